@@ -1,0 +1,68 @@
+# quillmere_add_tool(OW_Name BITMAP number [SOURCES extra.cpp ...])
+#
+# Builds tools/<group>/OW_Name/OW_Name.cpp as the plug-in file OW_Name.so in the plug-in folder,
+# with the framework compiled in under hidden visibility (the file exports nothing: its static
+# registration is its only entry), embeds OW_Name.bmp as bitmap resource `number`, and adds the
+# tool's test suite tests/tools/<group>/OW_Name_test.cpp when it exists.
+function(quillmere_add_tool name)
+  cmake_parse_arguments(TOOL "" "BITMAP" "SOURCES" ${ARGN})
+  get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  get_filename_component(group ${group} NAME)
+
+  set(sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp ${TOOL_SOURCES})
+  if(DEFINED TOOL_BITMAP)
+    set(bmp ${CMAKE_CURRENT_SOURCE_DIR}/${name}.bmp)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
+    quillmere_embed_bitmap(${bmp} ${TOOL_BITMAP} ${generated})
+    list(APPEND sources ${generated})
+  endif()
+
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${QUILLMERE_PLUGIN_DIR}
+    BUILD_RPATH "$ORIGIN/../../lib"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE quillmere_framework hostkit)
+  # -fno-gnu-unique keeps template statics file-local, so unloading the file really unloads it.
+  target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,-z,defs)
+
+  set(test_source ${PROJECT_SOURCE_DIR}/tests/tools/${group}/${name}_test.cpp)
+  if(QUILLMERE_TESTS AND EXISTS ${test_source})
+    quillmere_add_test(${name}_test ${test_source} PLUGINS ${name})
+  endif()
+endfunction()
+
+# Writes a C++ file that holds the bitmap's bytes and registers them as resource `number` of the
+# tool file while it is loaded.
+function(quillmere_embed_bitmap bmp number out)
+  if(NOT EXISTS ${bmp})
+    message(FATAL_ERROR "bitmap ${bmp} is missing")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bmp})
+  file(READ ${bmp} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  file(WRITE ${out}.tmp
+"// Generated from ${bmp}.\n#include \"framework/Tool.h\"\n\nnamespace {\nconst uint8_t kBitmap[] = {\n${bytes}};\nfw::BitmapRegistrar gBitmap(${number}, kBitmap, sizeof kBitmap);\n}  // namespace\n")
+  file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
+endfunction()
+
+# quillmere_add_test(name source... [PLUGINS target...])
+#
+# A GoogleTest suite run by CTest twice: on one row thread and on all of them. The suites load
+# the real plug-in files from the plug-in folder, so the plug-ins they need are built first.
+function(quillmere_add_test name)
+  cmake_parse_arguments(T "" "" "PLUGINS;LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE quillmere_testing ${T_LIBS})
+  if(T_PLUGINS)
+    add_dependencies(${name} ${T_PLUGINS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0")
+  add_test(NAME ${name}.1thread COMMAND ${name})
+  set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1")
+endfunction()

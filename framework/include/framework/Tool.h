@@ -1,0 +1,116 @@
+// What every tool file shares: registration in the host's tag order, the factory, the identity
+// header input, the channel check boxes, input reading and the saved trailer.
+//
+// This library is compiled into every tool file with hidden visibility, so two tool files never
+// share or clash on one of its symbols.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "hostkit/HostKit.h"
+
+namespace fw {
+
+/// The attributes of a tool class (registration type 3).
+struct ToolIdentity {
+  const char* className;
+  const char* displayName;
+  const char* shortName;
+  const char* description;
+  uint32_t classId;
+  int32_t bitmap;
+};
+
+/// The attributes of a modifier class (registration type 5).
+struct ModifierIdentity {
+  const char* className;
+  const char* displayName;
+  const char* description;
+  const char* modifierText;
+  uint32_t classId;
+  uint32_t outputType;
+};
+
+/// The registration flag tags a file may set; passed in the host's order 2a, 2b, 2c, 0e, 22.
+enum RegFlag : uint32_t {
+  kRegFlag2A = 1u << 0,
+  kRegFlag2B = 1u << 1,
+  kRegFlag2C = 1u << 2,
+  kRegSource = 1u << 3,
+  kRegFlag22 = 1u << 4,
+};
+
+constexpr const char* kCategory = "Quillmere";
+constexpr const char* kCompany = "Ostrel Works";
+extern const char* const kWebAddress;
+
+template <typename T>
+Operator* Factory(Registry* registry, CArchive* archive, TagList* tags) {
+  return new (std::nothrow) T(registry, archive, tags);
+}
+
+/// Registration tags of a tool: hooks, factory, class ID, type, category, company, web
+/// address, bitmap, short name, description, display name, then the flag tags.
+TagList ToolTags(OperatorFactory factory, const ToolIdentity& identity, uint32_t flags = 0);
+/// Registration tags of a modifier; with `outputTypeTwice` the output type is also given right
+/// after the type (as the number probe does).
+TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
+                     bool outputTypeTwice = false, uint32_t flags = 0);
+/// Registration tags of a control: factory, class ID and type only.
+TagList ControlTags(ControlFactory factory, uint32_t classId, long type);
+
+/// Declares the identity header, the first input of every tool. Its value is never read.
+Input* DeclareIdentityHeader(Operator& op, long bound0 = 0);
+
+/// The four channel check boxes "Red", "Green", "Blue", "Alpha" that open most tool panels.
+struct ChannelBoxes {
+  Input* red = nullptr;
+  Input* green = nullptr;
+  Input* blue = nullptr;
+  Input* alpha = nullptr;
+};
+/// The channel switches as read for one request (truncated toward zero; non-zero means on).
+struct ChannelFlags {
+  int32_t red = 0, green = 0, blue = 0, alpha = 0;
+  bool Any() const { return red || green || blue || alpha; }
+};
+ChannelBoxes DeclareChannelBoxes(Operator& op);
+ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request);
+
+/// An input's number for the request; `fallback` when it has none.
+double ReadNumber(Input* input, Request* request, double fallback = 0.0);
+/// An input's image for the request; null when it has none.
+Image* ReadImage(Input* input, Request* request);
+
+/// Reads the tool trailer: a length word, that many bytes of a block the tool ignores (0, or 4
+/// in flows whose tool block holds one word), then the end mark, read and not compared.
+void ReadTrailer(CArchive* archive);
+/// Writes the trailer every tool saves: length 0, then the end mark "EndC".
+void WriteTrailer(CArchive* archive);
+constexpr uint32_t kEndMark = 0x43646e45;
+
+/// The save frame: the class ID word, the base class's data, the trailer; the base result & 1.
+template <typename Base, typename Self>
+uint32_t SaveTool(Self* self, uint32_t classId, CArchive* archive, TagList* tags) {
+  archive->WriteWord(classId);
+  const uint32_t result = self->Base::Save(archive, tags);
+  WriteTrailer(archive);
+  return result & 1u;
+}
+
+/// Puts a bitmap resource of the tool file in the host's resource table for as long as the file
+/// is loaded. The build makes one of these per tool from the tool's .bmp file.
+class BitmapRegistrar {
+ public:
+  BitmapRegistrar(int32_t number, const uint8_t* data, size_t size);
+  ~BitmapRegistrar();
+  BitmapRegistrar(const BitmapRegistrar&) = delete;
+  BitmapRegistrar& operator=(const BitmapRegistrar&) = delete;
+
+ private:
+  void* m_module;
+  int32_t m_number;
+};
+
+}  // namespace fw

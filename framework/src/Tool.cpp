@@ -1,0 +1,121 @@
+#include "framework/Tool.h"
+
+namespace fw {
+
+#ifndef QUILLMERE_WEB_ADDRESS
+#define QUILLMERE_WEB_ADDRESS ""
+#endif
+const char* const kWebAddress = QUILLMERE_WEB_ADDRESS;
+
+namespace {
+void AddFlagTags(TagList& tags, uint32_t flags) {
+  if (flags & kRegFlag2A) tags.Set(REG_Flag2A, 1, 0);
+  if (flags & kRegFlag2B) tags.Set(REG_Flag2B, 1, 0);
+  if (flags & kRegFlag2C) tags.Set(REG_Flag2C, 1, 0);
+  if (flags & kRegSource) tags.Set(REG_SourceFlag, 1, 0);
+  if (flags & kRegFlag22) tags.Set(REG_Flag22, 1, 0);
+}
+
+TagList CommonHead(const void* factory, uint32_t classId, long type) {
+  return TagList::Make(REG_InitHook, &Operator::RegInit, REG_CleanupHook, &Operator::RegCleanup,
+                       REG_Factory, factory, REG_ClassID, long(classId), REG_Type, type,
+                       TAG_DONE);
+}
+}  // namespace
+
+TagList ToolTags(OperatorFactory factory, const ToolIdentity& identity, uint32_t flags) {
+  TagList tags = CommonHead(reinterpret_cast<const void*>(factory), identity.classId, REGTYPE_Tool);
+  tags.SetString(REG_Category, kCategory, 0);
+  tags.SetString(REG_Company, kCompany, 0);
+  tags.SetString(REG_WebAddress, kWebAddress, 0);
+  tags.Set(REG_Bitmap, identity.bitmap, 0);
+  tags.SetString(REG_ShortName, identity.shortName, 0);
+  tags.SetString(REG_Description, identity.description, 0);
+  tags.SetString(REG_DisplayName, identity.displayName, 0);
+  AddFlagTags(tags, flags);
+  return tags;
+}
+
+TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
+                     bool outputTypeTwice, uint32_t flags) {
+  TagList tags =
+      CommonHead(reinterpret_cast<const void*>(factory), identity.classId, REGTYPE_Modifier);
+  if (outputTypeTwice) tags.Set(REG_OutputType, long(identity.outputType), 0);
+  tags.SetString(REG_Category, kCategory, 0);
+  tags.SetString(REG_Company, kCompany, 0);
+  tags.SetString(REG_WebAddress, kWebAddress, 0);
+  tags.Set(REG_OutputType, long(identity.outputType), 0);
+  tags.SetString(REG_Description, identity.description, 0);
+  tags.SetString(REG_ModifierText, identity.modifierText, 0);
+  tags.SetString(REG_DisplayName, identity.displayName, 0);
+  AddFlagTags(tags, flags);
+  return tags;
+}
+
+TagList ControlTags(ControlFactory factory, uint32_t classId, long type) {
+  return TagList::Make(REG_Factory, reinterpret_cast<const void*>(factory), REG_ClassID,
+                       long(classId), REG_Type, type, TAG_DONE);
+}
+
+Input* DeclareIdentityHeader(Operator& op, long bound0) {
+  return op.AddInput("Ostrel Works", TYPE_Number, FourCC("Idnt"), INP_Control,
+                     long(CTRL_IdentityHeader), INP_Tag30017, 1, INP_Tag30001, 0, INP_Bound0,
+                     bound0, INP_Tag40008, -1, TAG_DONE);
+}
+
+ChannelBoxes DeclareChannelBoxes(Operator& op) {
+  ChannelBoxes boxes;
+  auto box = [&op](const char* label, uint32_t id) {
+    return op.AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default, 1.0,
+                       INP_Width, 4, TAG_DONE);
+  };
+  boxes.red = box("Red", ID_ChannelRed);
+  boxes.green = box("Green", ID_ChannelGreen);
+  boxes.blue = box("Blue", ID_ChannelBlue);
+  boxes.alpha = box("Alpha", ID_ChannelAlpha);
+  return boxes;
+}
+
+ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request) {
+  ChannelFlags flags;
+  flags.red = TruncToInt(ReadNumber(boxes.red, request));
+  flags.green = TruncToInt(ReadNumber(boxes.green, request));
+  flags.blue = TruncToInt(ReadNumber(boxes.blue, request));
+  flags.alpha = TruncToInt(ReadNumber(boxes.alpha, request));
+  return flags;
+}
+
+double ReadNumber(Input* input, Request* request, double fallback) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Number) return fallback;
+  return double(*static_cast<Number*>(value));
+}
+
+Image* ReadImage(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Image) return nullptr;
+  return static_cast<Image*>(value);
+}
+
+void ReadTrailer(CArchive* archive) {
+  if (!archive) return;
+  const uint32_t length = archive->ReadWord();
+  // Any block length is skipped whole (bounds-checked), so a longer block cannot shift the
+  // reading of the tools after this one.
+  if (length != 0) archive->Skip(length);
+  archive->ReadWord();
+}
+
+void WriteTrailer(CArchive* archive) {
+  archive->WriteWord(0);
+  archive->WriteWord(kEndMark);
+}
+
+BitmapRegistrar::BitmapRegistrar(int32_t number, const uint8_t* data, size_t size)
+    : m_module(hostkit::LoadingModule()), m_number(number) {
+  hostkit::AddResource(m_module, number, data, size);
+}
+
+BitmapRegistrar::~BitmapRegistrar() { hostkit::RemoveResource(m_module, m_number); }
+
+}  // namespace fw

@@ -1,0 +1,13 @@
+// Everything a tool file includes.
+#pragma once
+
+#include "hostkit/Archive.h"
+#include "hostkit/Controls.h"
+#include "hostkit/Convert.h"
+#include "hostkit/FourCC.h"
+#include "hostkit/Image.h"
+#include "hostkit/Object.h"
+#include "hostkit/Operator.h"
+#include "hostkit/Registry.h"
+#include "hostkit/Resources.h"
+#include "hostkit/TagList.h"

@@ -1,0 +1,151 @@
+// Images and the host's image services.
+//
+/// Common principles of the image services:
+/// - An image holds four unsigned 16-bit channels per pixel, interleaved in `Pixel` order
+///   (blue, green, red, alpha). Rows start 64-byte aligned and are found through a row table;
+///   pixel x of row y is at Row(y) + x * PixelStep().
+/// - Reading a pixel widens the channels to 32-bit integers. Writing a pixel clamps each channel
+///   to 0..65535: this is the host's answer to values a tool computes outside the range (a colour
+///   of 1.5 becomes 65535, a negative value 0).
+/// - Every channel of a new image starts at 0.
+/// - Services that visit every row (colour conversion, blurs, levels) run on the host's row
+///   threads; one thread gives the same bytes as many.
+/// - Blurs repeat the edge pixel beyond the image.
+/// - An image is at most kMaxImageDimension pixels on either side and kMaxImagePixels in all;
+///   asking for more throws ImageError.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "hostkit/Object.h"
+
+/// One pixel as tools see it: blue, green, red, alpha, each a signed 32-bit integer; 0 is none
+/// and 65535 full.
+struct Pixel {
+  int32_t Blue = 0;
+  int32_t Green = 0;
+  int32_t Red = 0;
+  int32_t Alpha = 0;
+};
+
+/// The codes of `Image::CSConvert`.
+enum ColourSpace : int32_t {
+  CS_RGB = 0,
+  CS_HLS = 1,
+  CS_YUV = 2,
+  CS_YIQ = 3,
+  CS_CMY = 4,
+  CS_HSV = 5,
+  CS_XYZ = 6,
+  CS_LAB = 7,
+};
+
+/// Filter codes of `Image::BlurOfImage`.
+enum BlurFilter : int32_t {
+  BLUR_Box = 0,
+  BLUR_Soften = 1,
+  BLUR_Bartlett = 2,
+  BLUR_Sharpen = 3,
+  BLUR_Gaussian = 4,
+};
+
+constexpr int32_t kMaxImageDimension = 65536;
+constexpr int64_t kMaxImagePixels = int64_t(1) << 28;
+
+class ImageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Image : public Parameter {
+ public:
+  /// A blank image. Prefer NewImage, which takes the usual tags.
+  Image(int32_t width, int32_t height, double xAspect = 1.0, double yAspect = 1.0);
+  ~Image() override;
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  int32_t Width() const { return m_width; }
+  int32_t Height() const { return m_height; }
+  /// Start of row y (0 <= y < Height()).
+  uint16_t* Row(int32_t y) { return m_rows[size_t(y)]; }
+  const uint16_t* Row(int32_t y) const { return m_rows[size_t(y)]; }
+  /// Added to a pixel position to reach the next pixel of a row.
+  static constexpr int32_t PixelStep() { return 4; }
+  /// Distance between the starts of two rows, in channel units.
+  int32_t RowStride() const { return m_stride; }
+
+  static void ReadPixel(const uint16_t* position, Pixel& pixel) {
+    pixel.Blue = position[0];
+    pixel.Green = position[1];
+    pixel.Red = position[2];
+    pixel.Alpha = position[3];
+  }
+  static void WritePixel(uint16_t* position, const Pixel& pixel) {
+    position[0] = ClampChannel(pixel.Blue);
+    position[1] = ClampChannel(pixel.Green);
+    position[2] = ClampChannel(pixel.Red);
+    position[3] = ClampChannel(pixel.Alpha);
+  }
+  static uint16_t ClampChannel(int32_t value) {
+    return uint16_t(std::clamp<int32_t>(value, 0, 65535));
+  }
+  void GetPixel(int32_t x, int32_t y, Pixel& pixel) const {
+    ReadPixel(Row(y) + size_t(x) * PixelStep(), pixel);
+  }
+  void PutPixel(int32_t x, int32_t y, const Pixel& pixel) {
+    WritePixel(Row(y) + size_t(x) * PixelStep(), pixel);
+  }
+
+  /// A new image with the same attributes and pixels, the caller's.
+  Image* CopyOfImage() const;
+  /// Converts every pixel from one colour space to another, in place; alpha is untouched.
+  void CSConvert(int32_t from, int32_t to);
+  /// A new blurred image, the caller's: `filter` is a BlurFilter code; the four flags choose
+  /// the channels blurred (the others are copied); sizes are fractions of the image width.
+  Image* BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue, int32_t alpha,
+                     double xSize, double ySize, double xScale, double yScale) const;
+  /// Sets every pixel to the channel values given in Pixel order (blue, green, red, alpha).
+  void Fill(int32_t blue, int32_t green, int32_t red, int32_t alpha);
+
+  uint32_t DataType() const override { return TYPE_Image; }
+  std::unique_ptr<Parameter> Clone() const override;
+  void Recycle() override;
+
+  /// Proportions: the picture is Height × YAspect ÷ (Width × XAspect) of its width high.
+  double XAspect = 1.0;
+  double YAspect = 1.0;
+  /// Vertical offset of the picture, in units of its height (fields, Part of source tools).
+  double YOffset = 0.0;
+  /// The creator, as given with IMG_Owner.
+  const void* Owner = nullptr;
+  /// Image attributes: IMG_FullWidth, IMG_FullHeight, IMG_FieldDominance.
+  TagList Attributes;
+
+ private:
+  int32_t m_width;
+  int32_t m_height;
+  int32_t m_stride;
+  uint16_t* m_data = nullptr;
+  std::vector<uint16_t*> m_rows;
+};
+
+/// Makes a new image from tags: IMG_Template (same size, aspect, attributes), IMG_Owner,
+/// IMG_Width, IMG_Height, IMG_Channel (four times), IMG_XAspect, IMG_YAspect. Every channel
+/// starts at 0. The image is the caller's until given to Output::Set or freed.
+Image* NewImageTagList(const TagList& tags);
+template <typename... Args>
+Image* NewImage(Args&&... args) {
+  return NewImageTagList(TagList::Make(std::forward<Args>(args)...));
+}
+
+/// Frees an image the tool made and did not output.
+void DeleteImage(Image* image);
+
+/// Levels in place: see services_levels.cpp for the curve and the channel selection.
+void DoLevels(Image* image, double contract, double gamma, int low, int high, long channels,
+              long mode);

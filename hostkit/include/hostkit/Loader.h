@@ -1,0 +1,49 @@
+// The plug-in loader: opens every *.so of a folder; their static registration fills the class
+// list. A file that fails is reported by name with the reason, and the rest still load.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hostkit {
+
+/// One opened plug-in file. Its address is the module handle its classes and resources carry.
+struct Module {
+  std::string path;
+  void* handle = nullptr;
+};
+
+struct LoadFailure {
+  std::string path;
+  std::string reason;
+};
+
+class PluginSet {
+ public:
+  PluginSet() = default;
+  ~PluginSet();
+  PluginSet(const PluginSet&) = delete;
+  PluginSet& operator=(const PluginSet&) = delete;
+
+  /// Loads every *.so of `folder` in name order. Returns false when the folder cannot be read.
+  bool LoadFolder(const std::string& folder);
+  /// Loads one file; false (and a failure entry) when it does not load.
+  bool LoadFile(const std::string& path);
+  /// Unloads one file: its classes leave the class list.
+  bool Unload(const std::string& path);
+  void UnloadAll();
+
+  const std::vector<std::unique_ptr<Module>>& Modules() const { return m_modules; }
+  const std::vector<LoadFailure>& Failures() const { return m_failures; }
+
+ private:
+  std::vector<std::unique_ptr<Module>> m_modules;
+  std::vector<LoadFailure> m_failures;
+};
+
+/// The plug-in folder: `override` when given, else QUILLMERE_PLUGIN_PATH, else the folder
+/// "plugins" beside the running program.
+std::string PluginFolder(const std::string& override = "");
+
+}  // namespace hostkit

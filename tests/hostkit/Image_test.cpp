@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "hostkit/HostKit.h"
+
+TEST(Image, RowsAreAlignedAndNewPixelsAreZero) {
+  std::unique_ptr<Image> image(NewImage(IMG_Width, 13, IMG_Height, 5, IMG_Channel, 2, IMG_Channel,
+                                        1, IMG_Channel, 0, IMG_Channel, 3, IMG_XAspect, 2.0,
+                                        IMG_YAspect, 1.5, TAG_DONE));
+  ASSERT_EQ(image->Width(), 13);
+  ASSERT_EQ(image->Height(), 5);
+  EXPECT_EQ(image->XAspect, 2.0);
+  EXPECT_EQ(image->YAspect, 1.5);
+  for (int32_t y = 0; y < 5; ++y) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(image->Row(y)) % 64, 0u);
+    for (int32_t x = 0; x < 13; ++x) {
+      Pixel p;
+      image->GetPixel(x, y, p);
+      EXPECT_EQ(p.Blue | p.Green | p.Red | p.Alpha, 0);
+    }
+  }
+}
+
+TEST(Image, PixelsAreStoredBlueGreenRedAlpha) {
+  Image image(2, 1);
+  image.PutPixel(1, 0, Pixel{1, 2, 3, 4});
+  const uint16_t* position = image.Row(0) + Image::PixelStep();
+  EXPECT_EQ(position[0], 1);
+  EXPECT_EQ(position[1], 2);
+  EXPECT_EQ(position[2], 3);
+  EXPECT_EQ(position[3], 4);
+}
+
+TEST(Image, WritingClampsEachChannel) {
+  Image image(1, 1);
+  image.PutPixel(0, 0, Pixel{98302, -5, 65535, 70000});
+  Pixel p;
+  image.GetPixel(0, 0, p);
+  EXPECT_EQ(p.Blue, 65535);
+  EXPECT_EQ(p.Green, 0);
+  EXPECT_EQ(p.Red, 65535);
+  EXPECT_EQ(p.Alpha, 65535);
+}
+
+TEST(Image, TemplateAndCopyKeepAttributes) {
+  Image source(4, 3, 1.0, 2.0);
+  source.YOffset = 0.25;
+  source.Attributes.Set(IMG_FieldDominance, 1, 1);
+  source.PutPixel(3, 2, Pixel{9, 8, 7, 6});
+  std::unique_ptr<Image> blank(NewImage(IMG_Template, &source, TAG_DONE));
+  EXPECT_EQ(blank->Width(), 4);
+  EXPECT_EQ(blank->YAspect, 2.0);
+  EXPECT_EQ(blank->Attributes.GetLong(IMG_FieldDominance, 0), 1);
+  Pixel p;
+  blank->GetPixel(3, 2, p);
+  EXPECT_EQ(p.Blue, 0);
+  std::unique_ptr<Image> copy(source.CopyOfImage());
+  copy->GetPixel(3, 2, p);
+  EXPECT_EQ(p.Red, 7);
+  EXPECT_EQ(copy->YOffset, 0.25);
+}
+
+TEST(Image, FillSetsEveryPixelInPixelOrder) {
+  Image image(3, 2);
+  image.Fill(1, 2, 3, 4);
+  Pixel p;
+  image.GetPixel(2, 1, p);
+  EXPECT_EQ(p.Blue, 1);
+  EXPECT_EQ(p.Alpha, 4);
+}
+
+TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
+  EXPECT_THROW(NewImage(IMG_Width, kMaxImageDimension + 1, IMG_Height, 1, TAG_DONE), ImageError);
+  EXPECT_THROW(NewImage(IMG_Width, 60000, IMG_Height, 60000, TAG_DONE), ImageError);
+  EXPECT_THROW(NewImage(IMG_Width, -1, IMG_Height, 1, TAG_DONE), ImageError);
+  std::unique_ptr<Image> empty(NewImage(IMG_Width, 0, IMG_Height, 3, TAG_DONE));
+  EXPECT_EQ(empty->Width(), 0);
+  EXPECT_EQ(empty->Height(), 3);
+}

@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace testing_support {
+
+hostkit::PluginSet& Plugins() {
+  static hostkit::PluginSet* plugins = [] {
+    auto* set = new hostkit::PluginSet;
+    set->LoadFolder(QUILLMERE_TEST_PLUGIN_DIR);
+    return set;
+  }();
+  return *plugins;
+}
+
+std::shared_ptr<Image> MakeImage(int32_t width, int32_t height,
+                                 const std::function<Pixel(int32_t, int32_t)>& fill) {
+  auto image = std::make_shared<Image>(width, height);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) image->PutPixel(x, y, fill(x, y));
+  return image;
+}
+
+std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed) {
+  uint32_t state = seed * 2654435761u + 1;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return int32_t(state & 0xffff);
+  };
+  return MakeImage(width, height, [&](int32_t, int32_t) {
+    Pixel p;
+    p.Blue = next();
+    p.Green = next();
+    p.Red = next();
+    p.Alpha = next();
+    return p;
+  });
+}
+
+std::string FirstDifference(const Image& a, const Image& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height())
+    return "sizes differ: " + std::to_string(a.Width()) + "x" + std::to_string(a.Height()) +
+           " and " + std::to_string(b.Width()) + "x" + std::to_string(b.Height());
+  for (int32_t y = 0; y < a.Height(); ++y)
+    for (int32_t x = 0; x < a.Width(); ++x) {
+      Pixel p, q;
+      a.GetPixel(x, y, p);
+      b.GetPixel(x, y, q);
+      if (p.Blue != q.Blue || p.Green != q.Green || p.Red != q.Red || p.Alpha != q.Alpha)
+        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): bgra " +
+               std::to_string(p.Blue) + "," + std::to_string(p.Green) + "," +
+               std::to_string(p.Red) + "," + std::to_string(p.Alpha) + " vs " +
+               std::to_string(q.Blue) + "," + std::to_string(q.Green) + "," +
+               std::to_string(q.Red) + "," + std::to_string(q.Alpha);
+    }
+  return "";
+}
+
+bool SameImage(const Image& a, const Image& b) { return FirstDifference(a, b).empty(); }
+
+}  // namespace testing_support
