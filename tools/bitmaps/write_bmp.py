@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Writes a tool's 116 x 87, 24-bit panel bitmap from a picture function.
 
-Usage: write_bmp.py TOOL OUT.bmp
-
-Each picture shows what its tool does to a small test card: colour bars above a grey ramp.
-Bitmaps are design assets kept in the tool folders; run this only to redraw one.
+Each tool folder holds a make_bitmap.py that imports this module and calls
+write(path, picture); the picture shows what the tool does, usually to the test card
+below (colour bars above a grey ramp). Bitmaps are design assets kept beside the tool;
+run its make_bitmap.py only to redraw one.
 """
 import struct
-import sys
 
 W, H = 116, 87
 
@@ -19,17 +18,6 @@ def card(x, y):
         return bars[min(6, x * 7 // W)]
     v = x / (W - 1)
     return (v, v, v)
-
-
-def colour(x, y):
-    # Color fills the chosen channels with one colour: the card fades to orange left to right.
-    r, g, b = card(x, y)
-    t = min(1.0, max(0.0, (x - 20) / 60))
-    target = (1.0, 0.55, 0.1)
-    return tuple(c * (1 - t) + o * t for c, o in zip((r, g, b), target))
-
-
-PICTURES = {"OW_Colour": colour}
 
 
 def write(path, picture):
@@ -46,7 +34,3 @@ def write(path, picture):
     info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + pixels)
-
-
-if __name__ == "__main__":
-    write(sys.argv[2], PICTURES[sys.argv[1]])

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine: installs the missing Debian packages (through sudo
+# when not root), builds, then renders the demo flow or runs the whole test suite.
+#
+#   scripts/quillmere.sh demo    render examples/demo.json into out/
+#   scripts/quillmere.sh test    build and run every test suite (then again under ASan+UBSan)
+#   scripts/quillmere.sh build   only install and build
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+
+packages=(build-essential cmake ninja-build pkg-config clang
+          libopenimageio-dev libcli11-dev nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build() {  # build DIR [cmake options...]
+  local dir="$1"; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$(jobs)"
+}
+
+cmd="${1:-demo}"
+case "$cmd" in
+  build)
+    install_missing
+    build build
+    ;;
+  demo)
+    install_missing
+    build build
+    mkdir -p out
+    build/bin/quillmere render examples/demo.json
+    echo "Demo frames are in $here/out/"
+    ;;
+  test)
+    install_missing
+    build build
+    (cd build && ctest --output-on-failure -j "$(jobs)")
+    if [ "${QUILLMERE_SKIP_SANITIZERS:-0}" != "1" ]; then
+      echo "Running the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"
+      build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_ASAN=ON -DQUILLMERE_BENCH=OFF \
+            -DCMAKE_CXX_FLAGS=-O1
+      (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$(jobs)")
+    fi
+    ;;
+  *)
+    echo "usage: scripts/quillmere.sh demo|test|build" >&2
+    exit 2
+    ;;
+esac
