@@ -81,6 +81,12 @@ class Image : public Parameter {
     PrepareRow(y);
     return m_rows[size_t(y)];
   }
+  /// Start of row y for a row function that writes every pixel of the row before it reads any
+  /// of it: the row is not cleared first, which saves a pass over reused memory.
+  uint16_t* OverwriteRow(int32_t y) {
+    if (m_rowState) m_rowState[size_t(y)].store(kRowReady, std::memory_order_release);
+    return m_rows[size_t(y)];
+  }
   /// Added to a pixel position to reach the next pixel of a row.
   static constexpr int32_t PixelStep() { return 4; }
   /// Distance between the starts of two rows, in channel units.

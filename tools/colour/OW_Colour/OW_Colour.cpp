@@ -64,7 +64,7 @@ class OW_Color : public ThreadedOperator {
   // replaced ones come from the prepared pixel.
   void ProcessChunk(Request*, long index) override {
     const uint16_t* in = m_source->Row(int32_t(index));
-    uint16_t* out = m_result->Row(int32_t(index));
+    uint16_t* out = m_result->OverwriteRow(int32_t(index));
     const uint64_t keep = m_keepBits;
     const uint64_t fill = m_fillBits;
     const int32_t width = m_source->Width();
