@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -127,10 +128,15 @@ std::string InputName(const Input& input) {
 }
 
 void CheckSize(double width, double height, const std::string& what) {
+  auto Number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return std::string(text);
+  };
   if (!std::isfinite(width) || !std::isfinite(height) || width < 1 || height < 1 ||
       width > kMaxImageDimension || height > kMaxImageDimension ||
       width * height > double(kMaxImagePixels))
-    throw BadInput(what + ": the size " + std::to_string(width) + " x " + std::to_string(height) +
+    throw BadInput(what + ": the size " + Number(width) + " x " + Number(height) +
                    " is outside the limits (1 to " + std::to_string(kMaxImageDimension) +
                    " on a side, at most " + std::to_string(kMaxImagePixels) + " pixels)");
 }

@@ -467,6 +467,52 @@ SourceSettings ReadSettings(CArchive& archive, const std::string& what) {
   return s;
 }
 
+// Indented like dump(2), but a list of numbers (a point, a keyframe, a list of keyframes)
+// stays on one line, so a flow reads as a person writes it.
+bool IsFlat(const Json& value, int depth) {
+  if (!value.is_array()) return !value.is_object();
+  if (depth > 2) return false;
+  for (const Json& item : value)
+    if (!IsFlat(item, depth + 1)) return false;
+  return true;
+}
+
+void Pretty(const Json& value, int indent, std::string& out) {
+  const std::string pad(size_t(indent) + 2, ' ');
+  if (value.is_object() && !value.empty()) {
+    out += "{\n";
+    size_t i = 0;
+    for (const auto& [key, item] : value.items()) {
+      out += pad + Json(key).dump() + ": ";
+      Pretty(item, indent + 2, out);
+      out += ++i < value.size() ? ",\n" : "\n";
+    }
+    out += std::string(size_t(indent), ' ') + "}";
+  } else if (value.is_array() && !value.empty() && !IsFlat(value, 0)) {
+    out += "[\n";
+    for (size_t i = 0; i < value.size(); ++i) {
+      out += pad;
+      Pretty(value[i], indent + 2, out);
+      out += i + 1 < value.size() ? ",\n" : "\n";
+    }
+    out += std::string(size_t(indent), ' ') + "]";
+  } else {
+    std::string flat = value.dump();
+    if (value.is_array()) {
+      std::string spaced;
+      bool inString = false;
+      for (size_t i = 0; i < flat.size(); ++i) {
+        const char c = flat[i];
+        if (c == '"' && (i == 0 || flat[i - 1] != '\\')) inString = !inString;
+        spaced += c;
+        if (c == ',' && !inString) spaced += ' ';
+      }
+      flat = spaced;
+    }
+    out += flat;
+  }
+}
+
 }  // namespace
 
 Flow ReadJsonFlow(const std::string& text, const std::string& file) {
@@ -479,6 +525,12 @@ Flow ReadJsonFlow(const std::string& text, const std::string& file) {
     const size_t colon = reason.rfind(": ");
     if (colon != std::string::npos) reason = reason.substr(colon + 2);
     throw BadInput(file + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + reason);
+  } catch (const Json::exception& e) {
+    // Numbers beyond the double range: the flow would carry an infinite value.
+    std::string reason = e.what();
+    const size_t bracket = reason.find("] ");
+    if (bracket != std::string::npos) reason = reason.substr(bracket + 2);
+    throw BadInput(file + ": a value is not a finite number (" + reason + ")");
   }
   Flow flow;
   flow.file = file;
@@ -518,7 +570,9 @@ std::string WriteJsonFlow(const Flow& flow) {
     nodes.push_back(json);
   }
   root["nodes"] = nodes;
-  return root.dump(2) + "\n";
+  std::string text;
+  Pretty(root, 0, text);
+  return text + "\n";
 }
 
 std::vector<uint8_t> WriteSavedFlow(const Flow& flow) {

@@ -40,7 +40,11 @@ std::unique_ptr<OIIO::ImageInput> OpenChecked(const std::string& path) {
     throw MissingFile("image file \"" + path + "\" does not exist");
   if (std::filesystem::is_directory(path, error))
     throw BadInput("image file \"" + path + "\" is a folder");
-  auto in = OIIO::ImageInput::open(path);
+  // Channels are taken as stored: the library would otherwise multiply colour by alpha in
+  // formats that keep them apart (PNG, TIFF), and a read-write cycle would change the pixels.
+  OIIO::ImageSpec config;
+  config.attribute("oiio:UnassociatedAlpha", 1);
+  auto in = OIIO::ImageInput::open(path, &config);
   if (!in) {
     std::string reason = OIIO::geterror();
     if (reason.empty()) reason = "not an image file this program reads";
@@ -163,6 +167,7 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     spec.channelnames.push_back("A");
     spec.alpha_channel = 3;
   }
+  spec.attribute("oiio:UnassociatedAlpha", 1);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
   if (!out->open(path, spec))
