@@ -23,18 +23,42 @@ struct Result {
   std::string out, err;
 };
 
-Result Quillmere(const std::vector<std::string>& args, const ScratchFolder& folder) {
-  std::string command = "cd '" + folder.Path().string() + "' && '" QUILLMERE_PROGRAM "'";
+// Starts the program in `folder` with its output going to files; Finish collects it. Several
+// may run at once, which keeps the suite fast (each start loads the image library).
+struct Running {
+  pid_t pid;
+  std::string stdoutPath, stderrPath;
+};
+
+Running Start(const std::vector<std::string>& args, const ScratchFolder& folder) {
+  static int counter = 0;
+  const std::string tag = std::to_string(++counter);
+  Running running{0, folder / (".stdout" + tag), folder / (".stderr" + tag)};
+  std::string command = "cd '" + folder.Path().string() + "' && exec '" QUILLMERE_PROGRAM "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " > .stdout 2> .stderr < /dev/null";
-  const int status = std::system(command.c_str());
+  command += " > '" + running.stdoutPath + "' 2> '" + running.stderrPath + "' < /dev/null";
+  running.pid = fork();
+  if (running.pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return running;
+}
+
+Result Finish(const Running& running) {
+  int status = 0;
+  waitpid(running.pid, &status, 0);
   Result result;
   result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(folder / ".stdout");
-  result.err = ReadFile(folder / ".stderr");
-  std::remove((folder / ".stdout").c_str());
-  std::remove((folder / ".stderr").c_str());
+  result.out = ReadFile(running.stdoutPath);
+  result.err = ReadFile(running.stderrPath);
+  std::remove(running.stdoutPath.c_str());
+  std::remove(running.stderrPath.c_str());
   return result;
+}
+
+Result Quillmere(const std::vector<std::string>& args, const ScratchFolder& folder) {
+  return Finish(Start(args, folder));
 }
 
 }  // namespace
@@ -115,8 +139,11 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
   };
-  for (const Case& c : cases) {
-    Result r = Quillmere(c.args, folder);
+  std::vector<Running> running;
+  for (const Case& c : cases) running.push_back(Start(c.args, folder));
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Case& c = cases[i];
+    Result r = Finish(running[i]);
     std::string command;
     for (const auto& a : c.args) command += a + " ";
     EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
@@ -168,24 +195,34 @@ TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
 
 TEST(Cli, ListInfoRunAndConvert) {
   ScratchFolder folder("cli-tools");
-  Result r = Quillmere({"list", "--json"}, folder);
+  Image grey(3, 2);
+  grey.Fill(1000, 2000, 3000, 4000);
+  quill::WriteImageFile(grey, folder / "in.png", "png", 16);
+  WriteFile(folder / "f.json", SmallFlow("o.####.png"));
+  const Running list = Start({"list", "--json"}, folder);
+  const Running info = Start({"info", "Col", "--json"}, folder);
+  // A run on an image: only the red channel becomes 0.5.
+  const Running colour = Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5",
+                                "--set", "0x68436ec7=0", "--set", "0x68436cc2=0", "--set",
+                                "0x68436cc1=0"}, folder);
+  const Running pattern = Start({"run", "Pattern", "-o", "p.png", "--size", "7x5", "--set", "Pattern=3"}, folder);
+  const Running help = Start({"--help"}, folder);
+  const Running renderHelp = Start({"render", "--help"}, folder);
+  const Running convert = Start({"convert", "f.json", "f.qmf"}, folder);
+
+  Result r = Finish(list);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"class\": \"OW_Color\""), std::string::npos);
   EXPECT_NE(r.out.find("\"id\": \"0x802a000d\""), std::string::npos);
   EXPECT_NE(r.out.find("\"failures\": []"), std::string::npos);
 
-  r = Quillmere({"info", "Col", "--json"}, folder);
+  r = Finish(info);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"shown_label\": \"Colour\""), std::string::npos);
   EXPECT_NE(r.out.find("\"hex\": \"0x64525343\""), std::string::npos);
   EXPECT_NE(r.out.find("placeholder"), std::string::npos);
 
-  // A run on an image: only the red channel becomes 0.5.
-  Image grey(3, 2);
-  grey.Fill(1000, 2000, 3000, 4000);
-  quill::WriteImageFile(grey, folder / "in.png", "png", 16);
-  r = Quillmere({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5", "--set", "0x68436ec7=0",
-                 "--set", "0x68436cc2=0", "--set", "0x68436cc1=0"}, folder);
+  r = Finish(colour);
   ASSERT_EQ(r.code, 0) << r.err;
   Pixel p;
   quill::ReadImageFile(folder / "out.tif")->GetPixel(2, 1, p);
@@ -194,15 +231,16 @@ TEST(Cli, ListInfoRunAndConvert) {
   EXPECT_EQ(p.Blue, 1000);
   EXPECT_EQ(p.Alpha, 4000);
 
-  r = Quillmere({"run", "Pattern", "-o", "p.png", "--size", "7x5", "--set", "Pattern=3"}, folder);
+  r = Finish(pattern);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(quill::ReadImageFile(folder / "p.png")->Width(), 7);
+  EXPECT_EQ(Finish(help).code, 0);
+  r = Finish(renderHelp);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("--skip-existing"), std::string::npos);
 
-  WriteFile(folder / "f.json", SmallFlow("o.####.png"));
-  ASSERT_EQ(Quillmere({"convert", "f.json", "f.qmf"}, folder).code, 0);
+  ASSERT_EQ(Finish(convert).code, 0);
   ASSERT_EQ(Quillmere({"convert", "f.qmf", "g.json"}, folder).code, 0);
   ASSERT_EQ(Quillmere({"convert", "g.json", "g.qmf"}, folder).code, 0);
   EXPECT_EQ(ReadFile(folder / "f.qmf"), ReadFile(folder / "g.qmf"));
-  EXPECT_EQ(Quillmere({"--help"}, folder).code, 0);
-  EXPECT_EQ(Quillmere({"render", "--help"}, folder).code, 0);
 }
