@@ -1,0 +1,66 @@
+// The host's own nodes: Loader (image files and numbered sequences), Saver (the outputs of a
+// render) and Pattern (a test pattern, so that a flow needs no file). They are operators like
+// the tools, registered in the class list by the host itself, so flows, saved flows and the
+// evaluator treat every node alike.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "hostkit/HostKit.h"
+
+namespace quill {
+
+constexpr uint32_t kLoaderClassId = FourCC("QLdr");
+constexpr uint32_t kSaverClassId = FourCC("QSvr");
+constexpr uint32_t kPatternClassId = FourCC("QPat");
+
+constexpr uint32_t ID_LoaderFile = FourCC("LdFi");
+constexpr uint32_t ID_LoaderOffset = FourCC("LdOf");
+constexpr uint32_t ID_SaverFile = FourCC("SvFi");
+constexpr uint32_t ID_SaverFormat = FourCC("SvFo");
+constexpr uint32_t ID_SaverBits = FourCC("SvBi");
+constexpr uint32_t ID_PatternKind = FourCC("PaKi");
+constexpr uint32_t ID_PatternRed = FourCC("PaRd");
+constexpr uint32_t ID_PatternGreen = FourCC("PaGn");
+constexpr uint32_t ID_PatternBlue = FourCC("PaBl");
+constexpr uint32_t ID_PatternAlpha = FourCC("PaAl");
+constexpr uint32_t ID_PatternCell = FourCC("PaCe");
+constexpr uint32_t ID_PatternShift = FourCC("PaSh");
+
+/// What a Loader does with a frame of a sequence that has no file.
+enum class MissingFrames { Error, Black, Hold };
+
+/// Settings of one render that the host nodes read; the evaluator sets them before a request.
+struct HostContext {
+  MissingFrames missing = MissingFrames::Error;
+  /// -1 for full frames; otherwise the field being rendered: 0 the upper (even) rows, 1 the lower.
+  int fieldParity = -1;
+};
+
+/// Puts the host nodes into the class list (once; later calls do nothing).
+void RegisterHostNodes();
+
+/// The frame number put into a file name pattern: each run of '#' becomes the frame number
+/// padded with zeros to the run's length ("plate.####.exr" at 12 is "plate.0012.exr"; -3 is
+/// "plate.-003.exr"). A name without '#' is returned as it is.
+std::string ExpandFrame(const std::string& pattern, long frame);
+bool IsSequence(const std::string& pattern);
+
+/// The Loader's file for `time`, or "" when its File input is empty.
+std::string LoaderPath(Operator& loader, double time);
+/// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
+struct SaverTarget {
+  std::string path;
+  std::string format;
+  int bits = 0;
+};
+SaverTarget SaverTargetFor(Operator& saver, long frame);
+
+bool IsLoader(const Operator& op);
+bool IsSaver(const Operator& op);
+/// Gives a host node the render's settings; other operators ignore it.
+void SetHostContext(Operator& op, const HostContext& context);
+
+}  // namespace quill

@@ -1,0 +1,77 @@
+// The evaluator and the render loop.
+#pragma once
+
+#include <atomic>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quillmere/Flow.h"
+#include "quillmere/HostNodes.h"
+
+namespace quill {
+
+/// Pulls outputs through the flow. Within one frame every node is evaluated at most once per
+/// time (the results are kept until EndFrame); a tool's CheckRequest decides at which time each
+/// slot of an input is fetched.
+class Evaluator : public ValueSource {
+ public:
+  Evaluator(Flow& flow, HostContext context, uint32_t flags,
+            const std::atomic<bool>* stop = nullptr);
+
+  /// The value of `node`'s output `outputId` at `time`, shared with the frame's cache.
+  std::shared_ptr<Parameter> Evaluate(Node& node, uint32_t outputId, double time);
+  /// The image a Saver receives for frame `frame`: one request at the frame time, or with
+  /// field rendering two requests half a frame apart, interleaved.
+  std::shared_ptr<Image> SaverImage(Node& saver, long frame);
+  /// Frees what the frame kept.
+  void EndFrame();
+  /// How many node evaluations ran since the evaluator was made.
+  long Evaluations() const { return m_evaluations; }
+
+  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot,
+                                   double time) override;
+
+ private:
+  using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
+  Results& Run(Node& node, double time);
+  std::shared_ptr<Image> PullImage(Node& saver, double time);
+
+  Flow& m_flow;
+  HostContext m_context;
+  uint32_t m_flags;
+  const std::atomic<bool>* m_stop;
+  std::map<std::pair<const Node*, double>, Results> m_cache;
+  std::set<std::pair<const Node*, double>> m_running;
+  long m_evaluations = 0;
+};
+
+/// Thrown out of a render when the stop flag was raised.
+struct Interrupted {};
+
+struct RenderOptions {
+  std::vector<long> frames;
+  bool quick = false;
+  bool skipExisting = false;
+  MissingFrames missing = MissingFrames::Error;
+  /// A progress bar (on a terminal) instead of one line per frame.
+  bool progress = false;
+};
+
+/// Renders every Saver of `flow` over the frames. Writes the per-frame lines and the summary to
+/// `out`, errors to `err`; returns the exit status (0 only when every frame was written or
+/// skipped as existing). Every file is written to a temporary name in its folder and renamed
+/// when complete; when `stop` is raised the render ends after removing the temporary file.
+int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ostream& err,
+           const std::atomic<bool>& stop);
+
+/// "1-3,7" for the frames 1, 2, 3, 7.
+std::string FrameList(const std::vector<long>& frames);
+/// A time as a frame number in messages ("12", "12.5").
+std::string FrameText(double time);
+
+}  // namespace quill

@@ -1,0 +1,277 @@
+#include "quillmere/Flow.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "hostkit/Driver.h"
+#include "quillmere/Errors.h"
+#include "quillmere/HostNodes.h"
+
+namespace quill {
+namespace {
+
+// Frame sets beyond this many frames are a typing slip, not a render.
+constexpr long kMaxFrames = 10'000'000;
+
+bool ParseLong(const std::string& text, size_t& at, long& value) {
+  const char* start = text.c_str() + at;
+  if (!(*start == '-' || std::isdigit(static_cast<unsigned char>(*start)))) return false;
+  if (*start == '-' && !std::isdigit(static_cast<unsigned char>(start[1]))) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(start, &end, 10);
+  if (errno == ERANGE || end == start) return false;
+  at += size_t(end - start);
+  return true;
+}
+
+}  // namespace
+
+std::vector<long> ParseFrameSet(const std::string& text, const std::string& what) {
+  auto bad = [&](const std::string& why) {
+    return BadInput(what + ": frame set \"" + text + "\" " + why);
+  };
+  std::set<long> frames;
+  size_t at = 0;
+  std::string compact;
+  for (char c : text)
+    if (c != ' ' && c != '\t') compact += c;
+  if (compact.empty()) throw bad("is empty");
+  while (at <= compact.size()) {
+    long first = 0, last = 0, step = 1;
+    if (!ParseLong(compact, at, first)) throw bad("has no frame number at character " + std::to_string(at + 1));
+    last = first;
+    if (at < compact.size() && compact[at] == '-') {
+      ++at;
+      if (!ParseLong(compact, at, last)) throw bad("has no end frame at character " + std::to_string(at + 1));
+      if (at < compact.size() && compact[at] == 'x') {
+        ++at;
+        if (!ParseLong(compact, at, step) || step <= 0) throw bad("needs a step of 1 or more after 'x'");
+      }
+    }
+    if (last < first) throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) + ", which holds no frames");
+    for (long f = first;; f += step) {
+      frames.insert(f);
+      if (long(frames.size()) > kMaxFrames) throw bad("holds more than " + std::to_string(kMaxFrames) + " frames");
+      if (last - f < step) break;
+    }
+    if (at == compact.size()) break;
+    if (compact[at] != ',') throw bad("has an unexpected '" + std::string(1, compact[at]) + "' at character " + std::to_string(at + 1));
+    ++at;
+  }
+  if (frames.empty()) throw bad("holds no frames");
+  return {frames.begin(), frames.end()};
+}
+
+std::optional<Fields> ParseFields(const std::string& text) {
+  if (text == "off") return Fields::Off;
+  if (text == "upper") return Fields::UpperFirst;
+  if (text == "lower") return Fields::LowerFirst;
+  return std::nullopt;
+}
+
+const char* FieldsName(Fields fields) {
+  switch (fields) {
+    case Fields::UpperFirst: return "upper";
+    case Fields::LowerFirst: return "lower";
+    default: return "off";
+  }
+}
+
+Node* Flow::Find(const std::string& name) const {
+  for (const auto& node : nodes)
+    if (node->name == name) return node.get();
+  return nullptr;
+}
+
+int Flow::ProxyFor(const Node& node) const {
+  return node.source.proxy.value_or(defaults.proxy.value_or(1));
+}
+Fields Flow::FieldsFor(const Node& node) const {
+  const Fields flow = defaults.fields.value_or(Fields::Off);
+  if (flow == Fields::Off) return Fields::Off;
+  return node.source.fields.value_or(flow);
+}
+double Flow::AspectXFor(const Node& node) const {
+  return node.source.aspectX.value_or(defaults.aspectX.value_or(1.0));
+}
+double Flow::AspectYFor(const Node& node) const {
+  return node.source.aspectY.value_or(defaults.aspectY.value_or(1.0));
+}
+
+void Flow::ApplySourceSettings() {
+  for (auto& node : nodes) {
+    auto* source = dynamic_cast<SourceOperator*>(node->op.get());
+    if (!source) continue;
+    if (!node->ownSize && defaults.width && defaults.height) {
+      AutoNumber width(*defaults.width), height(*defaults.height);
+      source->WidthInput->SetValue(&width, 0.0);
+      source->HeightInput->SetValue(&height, 0.0);
+    }
+    source->ProxyDivisor = ProxyFor(*node);
+    source->FieldDominance = FieldsFor(*node) == Fields::LowerFirst ? 1 : 0;
+    source->PixelAspectX = float(AspectXFor(*node));
+    source->PixelAspectY = float(AspectYFor(*node));
+  }
+}
+
+std::string InputName(const Input& input) {
+  std::string name = "input \"" + FourCCText(input.ID()) + "\"";
+  if (!input.Name().empty()) name += " (" + input.Name() + ")";
+  return name;
+}
+
+void CheckSize(double width, double height, const std::string& what) {
+  auto Number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return std::string(text);
+  };
+  if (!std::isfinite(width) || !std::isfinite(height) || width < 1 || height < 1 ||
+      width > kMaxImageDimension || height > kMaxImageDimension ||
+      width * height > double(kMaxImagePixels))
+    throw BadInput(what + ": the size " + Number(width) + " x " + Number(height) +
+                   " is outside the limits (1 to " + std::to_string(kMaxImageDimension) +
+                   " on a side, at most " + std::to_string(kMaxImagePixels) + " pixels)");
+}
+
+std::pair<int32_t, int32_t> ParseSize(const std::string& text, const std::string& what) {
+  const size_t x = text.find_first_of("xX");
+  auto number = [&](const std::string& part) -> double {
+    char* end = nullptr;
+    const double value = std::strtod(part.c_str(), &end);
+    if (part.empty() || !end || *end) throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
+    return value;
+  };
+  if (x == std::string::npos) throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
+  const double width = number(text.substr(0, x)), height = number(text.substr(x + 1));
+  CheckSize(width, height, what);
+  if (width != std::floor(width) || height != std::floor(height))
+    throw BadInput(what + ": the size \"" + text + "\" is not in whole pixels");
+  return {int32_t(width), int32_t(height)};
+}
+
+void Flow::Validate() const {
+  const std::string where = file + ": ";
+  for (const auto& node : nodes) {
+    const std::string at = where + "node \"" + node->name + "\"";
+    auto check = [&](const Input& input) {
+      const std::string what = at + ", " + InputName(input);
+      if (const Parameter* value = input.StaticValue()) {
+        if (value->DataType() == TYPE_Number &&
+            !std::isfinite(static_cast<const Number*>(value)->Value()))
+          throw BadInput(what + ": the value is not a finite number");
+        if (value->DataType() == TYPE_Point) {
+          const auto* p = static_cast<const Point*>(value);
+          if (!std::isfinite(p->X) || !std::isfinite(p->Y))
+            throw BadInput(what + ": the point is not finite");
+        }
+      }
+      for (const Keyframe& key : input.Keys())
+        if (!std::isfinite(key.time) || !std::isfinite(key.value) || !std::isfinite(key.y))
+          throw BadInput(what + ": a keyframe is not finite");
+      if (input.LinkNode.empty()) return;
+      Node* from = Find(input.LinkNode);
+      if (!from) throw BadInput(what + ": connected from the missing node \"" + input.LinkNode + "\"");
+      Output* output = from->op->FindOutput(input.LinkOutput);
+      if (!output)
+        throw BadInput(what + ": node \"" + input.LinkNode + "\" has no output " + FourCCText(input.LinkOutput));
+      if (output->Type() != input.Type())
+        throw BadInput(what + ": it takes " + FourCCText(input.Type()) + " but output \"" +
+                       output->Name() + "\" of node \"" + input.LinkNode + "\" gives " +
+                       FourCCText(output->Type()));
+    };
+    for (const auto& input : node->op->BaseInputs()) check(*input);
+    for (const auto& input : node->op->Inputs()) check(*input);
+    if (auto* source = dynamic_cast<SourceOperator*>(node->op.get())) {
+      auto largest = [](const Input& input) {
+        double most = input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
+        for (const Keyframe& key : input.Keys()) most = std::max(most, key.value);
+        return most;
+      };
+      CheckSize(largest(*source->WidthInput), largest(*source->HeightInput), at);
+      if (ProxyFor(*node) < 1 || ProxyFor(*node) > kMaxImageDimension)
+        throw BadInput(at + ": the proxy divisor " + std::to_string(ProxyFor(*node)) + " is not 1 or more");
+    }
+  }
+  // A cycle would make the evaluator ask a node for its own output.
+  std::map<const Node*, int> state;  // 1 visiting, 2 done
+  std::function<void(const Node*, std::vector<std::string>&)> visit =
+      [&](const Node* node, std::vector<std::string>& path) {
+        state[node] = 1;
+        path.push_back(node->name);
+        auto follow = [&](const Input& input) {
+          if (input.LinkNode.empty()) return;
+          const Node* from = Find(input.LinkNode);
+          if (!from) return;
+          if (state[from] == 1) {
+            std::string loop;
+            auto start = std::find(path.begin(), path.end(), from->name);
+            for (auto it = start; it != path.end(); ++it) loop += "\"" + *it + "\" <- ";
+            throw BadInput(where + "the connections form a cycle: " + loop + "\"" + from->name + "\"");
+          }
+          if (state[from] == 0) visit(from, path);
+        };
+        for (const auto& input : node->op->BaseInputs()) follow(*input);
+        for (const auto& input : node->op->Inputs()) follow(*input);
+        path.pop_back();
+        state[node] = 2;
+      };
+  for (const auto& node : nodes) {
+    std::vector<std::string> path;
+    if (state[node.get()] == 0) visit(node.get(), path);
+  }
+}
+
+Registry& FindTool(const std::string& name) {
+  RegisterHostNodes();
+  if (Registry* registry = FindClassByName(name.c_str()); registry && registry->Factory())
+    return *registry;
+  std::string known;
+  for (Registry* reg = ClassRegistry; reg; reg = reg->Next())
+    if (reg->Factory()) known += std::string(known.empty() ? "" : ", ") + reg->DisplayName();
+  throw BadInput("unknown tool \"" + name + "\" (known: " + known + ")");
+}
+
+std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string& text,
+                                           const std::string& what) {
+  auto number = [&](const std::string& part) {
+    char* end = nullptr;
+    const double value = std::strtod(part.c_str(), &end);
+    if (part.empty() || !end || *end)
+      throw BadInput(what + ": \"" + text + "\" is not a number");
+    if (!std::isfinite(value)) throw BadInput(what + ": \"" + text + "\" is not a finite number");
+    return value;
+  };
+  switch (input.Type()) {
+    case TYPE_Number: return std::make_unique<Number>(number(text));
+    case TYPE_Point: {
+      const size_t comma = text.find(',');
+      if (comma == std::string::npos) throw BadInput(what + ": a point is written x,y, not \"" + text + "\"");
+      return std::make_unique<Point>(number(text.substr(0, comma)), number(text.substr(comma + 1)));
+    }
+    case TYPE_Text: return std::make_unique<Text>(text);
+    case TYPE_Lut: {
+      std::vector<uint16_t> entries;
+      size_t start = 0;
+      while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const double v = number(text.substr(start, comma - start));
+        if (v < 0 || v > 65535 || v != std::floor(v))
+          throw BadInput(what + ": curve entries are whole numbers from 0 to 65535");
+        entries.push_back(uint16_t(v));
+        start = comma + 1;
+      }
+      return std::make_unique<Lut>(std::move(entries));
+    }
+    default: throw BadInput(what + ": takes an image, not a value");
+  }
+}
+
+}  // namespace quill

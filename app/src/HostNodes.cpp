@@ -1,0 +1,358 @@
+#include "quillmere/HostNodes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "framework/Tool.h"
+#include "quillmere/Errors.h"
+#include "quillmere/ImageFiles.h"
+
+namespace quill {
+namespace {
+
+std::string ReadText(Input* input, Request* request) {
+  Parameter* value = input->GetValue(request);
+  return value && value->DataType() == TYPE_Text ? static_cast<Text*>(value)->Value() : "";
+}
+
+long FrameOf(double time) {
+  // Fields sit at half frames; both belong to the frame below.
+  return long(TruncToLong(std::floor(time)));
+}
+
+// Rows of one field of a full frame: the Loader's answer to a field render.
+Image* FieldOf(const Image& frame, int parity) {
+  const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
+  Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
+                          frame.XAspect, IMG_YAspect, frame.YAspect, TAG_DONE);
+  for (int32_t y = 0; y < height; ++y) {
+    const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
+    std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));
+  }
+  return field;
+}
+
+class HostNode {
+ public:
+  virtual ~HostNode() = default;
+  HostContext Context;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class Loader : public ThreadedOperator, public HostNode {
+ public:
+  Loader(Registry* registry, CArchive* archive, TagList* tags)
+      : ThreadedOperator(registry, archive, tags) {
+    m_file = AddInput("File", TYPE_Text, ID_LoaderFile, INP_Control, long(CTRL_FileName),
+                      INP_TextDefault, "", TAG_DONE);
+    m_offset = AddInput("Frame offset", TYPE_Number, ID_LoaderOffset, INP_Control,
+                        long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin,
+                        -100.0, INP_ShownMax, 100.0, TAG_DONE);
+    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
+    fw::ReadTrailer(archive);
+  }
+
+  std::string PathAt(Request* request) {
+    const std::string pattern = ReadText(m_file, request);
+    if (pattern.empty()) return "";
+    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    return ExpandFrame(pattern, FrameOf(request->Time) + offset);
+  }
+
+  void Process(Request* request) override {
+    const std::string pattern = ReadText(m_file, request);
+    if (pattern.empty()) throw BadInput("input \"File\" is empty");
+    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    const long frame = FrameOf(request->Time) + offset;
+    std::string path = ExpandFrame(pattern, frame);
+    std::error_code error;
+    bool black = false;
+    if (IsSequence(pattern) && !std::filesystem::exists(path, error) &&
+        Context.missing != MissingFrames::Error) {
+      const std::string nearest = NearestFrame(pattern, frame);
+      if (nearest.empty())
+        throw MissingFile("input \"File\": no frame of the sequence \"" + pattern + "\" exists");
+      black = Context.missing == MissingFrames::Black;
+      path = nearest;
+    }
+    const Image& full = Cached(path);
+    Image* result;
+    if (Context.fieldParity >= 0) result = FieldOf(full, Context.fieldParity);
+    else result = full.CopyOfImage();
+    if (black) result->Fill(0, 0, 0, 65535);
+    m_output->Set(request, result);
+  }
+
+  uint32_t Save(CArchive* archive, TagList* tags) override {
+    return fw::SaveTool<ThreadedOperator>(this, kLoaderClassId, archive, tags);
+  }
+
+ private:
+  // A still image is read once per render, not once per frame.
+  const Image& Cached(const std::string& path) {
+    if (m_cachedPath != path || !m_cached) {
+      m_cached = ReadImageFile(path);
+      m_cachedPath = path;
+    }
+    return *m_cached;
+  }
+
+  // The existing frame nearest to `frame` (the earlier one on a tie), "" when none exists.
+  static std::string NearestFrame(const std::string& pattern, long frame) {
+    std::string best;
+    long bestDistance = LONG_MAX;
+    const std::filesystem::path folder = std::filesystem::path(pattern).parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+    const std::string name = std::filesystem::path(pattern).filename().string();
+    const size_t first = name.find('#');
+    const size_t last = name.find_last_of('#');
+    const std::string prefix = name.substr(0, first), suffix = name.substr(last + 1);
+    for (; !error && it != end; it.increment(error)) {
+      const std::string file = it->path().filename().string();
+      if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) ||
+          file.compare(file.size() - suffix.size(), suffix.size(), suffix))
+        continue;
+      const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+      char* stop = nullptr;
+      errno = 0;
+      const long number = std::strtol(digits.c_str(), &stop, 10);
+      if (errno || !stop || *stop || digits.empty()) continue;
+      if (ExpandFrame(name, number) != file) continue;
+      const long distance = number > frame ? number - frame : frame - number;
+      if (distance < bestDistance || (distance == bestDistance && number < frame)) {
+        bestDistance = distance;
+        best = (folder / file).string();
+      }
+    }
+    return best;
+  }
+
+  Input* m_file;
+  Input* m_offset;
+  Output* m_output;
+  std::string m_cachedPath;
+  std::unique_ptr<Image> m_cached;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class Saver : public ThreadedOperator, public HostNode {
+ public:
+  Saver(Registry* registry, CArchive* archive, TagList* tags)
+      : ThreadedOperator(registry, archive, tags) {
+    m_file = AddInput("File", TYPE_Text, ID_SaverFile, INP_Control, long(CTRL_FileName),
+                      INP_TextDefault, "", TAG_DONE);
+    m_format = AddInput("Format", TYPE_Text, ID_SaverFormat, INP_Control, long(CTRL_TextEdit),
+                        INP_TextDefault, "", TAG_DONE);
+    m_bits = AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider),
+                      INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0,
+                      TAG_DONE);
+    AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
+    fw::ReadTrailer(archive);
+  }
+
+  SaverTarget Target(long frame) {
+    Request request{double(frame)};
+    SaverTarget target;
+    const std::string pattern = ReadText(m_file, &request);
+    if (pattern.empty()) throw BadInput("input \"File\" is empty");
+    target.path = ExpandFrame(pattern, frame);
+    target.format = OutputFormatFor(target.path, ReadText(m_format, &request));
+    target.bits = TruncToInt(fw::ReadNumber(m_bits, &request));
+    return target;
+  }
+
+  uint32_t Save(CArchive* archive, TagList* tags) override {
+    return fw::SaveTool<ThreadedOperator>(this, kSaverClassId, archive, tags);
+  }
+
+ private:
+  Input* m_file;
+  Input* m_format;
+  Input* m_bits;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+enum PatternKind { kBars = 0, kChecker = 1, kRamp = 2, kFlat = 3 };
+
+class Pattern : public SourceOperator, public HostNode {
+ public:
+  Pattern(Registry* registry, CArchive* archive, TagList* tags)
+      : SourceOperator(registry, archive, tags) {
+    m_kind = AddInput("Pattern", TYPE_Number, ID_PatternKind, INP_Control, long(CTRL_ComboBox),
+                      INP_Item, "Colour bars", INP_Item, "Checker", INP_Item, "Ramp", INP_Item,
+                      "Flat colour", INP_Default, 0.0, INP_LimitMin, 0.0, INP_LimitMax, 3.0,
+                      TAG_DONE);
+    auto colour = [this](const char* label, uint32_t id, int member) {
+      return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_Colour), INP_Default, 1.0,
+                      INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group, 1, INP_Member, member,
+                      TAG_DONE);
+    };
+    m_red = colour("Red", ID_PatternRed, 0);
+    m_green = colour("Green", ID_PatternGreen, 1);
+    m_blue = colour("Blue", ID_PatternBlue, 2);
+    m_alpha = colour("Alpha", ID_PatternAlpha, 3);
+    m_cell = AddInput("Cell size", TYPE_Number, ID_PatternCell, INP_Control, long(CTRL_Slider),
+                      INP_Default, 64.0, INP_LimitMin, 1.0, INP_ShownMin, 1.0, INP_ShownMax,
+                      512.0, TAG_DONE);
+    m_shift = AddInput("Shift", TYPE_Number, ID_PatternShift, INP_Control, long(CTRL_Slider),
+                       INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
+    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
+    fw::ReadTrailer(archive);
+  }
+
+  void Process(Request* request) override {
+    m_fullWidth = TruncHalfUp(fw::ReadNumber(WidthInput, request));
+    const int32_t fullHeight = TruncHalfUp(fw::ReadNumber(HeightInput, request));
+    m_kindNow = TruncHalfUp(fw::ReadNumber(m_kind, request));
+    m_colour.Red = UnitToChannel(fw::ReadNumber(m_red, request));
+    m_colour.Green = UnitToChannel(fw::ReadNumber(m_green, request));
+    m_colour.Blue = UnitToChannel(fw::ReadNumber(m_blue, request));
+    m_colour.Alpha = UnitToChannel(fw::ReadNumber(m_alpha, request));
+    const double cell = fw::ReadNumber(m_cell, request, 64.0);
+    m_cellSize = std::max<int64_t>(1, TruncToLong(std::isfinite(cell) ? cell : 64.0));
+    // The shift moves the pattern to the right by a fraction of the full width; wrapped.
+    double shift = fw::ReadNumber(m_shift, request);
+    if (!std::isfinite(shift)) shift = 0.0;
+    shift -= std::floor(shift);
+    m_shiftPixels = TruncToLong(shift * double(std::max(m_fullWidth, 1)));
+    m_proxy = std::max(ProxyDivisor, 1);
+    m_parity = FieldFlag ? std::max(Context.fieldParity, 0) : -1;
+
+    m_result = MakeSourceImage(m_fullWidth, fullHeight);
+    DoMultiProcess(request, m_result->Height());
+    FieldFlag = 0;
+    m_output->Set(request, m_result);
+  }
+
+  void ProcessChunk(Request*, long index) override {
+    // Positions are taken in full-size frame pixels, so a proxy or a field shows the same
+    // picture as the full frame.
+    int64_t fullY = index * m_proxy;
+    if (m_parity >= 0) fullY = 2 * fullY + m_parity;
+    const int64_t width = std::max<int64_t>(m_fullWidth, 1);
+    uint16_t* out = m_result->Row(int32_t(index));
+    for (int32_t x = 0; x < m_result->Width(); ++x, out += Image::PixelStep()) {
+      const int64_t fullX = ((int64_t(x) * m_proxy - m_shiftPixels) % width + width) % width;
+      Pixel p;
+      p.Alpha = 65535;
+      switch (m_kindNow) {
+        case kBars: {
+          static const int kBarsRgb[8] = {7, 6, 3, 2, 5, 4, 1, 0};  // white ... black
+          const int bits = kBarsRgb[fullX * 8 / width];
+          p.Red = bits & 4 ? 65535 : 0;
+          p.Green = bits & 2 ? 65535 : 0;
+          p.Blue = bits & 1 ? 65535 : 0;
+          break;
+        }
+        case kChecker:
+          if (((fullX / m_cellSize) + (fullY / m_cellSize)) % 2 == 0) p = m_colour;
+          else p.Red = p.Green = p.Blue = 0;
+          break;
+        case kRamp:
+          p.Red = p.Green = p.Blue =
+              int32_t(width > 1 ? fullX * 65535 / (width - 1) : 0);
+          break;
+        default: p = m_colour; break;
+      }
+      Image::WritePixel(out, p);
+    }
+  }
+
+  uint32_t Save(CArchive* archive, TagList* tags) override {
+    return fw::SaveTool<SourceOperator>(this, kPatternClassId, archive, tags);
+  }
+
+ private:
+  Input* m_kind;
+  Input* m_red;
+  Input* m_green;
+  Input* m_blue;
+  Input* m_alpha;
+  Input* m_cell;
+  Input* m_shift;
+  Output* m_output;
+
+  Image* m_result = nullptr;
+  int32_t m_fullWidth = 1;
+  int32_t m_kindNow = 0;
+  Pixel m_colour;
+  int64_t m_cellSize = 64;
+  int64_t m_shiftPixels = 0;
+  int64_t m_proxy = 1;
+  int m_parity = -1;
+};
+
+template <typename T>
+Operator* Make(Registry* registry, CArchive* archive, TagList* tags) {
+  return new T(registry, archive, tags);
+}
+
+TagList HostTags(OperatorFactory factory, uint32_t classId, const char* display,
+                 const char* shortName, const char* description) {
+  return TagList::Make(REG_InitHook, &Operator::RegInit, REG_CleanupHook, &Operator::RegCleanup,
+                       REG_Factory, reinterpret_cast<const void*>(factory), REG_ClassID,
+                       long(classId), REG_Type, REGTYPE_Tool, REG_Category, "Host",
+                       REG_Company, "Quillmere host", REG_ShortName, shortName, REG_Description,
+                       description, REG_DisplayName, display, TAG_DONE);
+}
+
+}  // namespace
+
+void RegisterHostNodes() {
+  static Registry loader(&ClassRegistry, "QM_Loader",
+                         HostTags(&Make<Loader>, kLoaderClassId, "Loader", "Ldr",
+                                  "Reads an image file or a numbered sequence"));
+  static Registry saver(&ClassRegistry, "QM_Saver",
+                        HostTags(&Make<Saver>, kSaverClassId, "Saver", "Svr",
+                                 "Writes the frames of a render to image files"));
+  static Registry pattern(&ClassRegistry, "QM_Pattern",
+                          HostTags(&Make<Pattern>, kPatternClassId, "Pattern", "Pat",
+                                   "Colour bars, checker, ramp or a flat colour"));
+}
+
+bool IsSequence(const std::string& pattern) { return pattern.find('#') != std::string::npos; }
+
+std::string ExpandFrame(const std::string& pattern, long frame) {
+  std::string result;
+  for (size_t i = 0; i < pattern.size();) {
+    if (pattern[i] != '#') {
+      result += pattern[i++];
+      continue;
+    }
+    size_t run = 0;
+    while (i < pattern.size() && pattern[i] == '#') ++run, ++i;
+    const unsigned long magnitude = frame < 0 ? 0ul - (unsigned long)frame : (unsigned long)frame;
+    std::string digits = std::to_string(magnitude);
+    const size_t width = frame < 0 && run > 1 ? run - 1 : run;
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    result += (frame < 0 ? "-" : "") + digits;
+  }
+  return result;
+}
+
+std::string LoaderPath(Operator& loader, double time) {
+  Request request(time);
+  return static_cast<Loader&>(loader).PathAt(&request);
+}
+
+SaverTarget SaverTargetFor(Operator& saver, long frame) {
+  return static_cast<Saver&>(saver).Target(frame);
+}
+
+bool IsLoader(const Operator& op) { return dynamic_cast<const Loader*>(&op) != nullptr; }
+bool IsSaver(const Operator& op) { return dynamic_cast<const Saver*>(&op) != nullptr; }
+
+void SetHostContext(Operator& op, const HostContext& context) {
+  if (auto* node = dynamic_cast<HostNode*>(&op)) node->Context = context;
+}
+
+}  // namespace quill

@@ -1,0 +1,208 @@
+#include "quillmere/ImageFiles.h"
+
+#include <OpenImageIO/imageio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "hostkit/Convert.h"
+#include "quillmere/Errors.h"
+
+namespace quill {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+int FindChannel(const OIIO::ImageSpec& spec, const char* name) {
+  for (int c = 0; c < spec.nchannels; ++c)
+    if (Lower(spec.channel_name(c)) == name) return c;
+  return -1;
+}
+
+bool IsFloat(OIIO::TypeDesc type) {
+  return type.basetype == OIIO::TypeDesc::FLOAT || type.basetype == OIIO::TypeDesc::HALF ||
+         type.basetype == OIIO::TypeDesc::DOUBLE;
+}
+
+}  // namespace
+
+namespace {
+std::unique_ptr<OIIO::ImageInput> OpenChecked(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    throw MissingFile("image file \"" + path + "\" does not exist");
+  if (std::filesystem::is_directory(path, error))
+    throw BadInput("image file \"" + path + "\" is a folder");
+  // Channels are taken as stored: the library would otherwise multiply colour by alpha in
+  // formats that keep them apart (PNG, TIFF), and a read-write cycle would change the pixels.
+  OIIO::ImageSpec config;
+  config.attribute("oiio:UnassociatedAlpha", 1);
+  auto in = OIIO::ImageInput::open(path, &config);
+  if (!in) {
+    std::string reason = OIIO::geterror();
+    if (reason.empty()) reason = "not an image file this program reads";
+    throw BadInput("image file \"" + path + "\" cannot be read: " + reason);
+  }
+  const OIIO::ImageSpec spec = in->spec();
+  const int64_t pixels = int64_t(spec.width) * int64_t(spec.height);
+  if (spec.width < 1 || spec.height < 1 || spec.width > kMaxImageDimension ||
+      spec.height > kMaxImageDimension || pixels > kMaxImagePixels || spec.depth > 1)
+    throw BadInput("image file \"" + path + "\" is " + std::to_string(spec.width) + " x " +
+                   std::to_string(spec.height) + " pixels; the limit is " +
+                   std::to_string(kMaxImageDimension) + " on a side and " +
+                   std::to_string(kMaxImagePixels) + " pixels in all");
+  if (spec.nchannels < 1 || spec.nchannels > 64)
+    throw BadInput("image file \"" + path + "\" has " + std::to_string(spec.nchannels) +
+                   " channels");
+  return in;
+}
+}  // namespace
+
+void CheckImageFile(const std::string& path) { OpenChecked(path); }
+
+std::unique_ptr<Image> ReadImageFile(const std::string& path) {
+  auto in = OpenChecked(path);
+  const OIIO::ImageSpec spec = in->spec();
+  const int64_t pixels = int64_t(spec.width) * int64_t(spec.height);
+
+  int red = 0, green = 0, blue = 0, alpha = -1;
+  if (spec.nchannels >= 3) {
+    red = FindChannel(spec, "r");
+    green = FindChannel(spec, "g");
+    blue = FindChannel(spec, "b");
+    if (red < 0 || green < 0 || blue < 0) red = 0, green = 1, blue = 2;
+    alpha = spec.alpha_channel >= 0 ? spec.alpha_channel : FindChannel(spec, "a");
+    if (alpha < 0 && spec.nchannels >= 4) alpha = 3;
+  } else if (spec.nchannels == 2) {
+    alpha = 1;
+  }
+
+  const bool isFloat = IsFloat(spec.format);
+  const size_t count = size_t(pixels) * size_t(spec.nchannels);
+  std::vector<float> floats;
+  std::vector<uint16_t> words;
+  bool ok;
+  if (isFloat) {
+    floats.resize(count);
+    ok = in->read_image(0, 0, 0, spec.nchannels, OIIO::TypeDesc::FLOAT, floats.data());
+  } else {
+    words.resize(count);
+    ok = in->read_image(0, 0, 0, spec.nchannels, OIIO::TypeDesc::UINT16, words.data());
+  }
+  if (!ok) throw BadInput("image file \"" + path + "\" cannot be read: " + in->geterror());
+
+  double aspect = spec.get_float_attribute("PixelAspectRatio", 1.0f);
+  if (!std::isfinite(aspect) || aspect <= 0.0) aspect = 1.0;
+  auto image = std::make_unique<Image>(spec.width, spec.height, aspect, 1.0);
+  const size_t step = size_t(spec.nchannels);
+  auto channel = [&](size_t at, int c) -> int32_t {
+    if (isFloat) {
+      const float v = floats[at + size_t(c)];
+      // NaN reads as 0; the clamp keeps the product inside the channel range.
+      return UnitToChannel(std::isnan(v) ? 0.0 : std::clamp(double(v), 0.0, 1.0));
+    }
+    return words[at + size_t(c)];
+  };
+  for (int32_t y = 0; y < spec.height; ++y) {
+    uint16_t* out = image->Row(y);
+    size_t at = size_t(y) * size_t(spec.width) * step;
+    for (int32_t x = 0; x < spec.width; ++x, at += step, out += Image::PixelStep()) {
+      Pixel p;
+      p.Red = channel(at, red);
+      p.Green = channel(at, green);
+      p.Blue = channel(at, blue);
+      p.Alpha = alpha >= 0 ? channel(at, alpha) : 65535;
+      Image::WritePixel(out, p);
+    }
+  }
+  return image;
+}
+
+std::string OutputFormatFor(const std::string& path, const std::string& format) {
+  std::string name = Lower(format);
+  if (name.empty()) {
+    name = Lower(std::filesystem::path(path).extension().string());
+    if (!name.empty() && name[0] == '.') name.erase(0, 1);
+  }
+  if (name == "tif") name = "tiff";
+  if (name == "exr") name = "openexr";
+  if (name == "jpg") name = "jpeg";
+  static const char* const known[] = {"png", "tiff", "openexr", "jpeg", "dpx", "bmp", "targa",
+                                      "sgi", "pnm"};
+  if (name == "tga") name = "targa";
+  if (name == "ppm" || name == "pgm") name = "pnm";
+  for (const char* k : known)
+    if (name == k) return name;
+  throw BadInput("\"" + path + "\": unknown image format \"" + (format.empty() ? name : format) +
+                 "\" (use png, tiff, exr, jpeg or dpx)");
+}
+
+void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
+                    int bits) {
+  const bool exr = format == "openexr";
+  const bool jpeg = format == "jpeg";
+  OIIO::TypeDesc type = OIIO::TypeDesc::UINT16;
+  if (exr) type = bits == 32 ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::HALF;
+  else if (jpeg || bits == 8) type = OIIO::TypeDesc::UINT8;
+  else if (bits == 32 && format == "tiff") type = OIIO::TypeDesc::FLOAT;
+  if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
+    throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) +
+                   " is not 8, 16 or 32");
+  if (exr && bits == 8)
+    throw BadInput("\"" + path + "\": EXR files are written as half or 32-bit float");
+
+  auto out = OIIO::ImageOutput::create(format);
+  if (!out) throw BadInput("\"" + path + "\": no writer for format \"" + format + "\"");
+  const int channels = jpeg ? 3 : 4;
+  OIIO::ImageSpec spec(image.Width(), image.Height(), channels, type);
+  spec.channelnames = {"R", "G", "B"};
+  if (channels == 4) {
+    spec.channelnames.push_back("A");
+    spec.alpha_channel = 3;
+  }
+  spec.attribute("oiio:UnassociatedAlpha", 1);
+  if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
+    spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
+  if (!out->open(path, spec))
+    throw BadInput("cannot write \"" + path + "\": " + out->geterror());
+
+  const size_t width = size_t(image.Width());
+  bool ok = true;
+  if (IsFloat(type)) {
+    std::vector<float> row(width * size_t(channels));
+    for (int32_t y = 0; y < image.Height() && ok; ++y) {
+      const uint16_t* in = image.Row(y);
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
+        row[x * 4 + 0] = float(in[2]) / 65535.0f;
+        row[x * 4 + 1] = float(in[1]) / 65535.0f;
+        row[x * 4 + 2] = float(in[0]) / 65535.0f;
+        row[x * 4 + 3] = float(in[3]) / 65535.0f;
+      }
+      ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
+    }
+  } else {
+    std::vector<uint16_t> row(width * size_t(channels));
+    for (int32_t y = 0; y < image.Height() && ok; ++y) {
+      const uint16_t* in = image.Row(y);
+      uint16_t* o = row.data();
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
+        *o++ = in[2];
+        *o++ = in[1];
+        *o++ = in[0];
+        if (channels == 4) *o++ = in[3];
+      }
+      ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT16, row.data());
+    }
+  }
+  if (!ok || !out->close())
+    throw BadInput("cannot write \"" + path + "\": " + out->geterror());
+}
+
+}  // namespace quill

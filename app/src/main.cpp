@@ -1,0 +1,473 @@
+// The `quillmere` command line: list, info, run, render, convert.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "hostkit/Driver.h"
+#include "hostkit/Loader.h"
+#include "quillmere/Errors.h"
+#include "quillmere/Flow.h"
+#include "quillmere/HostNodes.h"
+#include "quillmere/ImageFiles.h"
+#include "quillmere/Render.h"
+
+using namespace quill;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop.store(true); }
+
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+std::string TypeName(long type) {
+  switch (type) {
+    case REGTYPE_Tool: return "tool";
+    case REGTYPE_Modifier: return "modifier";
+    case REGTYPE_PanelControl: return "panel control";
+    case REGTYPE_ViewControl: return "view control";
+    default: return std::to_string(type);
+  }
+}
+
+std::string Hex(uint32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08x", code);
+  return text;
+}
+
+std::string Str(const char* text) { return text ? text : ""; }
+
+std::string ControlName(uint32_t control) {
+  if (control == 0) return "";
+  if (control == CTRL_IdentityHeader)
+    return "identity header (placeholder: control class " + Hex(control) + " is not loaded)";
+  return FourCCText(control);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int List(bool json, const hostkit::PluginSet& plugins) {
+  Json classes = Json::array();
+  for (Registry* reg = ClassRegistry; reg; reg = reg->Next()) {
+    const TagList& tags = reg->Tags();
+    Json entry;
+    entry["class"] = reg->ClassName();
+    entry["name"] = reg->DisplayName();
+    entry["short"] = Str(tags.GetString(REG_ShortName, ""));
+    entry["id"] = Hex(reg->ClassID());
+    entry["type"] = TypeName(reg->Type());
+    entry["category"] = Str(tags.GetString(REG_Category, ""));
+    entry["company"] = Str(tags.GetString(REG_Company, ""));
+    entry["description"] = Str(tags.GetString(REG_Description, ""));
+    if (reg->Type() == REGTYPE_Modifier)
+      entry["output"] = FourCCText(uint32_t(tags.GetLong(REG_OutputType, 0)));
+    classes.push_back(entry);
+  }
+  Json failures = Json::array();
+  for (const auto& failure : plugins.Failures())
+    failures.push_back(Json{{"file", failure.path}, {"reason", failure.reason}});
+  if (json) {
+    std::cout << Json{{"classes", classes}, {"failures", failures}}.dump(2) << "\n";
+    return kExitOk;
+  }
+  for (const Json& c : classes) {
+    std::cout << c["name"].get<std::string>() << "  (" << c["class"].get<std::string>()
+              << ", short " << c["short"].get<std::string>() << ", " << c["id"].get<std::string>()
+              << ")\n  type " << c["type"].get<std::string>();
+    if (c.contains("output")) std::cout << " giving " << c["output"].get<std::string>();
+    std::cout << ", category " << c["category"].get<std::string>() << ", company "
+              << c["company"].get<std::string>() << "\n  " << c["description"].get<std::string>()
+              << "\n";
+  }
+  for (const Json& f : failures)
+    std::cout << "not loaded: " << f["file"].get<std::string>() << ": "
+              << f["reason"].get<std::string>() << "\n";
+  return kExitOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Json DefaultJson(const Input& input) {
+  switch (input.Type()) {
+    case TYPE_Number: return input.DefaultValue;
+    case TYPE_Point: return Json::array({input.DefaultX, input.DefaultY});
+    case TYPE_Text: return Str(input.Declaration().GetString(INP_TextDefault, ""));
+    default: return nullptr;
+  }
+}
+
+Json InputInfo(const Operator& op, const Input& input) {
+  Json j;
+  j["label"] = input.Name();
+  j["shown_label"] = input.ShownLabel();
+  j["caption"] = input.Caption();
+  j["id"] = FourCCText(input.ID());
+  j["hex"] = Hex(input.ID());
+  j["type"] = FourCCText(input.Type());
+  j["page"] = input.Page() >= 0 && size_t(input.Page()) < op.Pages().size()
+                  ? Json(op.Pages()[size_t(input.Page())])
+                  : Json(input.Page() < 0 ? "Source" : "");
+  j["control"] = ControlName(input.Control());
+  j["view_control"] = ControlName(input.ViewControl());
+  j["default"] = DefaultJson(input);
+  j["shown_min"] = input.ShownMin ? Json(*input.ShownMin) : Json(nullptr);
+  j["shown_max"] = input.ShownMax ? Json(*input.ShownMax) : Json(nullptr);
+  j["limit_min"] = input.LimitMin ? Json(*input.LimitMin) : Json(nullptr);
+  j["limit_max"] = input.LimitMax ? Json(*input.LimitMax) : Json(nullptr);
+  j["integer"] = input.IsInteger();
+  j["visible"] = input.Visible();
+  if (!input.Items().empty()) j["items"] = input.Items();
+  return j;
+}
+
+std::string Range(const Json& low, const Json& high) {
+  if (low.is_null() && high.is_null()) return "";
+  return (low.is_null() ? std::string("..") : low.dump()) + " to " + (high.is_null() ? std::string("..") : high.dump());
+}
+
+int Info(const std::string& tool, bool json, const std::vector<std::string>& sets) {
+  Registry& registry = FindTool(tool);
+  std::unique_ptr<Operator> op = hostkit::CreateOperator(registry);
+  for (const std::string& set : sets) {
+    const size_t eq = set.find('=');
+    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
+    Input* input = hostkit::FindInputByKey(*op, set.substr(0, eq));
+    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set);
+    input->SetValue(value.get(), 0.0);
+  }
+  Json pages = op->Pages();
+  Json inputs = Json::array();
+  for (const auto& input : op->Inputs()) inputs.push_back(InputInfo(*op, *input));
+  for (const auto& input : op->BaseInputs()) inputs.push_back(InputInfo(*op, *input));
+  Json outputs = Json::array();
+  for (const auto& output : op->Outputs())
+    outputs.push_back(Json{{"label", output->Name()}, {"id", FourCCText(output->ID())},
+                           {"hex", Hex(output->ID())}, {"type", FourCCText(output->Type())}});
+  if (json) {
+    std::cout << Json{{"class", registry.ClassName()}, {"name", registry.DisplayName()},
+                      {"id", Hex(registry.ClassID())}, {"pages", pages}, {"inputs", inputs},
+                      {"outputs", outputs}}
+                     .dump(2)
+              << "\n";
+    return kExitOk;
+  }
+  std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", " << Hex(registry.ClassID()) << ")\n";
+  std::string page = "\x01";
+  for (const Json& in : inputs) {
+    if (in["page"] != page) {
+      page = in["page"].get<std::string>();
+      std::cout << "page " << (page.empty() ? "(none)" : page) << ":\n";
+    }
+    std::cout << "  " << in["id"].get<std::string>() << " " << in["hex"].get<std::string>() << "  "
+              << in["label"].get<std::string>();
+    if (in["shown_label"] != in["label"]) std::cout << "  shown as \"" << in["shown_label"].get<std::string>() << "\"";
+    if (!in["caption"].get<std::string>().empty()) std::cout << "  caption \"" << in["caption"].get<std::string>() << "\"";
+    std::cout << "\n      type " << in["type"].get<std::string>();
+    if (!in["control"].get<std::string>().empty()) std::cout << ", control " << in["control"].get<std::string>();
+    if (!in["view_control"].get<std::string>().empty()) std::cout << ", on-screen " << in["view_control"].get<std::string>();
+    if (!in["default"].is_null()) std::cout << ", default " << in["default"].dump();
+    if (auto r = Range(in["shown_min"], in["shown_max"]); !r.empty()) std::cout << ", shown " << r;
+    if (auto r = Range(in["limit_min"], in["limit_max"]); !r.empty()) std::cout << ", limits " << r;
+    if (in["integer"].get<bool>()) std::cout << ", integer";
+    std::cout << (in["visible"].get<bool>() ? ", visible" : ", hidden");
+    if (in.contains("items")) std::cout << ", items " << in["items"].dump();
+    std::cout << "\n";
+  }
+  std::cout << "outputs:\n";
+  for (const Json& out : outputs)
+    std::cout << "  " << out["id"].get<std::string>() << " " << out["hex"].get<std::string>() << "  "
+              << out["label"].get<std::string>() << "  type " << out["type"].get<std::string>() << "\n";
+  return kExitOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path p(path);
+  const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code error;
+      std::filesystem::remove(temporary, error);
+      throw BadInput("cannot write \"" + path + "\"");
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw BadInput("cannot write \"" + path + "\": " + error.message());
+  }
+}
+
+int Convert(const std::string& in, const std::string& out) {
+  Flow flow = LoadFlowFile(in);
+  const std::string extension = std::filesystem::path(out).extension().string();
+  if (extension == ".json") {
+    WriteFileAtomically(out, WriteJsonFlow(flow));
+  } else {
+    const std::vector<uint8_t> bytes = WriteSavedFlow(flow);
+    WriteFileAtomically(out, std::string(bytes.begin(), bytes.end()));
+  }
+  return kExitOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct RunArgs {
+  std::string tool;
+  std::vector<std::string> images;
+  std::string output;
+  std::vector<std::string> sets;
+  std::vector<std::string> presses;
+  double time = 0.0;
+  bool quick = false;
+  std::string size;
+};
+
+std::string ValueText(const Parameter& value) {
+  std::ostringstream text;
+  text.precision(17);
+  switch (value.DataType()) {
+    case TYPE_Number: text << static_cast<const Number&>(value).Value(); break;
+    case TYPE_Text: text << static_cast<const Text&>(value).Value(); break;
+    case TYPE_Point: {
+      const auto& p = static_cast<const Point&>(value);
+      text << p.X << "," << p.Y;
+      break;
+    }
+    default: text << "(" << FourCCText(value.DataType()) << ")"; break;
+  }
+  return text.str();
+}
+
+int Run(const RunArgs& args) {
+  Flow flow;
+  flow.file = "command line";
+  auto tool = std::make_unique<Node>();
+  tool->name = args.tool;
+  tool->op = hostkit::CreateOperator(FindTool(args.tool));
+  tool->op->Name = tool->name;
+  Node& node = *tool;
+  flow.nodes.push_back(std::move(tool));
+  const std::string at = "tool \"" + args.tool + "\"";
+
+  std::vector<Input*> imageInputs;
+  for (const auto& input : node.op->Inputs())
+    if (input->Type() == TYPE_Image) imageInputs.push_back(input.get());
+  if (args.images.size() > imageInputs.size())
+    throw BadInput(at + " has " + std::to_string(imageInputs.size()) + " image inputs but " +
+                   std::to_string(args.images.size()) + " images were given");
+  for (size_t i = 0; i < args.images.size(); ++i) {
+    CheckImageFile(args.images[i]);
+    auto loader = std::make_unique<Node>();
+    loader->name = "image " + std::to_string(i + 1);
+    loader->op = hostkit::CreateOperator(FindTool("Loader"));
+    Text file(args.images[i]);
+    loader->op->FindInput(ID_LoaderFile)->SetValue(&file, 0.0);
+    imageInputs[i]->LinkNode = loader->name;
+    imageInputs[i]->LinkOutput = ID_Output1;
+    flow.nodes.push_back(std::move(loader));
+  }
+  if (!args.size.empty()) {
+    if (!dynamic_cast<SourceOperator*>(node.op.get()))
+      throw BadInput("--size: " + at + " is not a source tool");
+    auto [w, h] = ParseSize(args.size, "--size");
+    flow.defaults.width = w;
+    flow.defaults.height = h;
+  }
+  flow.ApplySourceSettings();
+  for (const std::string& set : args.sets) {
+    const size_t eq = set.find('=');
+    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
+    Input* input;
+    try {
+      input = hostkit::FindInputByKey(*node.op, set.substr(0, eq));
+    } catch (const std::exception& e) {
+      throw BadInput(std::string("--set ") + set + ": " + e.what());
+    }
+    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set + ": " + InputName(*input));
+    input->SetValue(value.get(), args.time);
+  }
+  for (const std::string& press : args.presses) {
+    Input* input;
+    try {
+      input = hostkit::FindInputByKey(*node.op, press);
+    } catch (const std::exception& e) {
+      throw BadInput(std::string("--press ") + press + ": " + e.what());
+    }
+    if (!input->IsButton()) throw BadInput("--press " + press + ": " + InputName(*input) + " is not a button");
+    AutoNumber one(1.0);
+    input->SetValue(&one, args.time);
+  }
+  flow.Validate();
+
+  const Output* imageOutput = nullptr;
+  for (const auto& output : node.op->Outputs())
+    if (output->Type() == TYPE_Image && !imageOutput) imageOutput = output.get();
+  if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
+  if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
+  const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
+
+  HostContext context;
+  Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);
+  for (const auto& output : node.op->Outputs()) {
+    std::shared_ptr<Parameter> value = evaluator.Evaluate(node, output->ID(), args.time);
+    if (output->Type() == TYPE_Image) continue;
+    std::cout << output->Name() << " (" << FourCCText(output->ID()) << ") = "
+              << (value ? ValueText(*value) : "(none)") << "\n";
+  }
+  if (imageOutput) {
+    std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
+    if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
+    const std::filesystem::path p(args.output);
+    const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+    try {
+      WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
+    } catch (...) {
+      std::error_code error;
+      std::filesystem::remove(temporary, error);
+      throw;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, args.output, error);
+    if (error) {
+      std::filesystem::remove(temporary, error);
+      throw BadInput("cannot write \"" + args.output + "\": " + error.message());
+    }
+    std::cout << "wrote=" << args.output << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Quillmere: renders compositing flows of plug-in tools from the command line."};
+  app.require_subcommand(1);
+  std::string pluginDir;
+  app.add_option("--plugins", pluginDir,
+                 "plug-in folder (default: QUILLMERE_PLUGIN_PATH, else plugins/ beside the program)");
+
+  bool listJson = false;
+  CLI::App* list = app.add_subcommand("list", "list every registered class and every plug-in file that failed to load");
+  list->add_flag("--json", listJson, "print JSON");
+
+  std::string infoTool;
+  bool infoJson = false;
+  std::vector<std::string> infoSets;
+  CLI::App* info = app.add_subcommand("info", "show a tool's pages, inputs and outputs");
+  info->add_option("TOOL", infoTool, "display name, class name or short name")->required();
+  info->add_flag("--json", infoJson, "print JSON");
+  info->add_option("--set", infoSets, "INPUT=VALUE set first (the change handler runs)");
+
+  RunArgs run;
+  CLI::App* runCmd = app.add_subcommand("run", "run one tool on image files");
+  runCmd->add_option("TOOL", run.tool, "display name, class name or short name")->required();
+  runCmd->add_option("IMAGE", run.images, "images for the tool's image inputs, in declaration order");
+  runCmd->add_option("-o,--output", run.output, "output image file (PNG, TIFF, EXR, ...)");
+  runCmd->add_option("--set", run.sets, "INPUT=VALUE (ID, hex ID or unique label)");
+  runCmd->add_option("--press", run.presses, "press a button input (ID, hex ID or label)");
+  runCmd->add_option("--time", run.time, "the time (frame) of the request");
+  runCmd->add_flag("--quick", run.quick, "a quick request");
+  runCmd->add_option("--size", run.size, "WxH of a source tool");
+
+  std::string flowFile, frames, missing = "error";
+  int threads = 0;
+  RenderOptions options;
+  CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
+  render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
+  render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
+  render->add_option("--threads", threads, "row threads (0: one per core)")->check(CLI::Range(0, 1024));
+  render->add_flag("--quick", options.quick, "quick requests");
+  render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
+  render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
+      ->check(CLI::IsMember({"error", "black", "hold"}));
+  std::string sizeOverride;
+  render->add_option("--size", sizeOverride, "WxH for every source tool (overrides the flow)");
+
+  std::string convertIn, convertOut;
+  CLI::App* convert = app.add_subcommand("convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
+  convert->add_option("IN", convertIn, "flow to read")->required();
+  convert->add_option("OUT", convertOut, "flow to write")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kExitBadInput;
+  }
+
+  InstallSignalHandlers();
+  hostkit::PluginSet plugins;
+  const std::string folder = hostkit::PluginFolder(pluginDir);
+  if (!plugins.LoadFolder(folder)) {
+    if (!pluginDir.empty()) {
+      std::cerr << "quillmere: error: the plug-in folder \"" << folder << "\" cannot be read\n";
+      return kExitBadInput;
+    }
+    std::cerr << "quillmere: warning: the plug-in folder \"" << folder << "\" cannot be read; only the host's nodes are there\n";
+  }
+  RegisterHostNodes();
+  for (const auto& failure : plugins.Failures())
+    if (!*list) std::cerr << "quillmere: warning: plug-in " << failure.path << " not loaded: " << failure.reason << "\n";
+
+  try {
+    if (*list) return List(listJson, plugins);
+    if (*info) return Info(infoTool, infoJson, infoSets);
+    if (*convert) return Convert(convertIn, convertOut);
+    if (*runCmd) return Run(run);
+    if (*render) {
+      hostkit::SetThreadCount(threads);
+      Flow flow = LoadFlowFile(flowFile);
+      if (!sizeOverride.empty()) {
+        auto [w, h] = ParseSize(sizeOverride, "--size");
+        flow.defaults.width = w;
+        flow.defaults.height = h;
+        for (auto& node : flow.nodes) node->ownSize = false;
+        flow.ApplySourceSettings();
+        flow.Validate();
+      }
+      options.frames = ParseFrameSet(!frames.empty() ? frames : flow.frames.empty() ? "1" : flow.frames,
+                                     !frames.empty() ? "--frames" : flowFile);
+      options.missing = missing == "black" ? MissingFrames::Black
+                        : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
+      options.progress = isatty(STDOUT_FILENO) != 0;
+      return Render(flow, options, std::cout, std::cerr, g_stop);
+    }
+  } catch (const QuillError& e) {
+    std::cerr << "quillmere: error: " << e.what() << "\n";
+    return e.ExitCode();
+  } catch (const Interrupted&) {
+    std::cerr << "quillmere: interrupted\n";
+    return kExitInterrupted;
+  } catch (const std::exception& e) {
+    std::cerr << "quillmere: error: " << e.what() << "\n";
+    return kExitBadInput;
+  }
+  return kExitBadInput;
+}

@@ -1,0 +1,32 @@
+// Helpers of the host program's tests: a scratch folder per test and small flows.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app_testing {
+
+/// A new empty folder, removed with the object.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name);
+  ~ScratchFolder();
+  const std::filesystem::path& Path() const { return m_path; }
+  std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+  /// The names of the files in the folder, sorted.
+  std::vector<std::string> Files() const;
+
+ private:
+  std::filesystem::path m_path;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+/// Pattern (flat colour 0.2, 0.4, 0.6 at `width` x `height`) -> Color (only the red channel,
+/// red keyframed 0 at frame 1 to 1 at frame 3) -> Saver writing `pattern` (a path with ####).
+std::string SmallFlow(const std::string& pattern, int width = 5, int height = 3,
+                      const std::string& frames = "1-3");
+
+}  // namespace app_testing

@@ -1,0 +1,246 @@
+// The quillmere program as a user or a render farm runs it: exit statuses, messages, the
+// per-frame lines, chunked renders and interrupts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <regex>
+
+#include "AppTestSupport.h"
+#include "quillmere/ImageFiles.h"
+
+using app_testing::ReadFile;
+using app_testing::ScratchFolder;
+using app_testing::SmallFlow;
+using app_testing::WriteFile;
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+// Starts the program in `folder` with its output going to files; Finish collects it. Several
+// may run at once, which keeps the suite fast (each start loads the image library).
+struct Running {
+  pid_t pid;
+  std::string stdoutPath, stderrPath;
+};
+
+Running Start(const std::vector<std::string>& args, const ScratchFolder& folder) {
+  static int counter = 0;
+  const std::string tag = std::to_string(++counter);
+  Running running{0, folder / (".stdout" + tag), folder / (".stderr" + tag)};
+  std::string command = "cd '" + folder.Path().string() + "' && exec '" QUILLMERE_PROGRAM "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " > '" + running.stdoutPath + "' 2> '" + running.stderrPath + "' < /dev/null";
+  running.pid = fork();
+  if (running.pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return running;
+}
+
+Result Finish(const Running& running) {
+  int status = 0;
+  waitpid(running.pid, &status, 0);
+  Result result;
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadFile(running.stdoutPath);
+  result.err = ReadFile(running.stderrPath);
+  std::remove(running.stdoutPath.c_str());
+  std::remove(running.stderrPath.c_str());
+  return result;
+}
+
+Result Quillmere(const std::vector<std::string>& args, const ScratchFolder& folder) {
+  return Finish(Start(args, folder));
+}
+
+}  // namespace
+
+TEST(Cli, RenderPrintsOneStableLinePerFrameAndASummary) {
+  ScratchFolder folder("cli-lines");
+  WriteFile(folder / "f.json", SmallFlow("out/f.####.png"));
+  Result r = Quillmere({"render", "f.json", "--frames", "2-3"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::regex line(R"(frame=(-?\d+) seconds=\d+\.\d{3} wrote=(\S+))");
+  std::smatch m;
+  std::istringstream lines(r.out);
+  std::string first, second, summary;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  std::getline(lines, summary);
+  ASSERT_TRUE(std::regex_match(first, m, line)) << first;
+  EXPECT_EQ(m[1], "2");
+  EXPECT_EQ(m[2], "out/f.0002.png");
+  ASSERT_TRUE(std::regex_match(second, m, line)) << second;
+  EXPECT_EQ(m[1], "3");
+  EXPECT_TRUE(std::regex_match(summary, std::regex(R"(rendered frames=2 files=2 skipped=0 seconds=\S+ fps=\S+)"))) << summary;
+  EXPECT_EQ(r.out.find("error"), std::string::npos);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "out/f.0002.png", "out/f.0003.png"}));
+
+  // --skip-existing leaves what is there and says so.
+  r = Quillmere({"render", "f.json", "--frames", "1-3", "--skip-existing"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("frame=1 seconds="), std::string::npos);
+  EXPECT_NE(r.out.find("skipped=out/f.0002.png"), std::string::npos);
+  EXPECT_NE(r.out.find("files=1 skipped=2"), std::string::npos);
+}
+
+TEST(Cli, TwoChunksGiveTheSameBytesAsOneRender) {
+  ScratchFolder whole("cli-whole"), chunks("cli-chunks");
+  for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", SmallFlow("o.####.png", 6, 4, "1-6"));
+  ASSERT_EQ(Quillmere({"render", "f.json"}, whole).code, 0);
+  ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "1-3"}, chunks).code, 0);
+  ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "4-6", "--threads", "1"}, chunks).code, 0);
+  ASSERT_EQ(whole.Files(), chunks.Files());
+  ASSERT_EQ(whole.Files().size(), 7u);
+  for (const std::string& name : whole.Files())
+    EXPECT_EQ(ReadFile(whole / name), ReadFile(chunks / name)) << name;
+}
+
+TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
+  ScratchFolder folder("cli-bad");
+  WriteFile(folder / "good.json", SmallFlow("o.####.png"));
+  WriteFile(folder / "broken.json", "{\"nodes\": [\n  {\"name\": }\n]}");
+  WriteFile(folder / "notimage.png", "hello");
+  const std::string loader = R"({"nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": "FILE"}},
+      {"name": "out", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "plate"}}}]})";
+  WriteFile(folder / "missing.json", std::regex_replace(loader, std::regex("FILE"), "none.exr"));
+  WriteFile(folder / "notimage.json", std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
+  WriteFile(folder / "cut.qmf", "QMfl\x01");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"render", "nothing.json"}, 3, "flow file \"nothing.json\" does not exist"},
+      {{"render", "broken.json"}, 2, "broken.json: malformed JSON at line 2, column 12"},
+      {{"render", "missing.json"}, 3, "node \"plate\", input \"LdFi\" (File), frame 1: image file \"none.exr\" does not exist"},
+      {{"render", "notimage.json"}, 2, "image file \"notimage.png\" cannot be read"},
+      {{"render", "good.json", "--frames", "4-2"}, 2, "--frames: frame set \"4-2\""},
+      {{"render", "good.json", "--missing", "maybe"}, 2, "--missing"},
+      {{"render", "good.json", "--size", "99999x2"}, 2, "outside the limits"},
+      {{"render", "cut.qmf"}, 2, "cut.qmf: damaged saved flow"},
+      {{"render"}, 2, "FLOW is required"},
+      {{"frobnicate"}, 2, "subcommand"},
+      {{"info", "NoSuchTool"}, 2, "unknown tool \"NoSuchTool\""},
+      {{"run", "Color", "none.png", "-o", "x.png"}, 3, "image file \"none.png\" does not exist"},
+      {{"run", "Color", "notimage.png", "-o", "x.png"}, 2, "cannot be read"},
+      {{"run", "Color", "-o", "x.png", "--set", "Nope=1"}, 2, "no input \"Nope\""},
+      {{"run", "Color", "-o", "x.png", "--set", "CSRd=abc"}, 2, "\"abc\" is not a number"},
+      {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
+      {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
+      {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
+  };
+  std::vector<Running> running;
+  for (const Case& c : cases) running.push_back(Start(c.args, folder));
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Case& c = cases[i];
+    Result r = Finish(running[i]);
+    std::string command;
+    for (const auto& a : c.args) command += a + " ";
+    EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << command << "\n" << r.err;
+  }
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "good.json",
+                                                       "missing.json", "notimage.json", "notimage.png"}));
+}
+
+TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    ScratchFolder folder("cli-interrupt");
+    // Large frames, so that the signal arrives while a frame is being made or written.
+    WriteFile(folder / "f.json", SmallFlow("o.####.png", 1500, 1000, "1-500"));
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(pipes[1], STDOUT_FILENO);
+      close(pipes[0]);
+      if (chdir(folder.Path().c_str()) != 0) _exit(99);
+      execl(QUILLMERE_PROGRAM, QUILLMERE_PROGRAM, "render", "f.json", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    close(pipes[1]);
+    FILE* out = fdopen(pipes[0], "r");
+    char line[512];
+    ASSERT_NE(fgets(line, sizeof line, out), nullptr);  // the first frame is written
+    EXPECT_EQ(std::string(line).rfind("frame=1 ", 0), 0u) << line;
+    kill(child, signal);
+    std::string rest;
+    while (fgets(line, sizeof line, out)) rest += line;
+    fclose(out);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(rest.find("rendered"), std::string::npos) << "an interrupted render claimed success";
+    const std::vector<std::string> files = folder.Files();
+    EXPECT_LT(files.size(), 501u);
+    for (const std::string& name : files) {
+      if (name == "f.json") continue;
+      EXPECT_EQ(name.find("tmp"), std::string::npos) << name;
+      auto image = quill::ReadImageFile(folder / name);  // complete and readable
+      EXPECT_EQ(image->Width(), 1500) << name;
+    }
+  }
+}
+
+TEST(Cli, ListInfoRunAndConvert) {
+  ScratchFolder folder("cli-tools");
+  Image grey(3, 2);
+  grey.Fill(1000, 2000, 3000, 4000);
+  quill::WriteImageFile(grey, folder / "in.png", "png", 16);
+  WriteFile(folder / "f.json", SmallFlow("o.####.png"));
+  const Running list = Start({"list", "--json"}, folder);
+  const Running info = Start({"info", "Col", "--json"}, folder);
+  // A run on an image: only the red channel becomes 0.5.
+  const Running colour = Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5",
+                                "--set", "0x68436ec7=0", "--set", "0x68436cc2=0", "--set",
+                                "0x68436cc1=0"}, folder);
+  const Running pattern = Start({"run", "Pattern", "-o", "p.png", "--size", "7x5", "--set", "Pattern=3"}, folder);
+  const Running help = Start({"--help"}, folder);
+  const Running renderHelp = Start({"render", "--help"}, folder);
+  const Running convert = Start({"convert", "f.json", "f.qmf"}, folder);
+
+  Result r = Finish(list);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"class\": \"OW_Color\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"id\": \"0x802a000d\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"failures\": []"), std::string::npos);
+
+  r = Finish(info);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"shown_label\": \"Colour\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"hex\": \"0x64525343\""), std::string::npos);
+  EXPECT_NE(r.out.find("placeholder"), std::string::npos);
+
+  r = Finish(colour);
+  ASSERT_EQ(r.code, 0) << r.err;
+  Pixel p;
+  quill::ReadImageFile(folder / "out.tif")->GetPixel(2, 1, p);
+  EXPECT_EQ(p.Red, 32767);
+  EXPECT_EQ(p.Green, 2000);
+  EXPECT_EQ(p.Blue, 1000);
+  EXPECT_EQ(p.Alpha, 4000);
+
+  r = Finish(pattern);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(quill::ReadImageFile(folder / "p.png")->Width(), 7);
+  EXPECT_EQ(Finish(help).code, 0);
+  r = Finish(renderHelp);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("--skip-existing"), std::string::npos);
+
+  ASSERT_EQ(Finish(convert).code, 0);
+  ASSERT_EQ(Quillmere({"convert", "f.qmf", "g.json"}, folder).code, 0);
+  ASSERT_EQ(Quillmere({"convert", "g.json", "g.qmf"}, folder).code, 0);
+  EXPECT_EQ(ReadFile(folder / "f.qmf"), ReadFile(folder / "g.qmf"));
+}
