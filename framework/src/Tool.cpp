@@ -99,6 +99,13 @@ double ReadFinite(Input* input, Request* request) {
   return std::isfinite(value) ? value : fallback;
 }
 
+double FiniteValue(const Input* input, const Parameter* value) {
+  const double fallback = input ? input->DefaultValue : 0.0;
+  if (!value || value->DataType() != TYPE_Number) return fallback;
+  const double number = double(*static_cast<const Number*>(value));
+  return std::isfinite(number) ? number : fallback;
+}
+
 Image* ReadImage(Input* input, Request* request) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Image) return nullptr;

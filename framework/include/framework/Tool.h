@@ -84,6 +84,9 @@ double ReadNumber(Input* input, Request* request, double fallback = 0.0);
 /// An input's number for the request; a value that is not finite (NaN or infinite, as a
 /// connection or an expression may deliver) reads as the input's declared default.
 double ReadFinite(Input* input, Request* request);
+/// The number a change handler is given for `input`, read the same way: a value that is not
+/// finite counts as the input's default. Null or non-number values give the default too.
+double FiniteValue(const Input* input, const Parameter* value);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 

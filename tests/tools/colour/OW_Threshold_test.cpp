@@ -419,7 +419,8 @@ TEST(ThresholdChanges, LockBoxesCaptionTheFirstControlAndShowTheOthers) {
   const struct {
     double value;
     bool locked;
-  } values[] = {{0, false}, {1, true}, {0.5, true}, {0.49, false}, {2, true}};
+  } values[] = {{0, false}, {1, true}, {0.5, true}, {0.49, false}, {2, true}, {0, false},
+                 {NAN, true}};  // not a number counts as the default, locked
   for (const auto& g : groups) {
     auto tool = NewThreshold();
     for (const auto& v : values) {

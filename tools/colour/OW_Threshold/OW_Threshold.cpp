@@ -150,15 +150,19 @@ class OW_Threshold : public ThreadedOperator {
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
 
-    m_thresholdGroup = fw::LockGroup(m_thresholdLock,
-                                     {{m_threshold[0], "Threshold", "Threshold Red"}},
-                                     {m_threshold[1], m_threshold[2], m_threshold[3]});
-    m_softnessGroup = fw::LockGroup(m_softnessLock, {{m_softness[0], "Softness", "Softness Red"}},
-                                    {m_softness[1], m_softness[2], m_softness[3]});
-    m_repeatGroup = fw::LockGroup(
+    m_thresholdGroup = {m_thresholdLock,
+                        {{m_threshold[0], "Threshold", "Threshold Red"}},
+                        {m_threshold[1], m_threshold[2], m_threshold[3]},
+                        {}};
+    m_softnessGroup = {m_softnessLock,
+                       {{m_softness[0], "Softness", "Softness Red"}},
+                       {m_softness[1], m_softness[2], m_softness[3]},
+                       {}};
+    m_repeatGroup = {
         m_repeatLock,
         {{m_repeat[0], "Repeat", "Repeat Red"}, {m_pingPong[0], "Ping-pong", "Ping-pong Red"}},
-        {m_repeat[1], m_repeat[2], m_repeat[3], m_pingPong[1], m_pingPong[2], m_pingPong[3]});
+        {m_repeat[1], m_repeat[2], m_repeat[3], m_pingPong[1], m_pingPong[2], m_pingPong[3]},
+        {}};
     fw::ReadTrailer(archive);
   }
 
@@ -236,11 +240,10 @@ class OW_Threshold : public ThreadedOperator {
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value && value->DataType() == TYPE_Number) {
-      const bool locked = fw::IsLocked(double(*static_cast<Number*>(value)));
+    if (value) {
       for (const fw::LockGroup* group : {&m_thresholdGroup, &m_softnessGroup, &m_repeatGroup})
         if (group->Watches(input)) {
-          group->Apply(locked);
+          group->Apply(fw::IsLocked(fw::FiniteValue(input, value)));
           break;
         }
     }
