@@ -1,5 +1,7 @@
 #include "framework/Tool.h"
 
+#include <cmath>
+
 namespace fw {
 
 #ifndef QUILLMERE_WEB_ADDRESS
@@ -63,16 +65,16 @@ Input* DeclareIdentityHeader(Operator& op, long bound0) {
                      bound0, INP_Tag40008, -1, TAG_DONE);
 }
 
-ChannelBoxes DeclareChannelBoxes(Operator& op) {
+ChannelBoxes DeclareChannelBoxes(Operator& op, double alphaDefault) {
   ChannelBoxes boxes;
-  auto box = [&op](const char* label, uint32_t id) {
-    return op.AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default, 1.0,
-                       INP_Width, 4, TAG_DONE);
+  auto box = [&op](const char* label, uint32_t id, double start) {
+    return op.AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default,
+                       start, INP_Width, 4, TAG_DONE);
   };
-  boxes.red = box("Red", ID_ChannelRed);
-  boxes.green = box("Green", ID_ChannelGreen);
-  boxes.blue = box("Blue", ID_ChannelBlue);
-  boxes.alpha = box("Alpha", ID_ChannelAlpha);
+  boxes.red = box("Red", ID_ChannelRed, 1.0);
+  boxes.green = box("Green", ID_ChannelGreen, 1.0);
+  boxes.blue = box("Blue", ID_ChannelBlue, 1.0);
+  boxes.alpha = box("Alpha", ID_ChannelAlpha, alphaDefault);
   return boxes;
 }
 
@@ -89,6 +91,19 @@ double ReadNumber(Input* input, Request* request, double fallback) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Number) return fallback;
   return double(*static_cast<Number*>(value));
+}
+
+double ReadFinite(Input* input, Request* request) {
+  const double fallback = input ? input->DefaultValue : 0.0;
+  const double value = ReadNumber(input, request, fallback);
+  return std::isfinite(value) ? value : fallback;
+}
+
+double FiniteValue(const Input* input, const Parameter* value) {
+  const double fallback = input ? input->DefaultValue : 0.0;
+  if (!value || value->DataType() != TYPE_Number) return fallback;
+  const double number = double(*static_cast<const Number*>(value));
+  return std::isfinite(number) ? number : fallback;
 }
 
 Image* ReadImage(Input* input, Request* request) {

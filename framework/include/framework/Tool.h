@@ -75,11 +75,18 @@ struct ChannelFlags {
   int32_t red = 0, green = 0, blue = 0, alpha = 0;
   bool Any() const { return red || green || blue || alpha; }
 };
-ChannelBoxes DeclareChannelBoxes(Operator& op);
+/// The boxes start ticked except alpha, which starts at `alphaDefault`.
+ChannelBoxes DeclareChannelBoxes(Operator& op, double alphaDefault = 1.0);
 ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request);
 
 /// An input's number for the request; `fallback` when it has none.
 double ReadNumber(Input* input, Request* request, double fallback = 0.0);
+/// An input's number for the request; a value that is not finite (NaN or infinite, as a
+/// connection or an expression may deliver) reads as the input's declared default.
+double ReadFinite(Input* input, Request* request);
+/// The number a change handler is given for `input`, read the same way: a value that is not
+/// finite counts as the input's default. Null or non-number values give the default too.
+double FiniteValue(const Input* input, const Parameter* value);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 
