@@ -28,3 +28,13 @@ inline int32_t TruncHalfUp(double value) { return TruncToInt(value + 0.5); }
 
 /// A unit value (0..1) as a channel value: value × 65535, truncated.
 inline int32_t UnitToChannel(double value) { return TruncToInt(value * 65535.0); }
+
+/// TruncToInt for single precision, written without branches so that row loops over floats
+/// stay vectorisable: NaN becomes 0, values beyond the int32 range its nearest end.
+inline int32_t TruncFloatToInt(float value) {
+  value = value == value ? value : 0.0f;
+  // 2147483520 is the largest float below 2^31.
+  value = value < -2147483648.0f ? -2147483648.0f : value;
+  value = value > 2147483520.0f ? 2147483520.0f : value;
+  return int32_t(value);
+}

@@ -1,6 +1,7 @@
 // Gradient: a two-colour linear, radial or spotlight ramp merged with, added to or subtracted
 // from the background image, channel by channel.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "framework/Tool.h"
@@ -41,6 +42,7 @@ struct Params {
   float z2 = 0;                // Z²
   float rootV = 0;             // √v of the light's axis
   bool endEverywhere = false;  // a linear ramp of length 0
+  float endLimit = 0;          // g beyond this takes the end: L², or -inf when endEverywhere
 };
 
 class OW_Gradient : public ThreadedOperator {
@@ -98,6 +100,11 @@ class OW_Gradient : public ThreadedOperator {
     const int32_t width = m_source->Width();
     m_columns.resize(size_t(width));
     for (int32_t i = 0; i < width; ++i) m_columns[size_t(i)] = float(i) / float(width);
+    const Params& p = m_p;
+    m_table = {{float(p.start.Blue), float(p.start.Green), float(p.start.Red), float(p.start.Alpha)},
+               {float(p.end.Blue), float(p.end.Green), float(p.end.Red), float(p.end.Alpha)},
+               {Mask(p.channels.blue), Mask(p.channels.green), Mask(p.channels.red),
+                Mask(p.channels.alpha)}};
     m_row = PickRow(m_p.shape, m_p.combine);
     DoMultiProcess(request, m_source->Height());
     std::vector<float>().swap(m_columns);
@@ -126,6 +133,17 @@ class OW_Gradient : public ThreadedOperator {
 
  private:
   using RowFunction = void (OW_Gradient::*)(int32_t);
+  static uint16_t Mask(int32_t on) { return on ? 0xffff : 0; }
+  // Pixels per block of the two passes of a row; the block's weights live on the stack.
+  static constexpr int32_t kBlock = 256;
+  struct RowTerms {
+    float linear, radial, lightR, lightC;
+  };
+  // Start and end colours and channel switches in memory order: blue, green, red, alpha.
+  struct ChannelTable {
+    float start[4], end[4];
+    uint16_t keep[4];  // 0xffff where the channel is written, 0 where the source stays
+  };
 
   Input* CheckBox(const char* label, uint32_t id, double value, long width) {
     return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default, value,
@@ -188,6 +206,7 @@ class OW_Gradient : public ThreadedOperator {
     // ramp (1,000,000) puts every point past the end, so the end colour is taken everywhere
     // rather than the unbounded start weight that distance would otherwise produce.
     p.endEverywhere = p.shape == kLinear && p.length == 0.0f;
+    p.endLimit = p.endEverywhere ? -std::numeric_limits<float>::infinity() : p.length2;
     const float h = p.shape == kLight ? float(p.coneAngle * kDegToRad) : p.length;
     p.span = h <= 0.00001f ? 0.00001f : h;
     const float l = 1.0f - p.offset;
@@ -207,10 +226,9 @@ class OW_Gradient : public ThreadedOperator {
     else if constexpr (Shape == kRadial) u = g == 0.0f ? 0.0f : std::sqrt(g);
     else if constexpr (Shape == kLight) u = g;
     else u = 0.0f;
-    float m = (1.0f - u / p.span) / p.startRun;
-    if (m > 1.0f) m = 1.0f;
-    else if (p.midpoint != 0.5f)
-      m = 2.0f * (1.0f - p.midpoint) * m + (2.0f * p.midpoint - 1.0f) * m * m;
+    const float raw = (1.0f - u / p.span) / p.startRun;
+    const float bent = 2.0f * (1.0f - p.midpoint) * raw + (2.0f * p.midpoint - 1.0f) * raw * raw;
+    float m = raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
     if constexpr (Shape == kLight) {
       if (p.distanceFade > 0.00001f) {
         const float reach = 1.0f / p.distanceFade - 1.0f;
@@ -228,12 +246,68 @@ class OW_Gradient : public ThreadedOperator {
   template <int Mode>
   static int32_t CombineChannel(int32_t source, int32_t colour, float t, float w, int32_t q) {
     if constexpr (Mode == kMerge) {
-      return TruncToInt(float(colour) * (1.0f - t) + float(uint32_t(source)) * t);
+      return TruncFloatToInt(float(colour) * (1.0f - t) + float(uint32_t(source)) * t);
     } else {
       const float delta = float(colour - q) * w;
       float c = Mode == kAdd ? float(uint32_t(source)) + delta : float(uint32_t(source)) - delta;
       c = c < 0.0f ? 0.0f : (c > 65535.0f ? 65535.0f : c);
-      return TruncToInt(c);
+      return TruncFloatToInt(c);
+    }
+  }
+
+  // The start weight of each pixel of a block of one row. Before the ramp the weight is 1 and
+  // past it 0, which makes the colour and transparency blends below give exactly the start or
+  // the end values; so every pixel takes the same branch-free path.
+  template <int Shape>
+  void Weights(int32_t first, int32_t count, const RowTerms& row, float* weights) const {
+    const Params& p = m_p;
+    const float* xs = m_columns.data() + first;
+    for (int32_t i = 0; i < count; ++i) {
+      const float x = xs[i];
+      float g = 0.0f, d = 0.0f;
+      if constexpr (Shape == kLinear) {
+        g = (p.ex - p.sx) * (x - p.sx) + row.linear;
+      } else if constexpr (Shape == kRadial) {
+        g = (x - p.sx) * (x - p.sx) + row.radial;
+      } else if constexpr (Shape == kLight) {
+        const float dxE = x - p.ex;
+        float r = row.lightR + dxE * dxE;
+        r = r <= 0.00001f ? 0.00001f : r;
+        d = std::sqrt(r);
+        float cs = (p.z2 + dxE * (p.sx - p.ex) + row.lightC) / (p.rootV * d);
+        cs = cs < -1.0f ? -1.0f : (cs > 1.0f ? 1.0f : cs);
+        g = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
+      }
+      const float inside = StartWeight<Shape>(g < 0.0f ? 0.0f : g, d);
+      weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : inside);
+    }
+  }
+
+  // The four channels of a pixel are combined side by side (blue, green, red, alpha, as they
+  // lie in memory); a channel whose switch is off keeps the source value.
+  template <int Mode>
+  static void CombinePixels(uint16_t* out, const uint16_t* in, int32_t count,
+                            const float* weights, const float* transparency,
+                            const ChannelTable& table, float k, int32_t q) {
+    for (int32_t i = 0; i < count; ++i) {
+      const float m = weights[i], t = transparency[i];
+      for (int c = 0; c < 4; ++c) {
+        const int32_t colour = TruncFloatToInt(table.end[c] * (1.0f - m) + table.start[c] * m);
+        const uint16_t raw = in[4 * i + c];
+        const float source = float(raw);
+        float v;
+        if constexpr (Mode == kMerge) {
+          v = float(colour) * (1.0f - t) + source * t;
+        } else {
+          const float delta = float(colour - q) * (k * (1.0f - t));
+          v = Mode == kAdd ? source + delta : source - delta;
+        }
+        // Add and Subtract clamp by definition; Merge is clamped here as the host clamps any
+        // channel on write.
+        v = v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v);
+        const uint16_t value = uint16_t(TruncFloatToInt(v));
+        out[4 * i + c] = uint16_t((value & table.keep[c]) | (raw & ~table.keep[c]));
+      }
     }
   }
 
@@ -245,52 +319,20 @@ class OW_Gradient : public ThreadedOperator {
     uint16_t* out = m_result->Row(j);
     const float y = float(j) * (p.aspect / float(m_source->Height()));
     // The parts of g that depend only on the row.
+    RowTerms row;
     const float dyS = y - p.sy, dyE = y - p.ey;
-    const float rowLinear = (p.ey - p.sy) * dyS;
-    const float rowRadial = dyS * dyS;
-    const float rowLightR = p.z2 + dyE * dyE;
-    const float rowLightC = dyE * (p.sy - p.ey);
-    const float* xs = m_columns.data();
-    const fw::ChannelFlags on = p.channels;
-    Pixel pixel, colour;
-    for (int32_t i = 0; i < width; ++i, in += Image::PixelStep(), out += Image::PixelStep()) {
-      Image::ReadPixel(in, pixel);
-      const float x = xs[i];
-      float g = 0.0f, d = 0.0f;
-      if constexpr (Shape == kLinear) {
-        g = (p.ex - p.sx) * (x - p.sx) + rowLinear;
-      } else if constexpr (Shape == kRadial) {
-        g = (x - p.sx) * (x - p.sx) + rowRadial;
-      } else if constexpr (Shape == kLight) {
-        const float dxE = x - p.ex;
-        float r = rowLightR + dxE * dxE;
-        if (r <= 0.00001f) r = 0.00001f;
-        d = std::sqrt(r);
-        float cs = (p.z2 + dxE * (p.sx - p.ex) + rowLightC) / (p.rootV * d);
-        cs = cs < -1.0f ? -1.0f : (cs > 1.0f ? 1.0f : cs);
-        g = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
-      }
-      float t;
-      if (p.endEverywhere || g > p.length2) {
-        colour = p.end;
-        t = p.endT;
-      } else if (g < 0.0f) {
-        colour = p.start;
-        t = p.startT;
-      } else {
-        const float m = StartWeight<Shape>(g, d);
-        colour.Red = TruncToInt(float(p.end.Red) * (1.0f - m) + float(p.start.Red) * m);
-        colour.Green = TruncToInt(float(p.end.Green) * (1.0f - m) + float(p.start.Green) * m);
-        colour.Blue = TruncToInt(float(p.end.Blue) * (1.0f - m) + float(p.start.Blue) * m);
-        colour.Alpha = TruncToInt(float(p.end.Alpha) * (1.0f - m) + float(p.start.Alpha) * m);
-        t = p.endT * (1.0f - m) + p.startT * m;
-      }
-      const float w = p.k * (1.0f - t);
-      if (on.red) pixel.Red = CombineChannel<Mode>(pixel.Red, colour.Red, t, w, p.q);
-      if (on.green) pixel.Green = CombineChannel<Mode>(pixel.Green, colour.Green, t, w, p.q);
-      if (on.blue) pixel.Blue = CombineChannel<Mode>(pixel.Blue, colour.Blue, t, w, p.q);
-      if (on.alpha) pixel.Alpha = CombineChannel<Mode>(pixel.Alpha, colour.Alpha, t, w, p.q);
-      Image::WritePixel(out, pixel);
+    row.linear = (p.ey - p.sy) * dyS;
+    row.radial = dyS * dyS;
+    row.lightR = p.z2 + dyE * dyE;
+    row.lightC = dyE * (p.sy - p.ey);
+    float weights[kBlock], transparency[kBlock];
+    for (int32_t first = 0; first < width; first += kBlock) {
+      const int32_t count = std::min(kBlock, width - first);
+      Weights<Shape>(first, count, row, weights);
+      for (int32_t i = 0; i < count; ++i)
+        transparency[i] = p.endT * (1.0f - weights[i]) + p.startT * weights[i];
+      const size_t at = size_t(first) * Image::PixelStep();
+      CombinePixels<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k, p.q);
     }
   }
 
@@ -341,6 +383,7 @@ class OW_Gradient : public ThreadedOperator {
   Image* m_result = nullptr;
   Params m_p;
   std::vector<float> m_columns;
+  ChannelTable m_table{};
   RowFunction m_row = nullptr;
 };
 

@@ -68,8 +68,12 @@ inline uint32_t Scale16(uint32_t a, uint32_t b) {
 // soft edge, the linear ramp between.
 inline uint32_t BandCoverage(double e, float spacing, float half, float halfIncrease, float soft,
                              float softIncrease) {
-  double ip;
-  const double fr = std::modf(e / spacing, &ip);
+  // The split of modf, inline: below 2^52 the integer part is the truncation; above it every
+  // double is whole already.
+  const double q = e / spacing;
+  const bool small = std::fabs(q) < 4503599627370496.0;
+  const double ip = small ? double(TruncToLong(q)) : q;
+  const double fr = small ? q - ip : 0.0;
   double g = std::fabs(fr * spacing);
   if (g >= spacing - g) g = spacing - g;
   const float mi = float(std::fabs(ip));
