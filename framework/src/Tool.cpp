@@ -87,6 +87,44 @@ ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request) {
   return flags;
 }
 
+ColourGroup DeclareColourGroup(Operator& op, const uint32_t (&ids)[4], const char* caption,
+                               long group, const double (&defaults)[4]) {
+  const char* names[4] = {"Red", "Green", "Blue", "Alpha"};
+  Input* members[4];
+  for (int m = 0; m < 4; ++m) {
+    const TagList head = TagList::Make(INP_Control, long(CTRL_Colour), INP_Default, defaults[m],
+                                       INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
+    TagList tags = head;
+    if (m == 0) tags.SetString(INP_Label, caption, 0);
+    tags.Set(INP_Group, group, 0);
+    tags.Set(INP_Member, m, 0);
+    members[m] = op.AddInputTagList(names[m], TYPE_Number, ids[m], tags);
+  }
+  return {members[0], members[1], members[2], members[3]};
+}
+
+Pixel ReadColour(const ColourGroup& colour, Request* request) {
+  Pixel pixel;
+  pixel.Red = UnitToChannel(ReadNumber(colour.red, request));
+  pixel.Green = UnitToChannel(ReadNumber(colour.green, request));
+  pixel.Blue = UnitToChannel(ReadNumber(colour.blue, request));
+  pixel.Alpha = UnitToChannel(ReadNumber(colour.alpha, request));
+  return pixel;
+}
+
+Input* DeclareAngle(Operator& op, const char* label, uint32_t id, double defaultValue,
+                    Input* bound0, Input* bound1, bool visible) {
+  TagList tags = TagList::Make(INP_Control, long(CTRL_Scroll), INP_ViewControl, long(VIEW_Angle),
+                               INP_Default, defaultValue, INP_LimitMin, 0.0, INP_LimitMax, 360.0,
+                               TAG_DONE);
+  if (!visible) tags.Set(INP_Visible, 0, 0);
+  tags.Set(INP_Steps, 3601, 0);
+  tags.Set(INP_Option0, 451, 0);
+  tags.SetPointer(INP_Bound0, bound0, 0);
+  if (bound1) tags.SetPointer(INP_Bound0 + 1, bound1, 0);
+  return op.AddInputTagList(label, TYPE_Number, id, tags);
+}
+
 double ReadNumber(Input* input, Request* request, double fallback) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Number) return fallback;

@@ -79,6 +79,25 @@ struct ChannelFlags {
 ChannelBoxes DeclareChannelBoxes(Operator& op, double alphaDefault = 1.0);
 ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request);
 
+/// A "ColC" colour control: four inputs "Red", "Green", "Blue", "Alpha" of one group, the
+/// caption given on the red member only.
+struct ColourGroup {
+  Input* red = nullptr;
+  Input* green = nullptr;
+  Input* blue = nullptr;
+  Input* alpha = nullptr;
+};
+/// Declares a colour group with IDs `ids` (red, green, blue, alpha), shown range 0..1.
+ColourGroup DeclareColourGroup(Operator& op, const uint32_t (&ids)[4], const char* caption,
+                               long group, const double (&defaults)[4]);
+/// The group's colour for the request: each unit value × 65535, truncated.
+Pixel ReadColour(const ColourGroup& colour, Request* request);
+
+/// An angle input: "ScrC" with the "AngC" on-screen control, limit 0..360, 3601 steps, control
+/// option 0 = 451, bound to `bound0` (and `bound1` when given). Hidden at start unless `visible`.
+Input* DeclareAngle(Operator& op, const char* label, uint32_t id, double defaultValue,
+                    Input* bound0, Input* bound1 = nullptr, bool visible = true);
+
 /// An input's number for the request; `fallback` when it has none.
 double ReadNumber(Input* input, Request* request, double fallback = 0.0);
 /// An input's number for the request; a value that is not finite (NaN or infinite, as a

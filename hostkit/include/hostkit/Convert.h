@@ -43,3 +43,13 @@ inline uint16_t RoundToChannel(double value) {
   const double clamped = low < 65535.0 ? low : 65535.0;
   return uint16_t(int32_t(clamped + 0.5));
 }
+
+/// TruncToInt for single precision, written without branches so that row loops over floats
+/// stay vectorisable: NaN becomes 0, values beyond the int32 range its nearest end.
+inline int32_t TruncFloatToInt(float value) {
+  value = value == value ? value : 0.0f;
+  // 2147483520 is the largest float below 2^31.
+  value = value < -2147483648.0f ? -2147483648.0f : value;
+  value = value > 2147483520.0f ? 2147483520.0f : value;
+  return int32_t(value);
+}

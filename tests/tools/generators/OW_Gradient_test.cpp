@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "TestSupport.h"
+
+using testing_support::MakeImage;
+using testing_support::MakeNoise;
+using testing_support::Plugins;
+
+namespace {
+
+constexpr uint32_t kGradientId = 0x802a001f;
+
+std::unique_ptr<hostkit::ToolDriver> NewGradient() {
+  Plugins();
+  return std::make_unique<hostkit::ToolDriver>(kGradientId);
+}
+
+void SetColour(hostkit::ToolDriver& tool, const char* const (&ids)[4], const double (&c)[4]) {
+  for (int i = 0; i < 4; ++i) tool.Set(ids[i], c[i]);
+}
+const char* const kStartIds[4] = {"CSRd", "CSGn", "CSBl", "CSAl"};
+const char* const kEndIds[4] = {"CERd", "CEGn", "CEBl", "CEAl"};
+const char* const kChannelBoxes[4] = {"0x684364d2", "0x68436ec7", "0x68436cc2", "0x68436cc1"};
+
+void AllChannels(hostkit::ToolDriver& tool) {
+  for (const char* box : kChannelBoxes) tool.Set(box, 1.0);
+}
+
+Pixel At(const Image& image, int32_t x, int32_t y) {
+  Pixel p;
+  image.GetPixel(x, y, p);
+  return p;
+}
+
+void ExpectPixel(const Pixel& got, int32_t red, int32_t green, int32_t blue, int32_t alpha,
+                 const std::string& what) {
+  EXPECT_EQ(got.Red, red) << what;
+  EXPECT_EQ(got.Green, green) << what;
+  EXPECT_EQ(got.Blue, blue) << what;
+  EXPECT_EQ(got.Alpha, alpha) << what;
+}
+
+}  // namespace
+
+TEST(GradientDefaults, LinearRampFromWhiteAtStartToBlackAtEndKeepingAlpha) {
+  auto tool = NewGradient();
+  auto source = MakeNoise(100, 6, 4);
+  tool->SetImage("Image", source);
+  auto out = tool->RunImage();
+  ASSERT_NE(out, nullptr);
+  for (int32_t y = 0; y < 6; ++y) {
+    int32_t previous = 65535;
+    for (int32_t x = 0; x < 100; ++x) {
+      const Pixel p = At(*out, x, y);
+      const std::string where = "at x " + std::to_string(x) + ", y " + std::to_string(y);
+      EXPECT_EQ(p.Alpha, At(*source, x, y).Alpha) << where;
+      EXPECT_EQ(p.Red, p.Green) << where;
+      EXPECT_EQ(p.Red, p.Blue) << where;
+      if (x <= 25) EXPECT_EQ(p.Red, 65535) << where;
+      if (x >= 75) EXPECT_EQ(p.Red, 0) << where;
+      EXPECT_LE(p.Red, previous) << where;
+      previous = p.Red;
+    }
+    // Halfway along the ramp the start weight is exactly one half.
+    EXPECT_EQ(At(*out, 50, y).Red, 32767);
+  }
+}
+
+TEST(GradientShapes, RadialTakesTheStartColourAtStart) {
+  auto tool = NewGradient();
+  AllChannels(*tool);
+  tool->Set("cTyp", 1);
+  tool->SetPoint("oSta", 0.2, 0.2);
+  tool->SetPoint("oEnd", 0.9, 0.2);
+  SetColour(*tool, kStartIds, {0.2, 0.4, 0.6, 0.8});
+  tool->SetImage("Image", MakeNoise(10, 10));
+  auto out = tool->RunImage();
+  ExpectPixel(At(*out, 2, 2), 13107, 26214, 39321, 52428, "at Start");
+  // One pixel away the end colour (black) already shows.
+  EXPECT_LT(At(*out, 3, 2).Red, 13107);
+  EXPECT_LT(At(*out, 2, 3).Red, 13107);
+}
+
+TEST(GradientShapes, CoincidentLinearStartAndEndGiveTheEndColourEverywhere) {
+  const struct {
+    const char* what;
+    bool relative;
+    double endX, endY;
+  } cases[] = {{"End placed on Start", false, 0.4, 0.3},
+               {"End relative to Start at (0, 0)", true, 0.0, 0.0}};
+  for (const auto& c : cases) {
+    auto tool = NewGradient();
+    AllChannels(*tool);
+    tool->SetPoint("oSta", 0.4, 0.3);
+    tool->SetPoint("oEnd", c.endX, c.endY);
+    tool->Set("cRel", c.relative ? 1 : 0);
+    SetColour(*tool, kEndIds, {0.5, 0.25, 1.0, 0.75});
+    tool->Set("sEnT", 0.0);
+    tool->Set("sStT", 1.0);
+    tool->SetImage("Image", MakeNoise(9, 7));
+    auto out = tool->RunImage();
+    for (int32_t y = 0; y < 7; ++y)
+      for (int32_t x = 0; x < 9; ++x) ExpectPixel(At(*out, x, y), 32767, 16383, 65535, 49151, c.what);
+  }
+}
+
+TEST(GradientShapes, StartOffsetOfOneHoldsTheStartColourUpToTheEnd) {
+  auto tool = NewGradient();
+  tool->Set("sStO", 1.0);
+  tool->SetImage("Image", MakeNoise(100, 2));
+  auto out = tool->RunImage();
+  for (int32_t x = 0; x < 100; ++x)
+    EXPECT_EQ(At(*out, x, 1).Red, x < 75 ? 65535 : 0) << "x " << x;
+}
+
+TEST(GradientLight, ConeAngleZeroLeavesOnlyTheAxisInside) {
+  auto tool = NewGradient();
+  AllChannels(*tool);
+  tool->Set("cTyp", 2);
+  tool->SetPoint("oSta", 0.5, 0.5);
+  tool->SetPoint("oEnd", 0.5, 0.5);
+  tool->Set("sLiC", 0.0);
+  SetColour(*tool, kEndIds, {0.0, 0.0, 1.0, 1.0});
+  tool->SetImage("Image", MakeNoise(10, 10));
+  auto out = tool->RunImage();
+  for (int32_t y = 0; y < 10; ++y)
+    for (int32_t x = 0; x < 10; ++x) {
+      const bool axis = x == 5 && y == 5;
+      ExpectPixel(At(*out, x, y), axis ? 65535 : 0, axis ? 65535 : 0, 65535, 65535,
+                  "at " + std::to_string(x) + ", " + std::to_string(y));
+    }
+}
+
+TEST(GradientLight, DistanceFadeOfOneGivesTheEndColourInsideTheCone) {
+  auto source = MakeNoise(10, 10);
+  for (double fade : {0.0, 1.0}) {
+    auto tool = NewGradient();
+    tool->Set("cTyp", 2);
+    tool->SetPoint("oSta", 0.5, 0.5);
+    tool->SetPoint("oEnd", 0.5, 0.5);
+    tool->Set("sLiF", fade);
+    tool->SetImage("Image", source);
+    auto out = tool->RunImage();
+    // Straight below the light the start weight is 1 without fading.
+    EXPECT_EQ(At(*out, 5, 5).Red, fade == 0.0 ? 65535 : 0);
+    if (fade == 1.0)
+      for (int32_t y = 0; y < 10; ++y)
+        for (int32_t x = 0; x < 10; ++x) {
+          const Pixel p = At(*out, x, y);
+          ExpectPixel(p, 0, 0, 0, At(*source, x, y).Alpha, "fade 1");
+        }
+  }
+}
+
+TEST(GradientLight, AngleFadeOfOneDarkensTowardsTheConeEdge) {
+  auto tool = NewGradient();
+  tool->Set("cTyp", 2);
+  tool->SetPoint("oSta", 0.5, 0.5);
+  tool->SetPoint("oEnd", 0.5, 0.5);
+  tool->Set("sLiC", 80.0);
+  tool->SetImage("Image", MakeNoise(10, 10));
+  auto plain = tool->RunImage();
+  tool->Set("sLiA", 1.0);
+  auto faded = tool->RunImage();
+  EXPECT_EQ(At(*faded, 5, 5).Red, 65535);  // on the axis the cosine is 1
+  EXPECT_LT(At(*faded, 8, 5).Red, At(*plain, 8, 5).Red);
+}
+
+TEST(GradientTransparency, OpaqueEndsAndSeeThroughEnds) {
+  auto source = MakeNoise(20, 4, 7);
+  for (int shape = 0; shape < 3; ++shape) {
+    auto tool = NewGradient();
+    AllChannels(*tool);
+    tool->Set("cTyp", shape);
+    tool->Set("sStT", 1.0);
+    tool->Set("sEnT", 1.0);
+    tool->SetImage("Image", source);
+    auto out = tool->RunImage();
+    EXPECT_EQ(testing_support::FirstDifference(*out, *source), "") << "shape " << shape;
+  }
+  // See-through start, opaque end: the source shows at Start, the end colour past End.
+  auto tool = NewGradient();
+  tool->Set("sStT", 1.0);
+  tool->SetImage("Image", source);
+  auto out = tool->RunImage();
+  EXPECT_EQ(At(*out, 2, 1).Red, At(*source, 2, 1).Red);
+  EXPECT_EQ(At(*out, 18, 1).Red, 0);
+}
+
+TEST(GradientCombine, AddAndSubtractFollowTheRangeControl) {
+  auto source = MakeNoise(16, 3, 11);
+  const struct {
+    const char* what;
+    int mode;       // 1 Add, 2 Subtract
+    double range;   // s
+    double colour;  // both ends, all channels
+    int expect;     // 0: unchanged, 1: all 0, 2: all 65535
+  } cases[] = {
+      {"Add, full range, black adds nothing", 1, 1.0, 0.0, 0},
+      {"Add, negative range, black darkens to 0", 1, 0.0, 0.0, 1},
+      {"Add, signed range, mid-grey adds nothing", 1, 0.5, 0.5, 0},
+      {"Add, signed range, white saturates", 1, 0.5, 1.0, 2},
+      {"Subtract, full range, black subtracts nothing", 2, 1.0, 0.0, 0},
+      {"Subtract, negative range, black lightens to 65535", 2, 0.0, 0.0, 2},
+      {"Subtract, full range, white clears", 2, 1.0, 1.0, 1},
+  };
+  for (const auto& c : cases) {
+    auto tool = NewGradient();
+    AllChannels(*tool);
+    tool->Set("cCom", c.mode);
+    tool->Set("sCom", c.range);
+    // Start and End right of the image: every pixel lies before the start, in the start colour.
+    tool->SetPoint("oSta", 2.0, 0.5);
+    tool->SetPoint("oEnd", 3.0, 0.5);
+    SetColour(*tool, kStartIds, {c.colour, c.colour, c.colour, c.colour});
+    SetColour(*tool, kEndIds, {c.colour, c.colour, c.colour, c.colour});
+    tool->SetImage("Image", source);
+    auto out = tool->RunImage();
+    for (int32_t y = 0; y < 3; ++y)
+      for (int32_t x = 0; x < 16; ++x) {
+        const Pixel in = At(*source, x, y), got = At(*out, x, y);
+        const int32_t want[4] = {in.Red, in.Green, in.Blue, in.Alpha};
+        const int32_t have[4] = {got.Red, got.Green, got.Blue, got.Alpha};
+        for (int ch = 0; ch < 4; ++ch) {
+          const int32_t expected = c.expect == 0 ? want[ch] : (c.expect == 1 ? 0 : 65535);
+          EXPECT_EQ(have[ch], expected) << c.what << " at " << x << ", " << y;
+        }
+      }
+  }
+}
+
+TEST(GradientCombine, UnknownShapeAndCombineValuesAreDefined) {
+  auto source = MakeNoise(8, 8, 2);
+  auto tool = NewGradient();
+  AllChannels(*tool);
+  tool->Set("cCom", 7);
+  tool->SetImage("Image", source);
+  EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *source), "");
+  // An unknown shape has g = 0 everywhere: the start weight of the ramp's start.
+  auto other = NewGradient();
+  other->Set("cTyp", -4);
+  other->SetImage("Image", source);
+  auto out = other->RunImage();
+  EXPECT_EQ(At(*out, 7, 7).Red, 65535);
+}
+
+TEST(GradientImages, EmptyImageOneThreadAndNoImage) {
+  auto tool = NewGradient();
+  tool->SetImage("Image", std::make_shared<Image>(0, 3));
+  auto out = tool->RunImage();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->Height(), 3);
+  EXPECT_EQ(NewGradient()->RunImage(), nullptr);
+
+  // Rows are independent: one thread gives the bytes of all.
+  auto light = NewGradient();
+  light->Set("cTyp", 2);
+  light->Set("sLiA", 0.5);
+  light->Set("sLiF", 0.3);
+  light->Set("GrMi", 0.3);
+  light->SetImage("Image", MakeNoise(97, 61));
+  const int before = hostkit::ThreadCount();
+  hostkit::SetThreadCount(1);
+  auto single = light->RunImage();
+  hostkit::SetThreadCount(0);
+  auto many = light->RunImage();
+  hostkit::SetThreadCount(before);
+  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+}
+
+TEST(GradientDeclarations, InputsInOrderWithDefaultsAndTheRangeCaption) {
+  auto tool = NewGradient();
+  const auto& inputs = tool->Op().Inputs();
+  const uint32_t ids[] = {
+      FourCC("Idnt"), ID_ChannelRed,  ID_ChannelGreen, ID_ChannelBlue, ID_ChannelAlpha,
+      FourCC("cTyp"), FourCC("cCom"), FourCC("sCom"),  FourCC("oSta"), FourCC("oEnd"),
+      FourCC("sStO"), FourCC("GrMi"), FourCC("cRel"),  FourCC("sLiD"), FourCC("sLiC"),
+      FourCC("sLiF"), FourCC("sLiA"), FourCC("CSRd"),  FourCC("CSGn"), FourCC("CSBl"),
+      FourCC("CSAl"), FourCC("sStT"), FourCC("CERd"),  FourCC("CEGn"), FourCC("CEBl"),
+      FourCC("CEAl"), FourCC("sEnT"), ID_Image1};
+  ASSERT_EQ(inputs.size(), std::size(ids));
+  for (size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i]->ID(), ids[i]) << i;
+  EXPECT_EQ(tool->In("sCom").Name().size(), 56u);
+  EXPECT_EQ(tool->In("0x68436cc1").DefaultValue, 0.0);
+  EXPECT_EQ(tool->In("sLiC").ShownMax.value_or(0), 180.0);
+  EXPECT_EQ(tool->In("oEnd").Declaration().GetPointer(INP_Bound0, nullptr), &tool->In("oSta"));
+  EXPECT_EQ(tool->In("CSRd").ShownLabel(), "Start Color");
+  EXPECT_EQ(tool->In("CERd").Declaration().GetLong(INP_Group, 0), 2);
+  EXPECT_EQ(tool->In("cRel").Declaration().GetLong(INP_Width, 0), 1);
+  EXPECT_EQ(tool->Op().Pages(), (std::vector<std::string>{"Gradient", "Colors"}));
+  const Registry* reg = tool->Op().GetRegistry();
+  EXPECT_STREQ(reg->Tags().GetString(REG_ShortName, ""), "Gra");
+  EXPECT_EQ(reg->Tags().GetLong(REG_Bitmap, 0), 7001);
+}
+
+TEST(GradientChanges, CombineShowsTheRangeAndLightShowsItsSliders) {
+  auto tool = NewGradient();
+  const struct {
+    const char* input;
+    double value;
+    bool rangeShown, lightShown;
+  } steps[] = {{"cCom", 1, true, true},  {"cCom", 0, false, true}, {"cCom", 2, true, true},
+               {"cTyp", 1, true, false}, {"cTyp", 2, true, true},  {"cTyp", 1.5, true, false}};
+  for (const auto& s : steps) {
+    tool->Set(s.input, s.value);
+    EXPECT_EQ(tool->In("sCom").Visible(), s.rangeShown) << s.input << " = " << s.value;
+    for (const char* light : {"sLiD", "sLiC", "sLiF", "sLiA"})
+      EXPECT_EQ(tool->In(light).Visible(), s.lightShown) << s.input << " = " << s.value;
+  }
+}
+
+TEST(GradientSave, ReloadGivesTheSameBytesAndImage) {
+  auto tool = NewGradient();
+  tool->Set("cTyp", 1);
+  tool->SetPoint("oEnd", 0.1, 0.9);
+  const std::vector<uint8_t> bytes = tool->Save();
+  uint32_t first;
+  std::memcpy(&first, bytes.data(), 4);
+  EXPECT_EQ(first, kGradientId);
+  EXPECT_EQ(std::string(bytes.end() - 4, bytes.end()), "EndC");
+  auto again = hostkit::ToolDriver::Load(bytes);
+  EXPECT_EQ(again->Save(), bytes);
+  auto source = MakeNoise(13, 9);
+  tool->SetImage("Image", source);
+  again->SetImage("Image", source);
+  EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *again->RunImage()), "");
+  EXPECT_FALSE(again->In("sLiD").Visible());
+}
