@@ -443,3 +443,9 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
     EXPECT_EQ(p.Alpha, 65535);
   }
 }
+
+TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {
+  // Found by the fuzz target: a flow block of length 0 read into an empty buffer.
+  const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M', 'h', 'd', 1, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_THROW(ReadSavedFlow(empty, "empty.qmf"), QuillError);
+}
