@@ -159,7 +159,9 @@ TEST(FrameSet, ParsesListsRangesStepsAndNegativeFrames) {
 }
 
 TEST(FrameSet, RefusesSetsWithoutFrames) {
-  for (const char* text : {"", "5-1", "1-", "x", "1,", "1-5x0", "1-5x-1", "1;2", "--1"}) {
+  // The last two were found by the fuzz target: they used to be counted out frame by frame.
+  for (const char* text : {"", "5-1", "1-", "x", "1,", "1-5x0", "1-5x-1", "1;2", "--1",
+                           "1-2666666666666W", "-9223372036854775807-9223372036854775807"}) {
     try {
       ParseFrameSet(text, "--frames");
       ADD_FAILURE() << "accepted \"" << text << "\"";
