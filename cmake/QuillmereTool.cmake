@@ -26,7 +26,7 @@ function(quillmere_add_tool name)
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE quillmere_framework hostkit)
   # -fno-gnu-unique keeps template statics file-local, so unloading the file really unloads it.
-  target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,-z,defs)
 
   set(test_source ${PROJECT_SOURCE_DIR}/tests/tools/${group}/${name}_test.cpp)

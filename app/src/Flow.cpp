@@ -17,7 +17,7 @@ namespace quill {
 namespace {
 
 // Frame sets beyond this many frames are a typing slip, not a render.
-constexpr long kMaxFrames = 10'000'000;
+constexpr long kMaxFrames = 1'000'000;
 
 bool ParseLong(const std::string& text, size_t& at, long& value) {
   const char* start = text.c_str() + at;
@@ -56,9 +56,12 @@ std::vector<long> ParseFrameSet(const std::string& text, const std::string& what
       }
     }
     if (last < first) throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) + ", which holds no frames");
+    // Counted before anything is stored: a slip such as "1-99999999999" must fail at once.
+    const unsigned long span = (unsigned long)last - (unsigned long)first;
+    if (span / (unsigned long)step + frames.size() >= (unsigned long)kMaxFrames)
+      throw bad("holds more than " + std::to_string(kMaxFrames) + " frames");
     for (long f = first;; f += step) {
       frames.insert(f);
-      if (long(frames.size()) > kMaxFrames) throw bad("holds more than " + std::to_string(kMaxFrames) + " frames");
       if (last - f < step) break;
     }
     if (at == compact.size()) break;

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
+#include <future>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -261,70 +264,110 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
   const auto start = std::chrono::steady_clock::now();
   size_t done = 0, skippedFiles = 0, writtenFiles = 0;
-  std::string temporary;
+
+  // Frames are evaluated one after another on the row threads; encoding a file takes longer
+  // than making its pixels, so up to kMaxPending frames are written at once on their own
+  // threads. Files are renamed and reported in frame order.
+  struct Pending {
+    long frame;
+    std::chrono::steady_clock::time_point started;
+    std::vector<std::string> skipped;
+    std::vector<std::pair<std::string, std::string>> files;  // temporary, final
+    std::vector<std::future<void>> writes;
+  };
+  const size_t kMaxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, 8));
+  std::deque<Pending> pending;
+  auto waitAll = [&] {
+    for (Pending& p : pending)
+      for (auto& w : p.writes)
+        if (w.valid()) w.wait();
+  };
+  auto discardAll = [&] {
+    waitAll();
+    std::error_code error;
+    for (Pending& p : pending)
+      for (auto& [temporary, final] : p.files) std::filesystem::remove(temporary, error);
+    pending.clear();
+  };
+  auto finishFront = [&] {
+    Pending& p = pending.front();
+    for (auto& w : p.writes) w.get();
+    if (stop.load()) throw Interrupted{};
+    std::vector<std::string> files;
+    while (!p.files.empty()) {
+      auto [temporary, final] = p.files.front();
+      std::error_code error;
+      std::filesystem::rename(temporary, final, error);
+      if (error)
+        throw QuillError(kExitFailed, flow.file + ", frame " + std::to_string(p.frame) +
+                                          ": cannot rename the finished file to \"" + final + "\": " + error.message());
+      p.files.erase(p.files.begin());
+      files.push_back(final);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.started).count();
+    ++done;
+    writtenFiles += files.size();
+    skippedFiles += p.skipped.size();
+    if (!files.empty()) written.push_back(p.frame);
+    if (options.progress) {
+      Progress(out, done, options.frames.size(), p.frame);
+    } else {
+      out << "frame=" << p.frame << " seconds=" << Seconds(seconds);
+      for (const std::string& f : files) out << " wrote=" << f;
+      for (const std::string& f : p.skipped) out << " skipped=" << f;
+      out << "\n" << std::flush;
+    }
+    pending.pop_front();
+  };
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
-      const auto frameStart = std::chrono::steady_clock::now();
+      Pending p;
+      p.frame = frame;
+      p.started = std::chrono::steady_clock::now();
       std::vector<std::pair<Target, std::shared_ptr<Image>>> images;
-      std::vector<std::string> skipped;
       for (const Target& target : targets[frame]) {
         std::error_code error;
         if (options.skipExisting && std::filesystem::exists(target.file.path, error)) {
-          skipped.push_back(target.file.path);
+          p.skipped.push_back(target.file.path);
           continue;
         }
         images.emplace_back(target, evaluator.SaverImage(*target.saver, frame));
       }
-      std::vector<std::string> files;
+      evaluator.EndFrame();
       for (auto& [target, image] : images) {
-        if (stop.load()) throw Interrupted{};
         const std::filesystem::path folder = std::filesystem::path(target.file.path).parent_path();
         std::error_code error;
         if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        temporary = TemporaryName(target.file.path);
-        try {
-          WriteImageFile(*image, temporary, target.file.format, target.file.bits);
-        } catch (const QuillError& e) {
-          throw QuillError(e.ExitCode(), flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
-        }
-        if (stop.load()) throw Interrupted{};
-        std::filesystem::rename(temporary, target.file.path, error);
-        if (error)
-          throw QuillError(kExitFailed, flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) +
-                                            ": cannot rename the finished file to \"" + target.file.path + "\": " + error.message());
-        temporary.clear();
-        files.push_back(target.file.path);
+        const std::string temporary = TemporaryName(target.file.path);
+        p.files.emplace_back(temporary, target.file.path);
+        const std::string what = flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
+        p.writes.push_back(std::async(std::launch::async, [image = image, temporary, file = target.file, what] {
+          try {
+            WriteImageFile(*image, temporary, file.format, file.bits);
+          } catch (const QuillError& e) {
+            throw QuillError(e.ExitCode(), what + e.what());
+          }
+        }));
       }
-      evaluator.EndFrame();
-      images.clear();
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-      ++done;
-      writtenFiles += files.size();
-      skippedFiles += skipped.size();
-      if (!files.empty()) written.push_back(frame);
-      if (options.progress) {
-        Progress(out, done, options.frames.size(), frame);
-      } else {
-        out << "frame=" << frame << " seconds=" << Seconds(seconds);
-        for (const std::string& f : files) out << " wrote=" << f;
-        for (const std::string& f : skipped) out << " skipped=" << f;
-        out << "\n" << std::flush;
-      }
+      pending.push_back(std::move(p));
+      while (!pending.empty() && (pending.size() >= kMaxPending || pending.front().writes.empty() ||
+                                  std::all_of(pending.front().writes.begin(), pending.front().writes.end(), [](auto& w) {
+                                    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                                  })))
+        finishFront();
     }
+    while (!pending.empty()) finishFront();
   } catch (const Interrupted&) {
-    std::error_code error;
-    if (!temporary.empty()) std::filesystem::remove(temporary, error);
+    discardAll();
     if (options.progress) out << "\n";
     err << "quillmere: interrupted; frames written: " << FrameList(written) << "\n";
     return kExitInterrupted;
   } catch (const QuillError& e) {
-    std::error_code error;
-    if (!temporary.empty()) std::filesystem::remove(temporary, error);
+    discardAll();
     return fail(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    std::error_code error;
-    if (!temporary.empty()) std::filesystem::remove(temporary, error);
+    discardAll();
     return fail(flow.file + ": " + e.what(), kExitFailed);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

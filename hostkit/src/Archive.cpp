@@ -69,6 +69,9 @@ std::string CArchive::ReadString() {
 
 void CArchive::ReadBytes(void* data, size_t size) {
   Require(size, "a block");
+  // An empty block may come with a null destination (an empty vector's data()), which memcpy
+  // must not be given even for zero bytes.
+  if (size == 0) return;
   std::memcpy(data, m_bytes.data() + m_pos, size);
   m_pos += size;
 }

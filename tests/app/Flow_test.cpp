@@ -159,7 +159,9 @@ TEST(FrameSet, ParsesListsRangesStepsAndNegativeFrames) {
 }
 
 TEST(FrameSet, RefusesSetsWithoutFrames) {
-  for (const char* text : {"", "5-1", "1-", "x", "1,", "1-5x0", "1-5x-1", "1;2", "--1"}) {
+  // The last two were found by the fuzz target: they used to be counted out frame by frame.
+  for (const char* text : {"", "5-1", "1-", "x", "1,", "1-5x0", "1-5x-1", "1;2", "--1",
+                           "1-2666666666666W", "-9223372036854775807-9223372036854775807"}) {
     try {
       ParseFrameSet(text, "--frames");
       ADD_FAILURE() << "accepted \"" << text << "\"";
@@ -442,4 +444,10 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
     EXPECT_EQ(p.Red, policy == MissingFrames::Black ? 0 : 65535);
     EXPECT_EQ(p.Alpha, 65535);
   }
+}
+
+TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {
+  // Found by the fuzz target: a flow block of length 0 read into an empty buffer.
+  const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M', 'h', 'd', 1, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_THROW(ReadSavedFlow(empty, "empty.qmf"), QuillError);
 }
