@@ -247,18 +247,19 @@ inline void RoundLanes(const float* in, int32_t* out, int n) {
 #endif
 }
 
-// Filters rows [y0, y0 + count) of `image` in place along x.
+// Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
+// chosen are copied.
 template <typename T>
-void HorizontalBlock(Image& image, int32_t y0, int count, const AxisPlan& plan,
+void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const AxisPlan& plan,
                      const Flags& flags) {
   constexpr int L = kRowLanes;
-  const long n = image.Width();
+  const long n = in.Width();
   Scratch<T>& s = ThreadScratch<T>();
   s.Reserve(size_t(n) * L);
   T* a = s.a.data();
   for (int r = 0; r < L / 4; ++r) {
     if (r < count) {
-      const uint16_t* row = image.Row(y0 + r);
+      const uint16_t* row = in.Row(y0 + r);
       for (long x = 0; x < n; ++x) {
         for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]);
       }
@@ -273,23 +274,25 @@ void HorizontalBlock(Image& image, int32_t y0, int count, const AxisPlan& plan,
   uint16_t keep[4];
   for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
   for (int r = 0; r < count; ++r) {
-    uint16_t* row = image.Row(y0 + r);
+    const uint16_t* source = in.Row(y0 + r);
+    uint16_t* row = out.Row(y0 + r);
     for (long x = 0; x < n; ++x) {
       int32_t blurred[4];
       RoundLanes(result + x * L + r * 4, blurred, 4);
       for (int c = 0; c < 4; ++c) {
-        row[x * 4 + c] = uint16_t((row[x * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
+        row[x * 4 + c] = uint16_t((source[x * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
       }
     }
   }
 }
 
-// Filters columns [x0, x0 + count) of `image` in place along y.
+// Filters columns [x0, x0 + count) of `in` along y into `out` (which may be `in`); channels
+// not chosen are copied.
 template <typename T>
-void VerticalBlock(Image& image, int32_t x0, int count, const AxisPlan& plan,
+void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const AxisPlan& plan,
                    const Flags& flags) {
   constexpr int L = kColumnLanes;
-  const long n = image.Height();
+  const long n = in.Height();
   const int used = count * 4;
   Scratch<T>& s = ThreadScratch<T>();
   s.Reserve(size_t(n) * L);
@@ -297,8 +300,8 @@ void VerticalBlock(Image& image, int32_t x0, int count, const AxisPlan& plan,
   // The band's rows are a page apart, beyond what the hardware prefetcher follows.
   constexpr long kAhead = 16;
   for (long y = 0; y < n; ++y) {
-    if (y + kAhead < n) __builtin_prefetch(image.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
-    const uint16_t* p = image.Row(int32_t(y)) + size_t(x0) * 4;
+    if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
+    const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
     T* d = a + y * L;
     if (used == L) {
       for (int l = 0; l < L; ++l) d[l] = T(p[l]);
@@ -312,36 +315,40 @@ void VerticalBlock(Image& image, int32_t x0, int count, const AxisPlan& plan,
   uint16_t keep[L];
   for (int l = 0; l < L; ++l) keep[l] = flags.channel[l & 3] ? 0 : 0xffff;
   for (long y = 0; y < n; ++y) {
-    if (y + kAhead < n) __builtin_prefetch(image.Row(int32_t(y + kAhead)) + size_t(x0) * 4, 1);
-    uint16_t* p = image.Row(int32_t(y)) + size_t(x0) * 4;
+    if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
+    const uint16_t* s = in.Row(int32_t(y)) + size_t(x0) * 4;
+    uint16_t* p = out.Row(int32_t(y)) + size_t(x0) * 4;
     const T* d = result + y * L;
+    int32_t blurred[L];
     if (used == L) {
-      int32_t blurred[L];
       RoundLanes(d, blurred, L);
-      for (int l = 0; l < L; ++l) p[l] = uint16_t((p[l] & keep[l]) | (blurred[l] & ~keep[l]));
+      for (int l = 0; l < L; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
     } else {
-      int32_t blurred[L];
       RoundLanes(d, blurred, used);
-      for (int l = 0; l < used; ++l) p[l] = uint16_t((p[l] & keep[l]) | (blurred[l] & ~keep[l]));
+      for (int l = 0; l < used; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
     }
   }
 }
 
+// Runs the two axes from `source` into `result`, which the first pass run fills completely.
 template <typename T>
-void RunAxes(Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan, const Flags& flags) {
-  const int32_t width = result.Width(), height = result.Height();
+void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan,
+             const Flags& flags) {
+  const int32_t width = source.Width(), height = source.Height();
+  const Image* from = &source;
   if (xPlan.kind != AxisPlan::kNone) {
     constexpr int rows = kRowLanes / 4;
     hostkit::ParallelFor((height + rows - 1) / rows, [&](long block) {
       const int32_t y0 = int32_t(block * rows);
-      HorizontalBlock<T>(result, y0, std::min(rows, height - y0), xPlan, flags);
+      HorizontalBlock<T>(source, result, y0, std::min(rows, height - y0), xPlan, flags);
     });
+    from = &result;
   }
   if (yPlan.kind != AxisPlan::kNone) {
     constexpr int columns = kColumnLanes / 4;
     hostkit::ParallelFor((width + columns - 1) / columns, [&](long block) {
       const int32_t x0 = int32_t(block * columns);
-      VerticalBlock<T>(result, x0, std::min(columns, width - x0), yPlan, flags);
+      VerticalBlock<T>(*from, result, x0, std::min(columns, width - x0), yPlan, flags);
     });
   }
 }
@@ -388,13 +395,12 @@ AxisPlan MakePlan(int32_t filter, double size) {
 Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue,
                           int32_t alpha, double xSize, double ySize, double xScale,
                           double yScale) const {
-  Image* result = CopyOfImage();
   const Flags flags{{blue != 0, green != 0, red != 0, alpha != 0}};
-  if (!(flags.channel[0] || flags.channel[1] || flags.channel[2] || flags.channel[3])) {
-    return result;
-  }
-  if (filter < BLUR_Box || filter > BLUR_Gaussian || m_width == 0 || m_height == 0) {
-    return result;
+  const bool anyChannel = flags.channel[0] || flags.channel[1] || flags.channel[2] ||
+                          flags.channel[3];
+  if (!anyChannel || filter < BLUR_Box || filter > BLUR_Gaussian || m_width == 0 ||
+      m_height == 0) {
+    return CopyOfImage();
   }
   // Both sizes are fractions of the width; a pixel is YAspect / XAspect as tall as it is wide
   // on screen, so the vertical size in pixels is divided by that to blur round.
@@ -404,9 +410,12 @@ Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t bl
   const double yPixels = PixelSize(ySize * yScale * double(m_width) * pixelShape, m_height);
   const AxisPlan xPlan = MakePlan(filter, xPixels);
   const AxisPlan yPlan = MakePlan(filter, yPixels);
+  if (xPlan.kind == AxisPlan::kNone && yPlan.kind == AxisPlan::kNone) return CopyOfImage();
 
-  RunAxes<float>(*result, xPlan, yPlan, flags);
-  if (filter == BLUR_Sharpen && (xPlan.kind != AxisPlan::kNone || yPlan.kind != AxisPlan::kNone)) {
+  // Every pixel of the result is written by the first pass, on the row threads.
+  Image* result = UnfilledLike();
+  RunAxes<float>(*this, *result, xPlan, yPlan, flags);
+  if (filter == BLUR_Sharpen) {
     // Unsharp mask of amount 1: the image plus its difference from the blurred image.
     hostkit::ParallelFor(m_height, [&](long y) {
       const uint16_t* in = Row(int32_t(y));

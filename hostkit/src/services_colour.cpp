@@ -172,10 +172,17 @@ inline float HueSixths(float r, float g, float b, float hi, float lo) {
 
 // The colour of hue `stored` with largest component hi and smallest lo (0..65535 units).
 inline void FromHue(uint16_t stored, float hi, float lo, Triple& t) {
-  const float h = float(stored) * (6.0f / kHueSteps);
-  int sector = int(h);  // 0..5: stored is below a full turn
+  float h = float(stored) * (6.0f / kHueSteps);
+  // A sixth of a turn is not a whole number of codes; the code nearest each boundary (the
+  // primaries and secondaries) decodes to the boundary itself, so pure colours come back pure.
+  const float boundary = float(int(h + 0.5f));
+  if (std::fabs(h - boundary) < 3.0f / kHueSteps) h = boundary;
+  int sector = int(h);  // 0..6: stored is below a full turn, 6 only by the snap above
+  if (sector > 5) {
+    sector = 0;
+    h = 0.0f;
+  }
   const float f = h - float(sector);
-  if (sector > 5) sector = 5;
   const float rising = lo + (hi - lo) * f;
   const float falling = hi - (hi - lo) * f;
   float r, g, b;
