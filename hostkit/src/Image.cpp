@@ -1,12 +1,31 @@
 #include "hostkit/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "hostkit/Operator.h"
+
 namespace {
 constexpr int32_t kRowAlignChannels = 32;  // 64 bytes of 16-bit channels
+
+// Large images are cleared and copied on the row threads: done on one thread, clearing the
+// output alone would take longer than most tools' whole pass over the rows. Bands of rows keep
+// each call well above the cost of handing it out.
+constexpr size_t kParallelBytes = size_t(1) << 22;
+constexpr size_t kBandBytes = size_t(1) << 18;
+
+template <typename F>
+void ForEachBand(size_t bytes, F&& band) {
+  if (bytes < kParallelBytes) return band(size_t(0), bytes);
+  const long bands = long((bytes + kBandBytes - 1) / kBandBytes);
+  hostkit::ParallelFor(bands, [&](long i) {
+    const size_t begin = size_t(i) * kBandBytes;
+    band(begin, std::min(bytes, begin + kBandBytes));
+  });
+}
 
 void CheckSize(int64_t width, int64_t height) {
   if (width < 0 || height < 0 || width > kMaxImageDimension || height > kMaxImageDimension ||
@@ -26,7 +45,10 @@ Image::Image(int32_t width, int32_t height, double xAspect, double yAspect)
   if (bytes > 0) {
     m_data = static_cast<uint16_t*>(std::aligned_alloc(64, bytes));
     if (!m_data) throw std::bad_alloc();
-    std::memset(m_data, 0, bytes);
+    auto* bytesOut = reinterpret_cast<uint8_t*>(m_data);
+    ForEachBand(bytes, [&](size_t begin, size_t end) {
+      std::memset(bytesOut + begin, 0, end - begin);
+    });
   }
   m_rows.resize(size_t(height));
   for (int32_t y = 0; y < height; ++y) m_rows[size_t(y)] = m_data + size_t(y) * size_t(m_stride);
@@ -39,7 +61,13 @@ Image* Image::CopyOfImage() const {
   copy->YOffset = YOffset;
   copy->Owner = Owner;
   copy->Attributes = Attributes;
-  if (m_data) std::memcpy(copy->m_data, m_data, size_t(m_stride) * size_t(m_height) * 2);
+  if (m_data) {
+    const auto* from = reinterpret_cast<const uint8_t*>(m_data);
+    auto* to = reinterpret_cast<uint8_t*>(copy->m_data);
+    ForEachBand(size_t(m_stride) * size_t(m_height) * 2, [&](size_t begin, size_t end) {
+      std::memcpy(to + begin, from + begin, end - begin);
+    });
+  }
   return copy;
 }
 
