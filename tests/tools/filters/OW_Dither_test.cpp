@@ -67,18 +67,31 @@ std::vector<int32_t> ReferenceFloyd(const Image& image, int32_t b, float k) {
   return out;
 }
 
+// Simple error distribution over red. In 64 bits, with the value quantised held to ±2^40: at
+// low bit counts the error grows along the row (and without end for multipliers above 1).
+int64_t Q64(int64_t a, int32_t b) {
+  const int32_t s = 16 - b;
+  int64_t r = (a >> s) * (int64_t(1) << s), t = r;
+  for (int32_t shifted = 0; shifted < s; shifted += b) {
+    t >>= b;
+    r += t;
+  }
+  return r;
+}
+
 std::vector<int32_t> ReferenceSimple(const Image& image, int32_t b, float k) {
   const int32_t w = image.Width(), h = image.Height();
+  const int64_t bound = int64_t(1) << 40;
   std::vector<int32_t> out(size_t(w) * size_t(h));
   for (int32_t y = 0; y < h; ++y) {
-    int32_t e = 0;
+    int64_t e = 0;
     for (int32_t x = 0; x < w; ++x) {
       Pixel p;
       image.GetPixel(x, y, p);
-      const int32_t a = p.Red + e;
-      const int32_t r = Q(a, 0, b);
-      e = int32_t(float(a - r) * k);
-      out[size_t(y) * size_t(w) + size_t(x)] = std::clamp(r, 0, 65535);
+      const int64_t a = std::clamp(p.Red + e, -bound, bound);
+      const int64_t r = Q64(a, b);
+      e = int64_t(float(a - r) * k);
+      out[size_t(y) * size_t(w) + size_t(x)] = int32_t(std::clamp<int64_t>(r, 0, 65535));
     }
   }
   return out;
@@ -237,6 +250,25 @@ TEST(DitherErrors, SimpleErrorCarriesAlongTheRowOnly) {
     tool->SetImage("Image", source);
     EXPECT_EQ(Reds(*tool->RunImage()), ReferenceSimple(*source, bits, k))
         << bits << " bits, multiplier " << k;
+  }
+}
+
+TEST(DitherErrors, GrowingErrorsOnLongRowsStayDefined) {
+  // At 1 bit the levels beyond 0..65535 lie twice as far apart as the values: the carried
+  // error grows along the row, past single precision's whole numbers with multiplier 1 and
+  // to the ±2^40 bound with multiplier 2.
+  auto source = MakeNoise(3000, 2, 13);
+  for (float k : {1.0f, 2.0f, 5.0f, -5.0f}) {
+    auto tool = NewDither(kSimple, 1);
+    tool->Set("sFac", double(k));
+    tool->SetImage("Image", source);
+    EXPECT_EQ(Reds(*tool->RunImage()), ReferenceSimple(*source, 1, k)) << "multiplier " << k;
+  }
+  for (float k : {2.0f, 5.0f}) {
+    auto tool = NewDither(kFloyd, 1);
+    tool->Set("sFac", double(k));
+    tool->SetImage("Image", source);
+    for (int32_t v : Reds(*tool->RunImage())) ASSERT_TRUE(v == 0 || v == 65535) << k;
   }
 }
 

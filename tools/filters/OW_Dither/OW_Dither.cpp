@@ -28,36 +28,71 @@ constexpr int32_t kMatrices[3][5][5] = {
      {25, 17, 20, 12, 23}},
 };
 
+// The error methods work in 64 bits: at low bit counts the repeated low bits make the levels
+// beyond 0..65535 lie far apart, and the error then grows from pixel to pixel (along a row by
+// at most a channel range per pixel with multipliers up to 1, doubling or more above 1). The
+// value quantised is held to ±2^40, which multipliers up to 1 never reach.
+constexpr int64_t kErrorBound = int64_t(1) << 40;
+
 // The b-bit quantiser: keeps the top b bits of a (plus d levels) and repeats them through the
 // lower bits, so that the top level is 65535 and level L of 8 bits is L × 257.
+//
+// From 8 bits up the repetition takes one step (none at 16); below 8 it takes up to 15, so the
+// results for the levels of -131072..262143 are worked out once per request instead.
 struct Quantiser {
-  int32_t bits = 8, shift = 8, passes = 1, scale = 256;
+  static constexpr int32_t kTableSize = (393216 >> 9) + 8;
+  int32_t bits = 8, shift = 8;
+  int64_t scale = 256;
+  bool tabled = false;
+  int64_t levelOffset = 0;
+  uint64_t tableCount = 0;
+  int64_t table[kTableSize] = {};
 
   void Set(int32_t b) {
     bits = b;
     shift = 16 - b;
-    passes = (shift + b - 1) / b;
-    scale = 1 << shift;
+    scale = int64_t(1) << shift;
+    tabled = b < 8;
+    if (!tabled) return;
+    const int64_t lowest = (int64_t(-131072) >> shift) - 1;
+    const int64_t highest = (int64_t(262143) >> shift) + 1;
+    levelOffset = -lowest;
+    tableCount = uint64_t(highest - lowest + 1);
+    for (int64_t level = lowest; level <= highest; ++level)
+      table[level + levelOffset] = Repeat(level);
   }
-  // Arithmetic right shifts; the level is scaled by multiplying, which is the left shift
-  // without its trouble on negative levels. Error sums stay within a few times 65535 (the
-  // multiplier is limited), far inside 32 bits.
-  int32_t operator()(int32_t a, int32_t d) const {
-    int32_t r = ((a >> shift) + d) * scale;
-    int32_t t = r;
-    for (int32_t i = 0; i < passes; ++i) {
+  // The definition: arithmetic right shifts, until the shifts add up to 16 - b. The level is
+  // scaled by multiplying, which is the left shift without its trouble on negative levels.
+  int64_t Repeat(int64_t level) const {
+    int64_t r = level * scale, t = r;
+    for (int32_t shifted = 0; shifted < shift; shifted += bits) {
       t >>= bits;
       r += t;
     }
     return r;
   }
+  template <bool kTabled>
+  int64_t Level(int64_t level) const {
+    if constexpr (kTabled) {
+      const uint64_t index = uint64_t(level + levelOffset);
+      return index < tableCount ? table[index] : Repeat(level);
+    } else {
+      const int64_t r = level * scale;
+      return shift ? r + (r >> bits) : r;
+    }
+  }
+  template <bool kTabled>
+  int64_t Q(int64_t a, int32_t d) const {
+    return Level<kTabled>((a >> shift) + d);
+  }
 };
 
-inline int32_t ClampChannel(int32_t v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
+inline int32_t ClampChannel(int64_t v) { return int32_t(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
+inline int64_t Bounded(int64_t a) { return std::clamp(a, -kErrorBound, kErrorBound); }
 
 // The bounds the tool holds its whole-number inputs to: the quantiser needs at least one bit
 // and at most 16, the matrices exist for 3, 4 and 5. The multiplier's slider stops at 5; the
-// same bound below keeps the diffused error small.
+// same bound below keeps a negative multiplier from scaling the error beyond all measure.
 constexpr int32_t kMinBits = 1, kMaxBits = 16, kMinMatrix = 3, kMaxMatrix = 5;
 constexpr float kMaxMultiplier = 5.0f;
 
@@ -134,10 +169,12 @@ class OW_Dither : public ThreadedOperator {
   }
 
   void ProcessChunk(Request*, long index) override {
+    const int32_t y = int32_t(index);
+    const bool tabled = m_quantiser.tabled;
     switch (m_methodChoice) {
-      case kNone: return Row<kNone>(int32_t(index));
-      case kOrdered: return Row<kOrdered>(int32_t(index));
-      default: return Row<kSimpleError>(int32_t(index));
+      case kNone: return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
+      case kOrdered: return tabled ? Row<kOrdered, true>(y) : Row<kOrdered, false>(y);
+      default: return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
     }
   }
 
@@ -158,42 +195,63 @@ class OW_Dither : public ThreadedOperator {
   }
 
  private:
-  template <Method kMethod>
+  // The rounding error of one quantised value, scaled by the multiplier (in single precision,
+  // truncated). A multiplier of exactly 1 leaves an error below 2^24 as it is: single precision
+  // holds it exactly.
+  template <bool kUnitFactor>
+  static int64_t Spread(int64_t error, float k) {
+    if constexpr (kUnitFactor) {
+      if (error > -16777216 && error < 16777216) return error;
+    }
+    return TruncToLong(double(float(error) * k));
+  }
+
+  template <Method kMethod, bool kTabled>
   void Row(int32_t y) {
+    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true>(y);
+    else RowWith<kMethod, kTabled, false>(y);
+  }
+
+  template <Method kMethod, bool kTabled, bool kUnitFactor>
+  void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
     uint16_t* out = m_result->Row(y);
-    const Quantiser q = m_quantiser;
-    const int32_t on[4] = {m_flags.red, m_flags.green, m_flags.blue, m_flags.alpha};
+    const Quantiser& q = m_quantiser;
+    const fw::ChannelFlags on = m_flags;
     const int32_t n = m_matrixSize, cells = n * n;
     const int32_t* matrixRow = kMatrices[n - kMinMatrix][y % n];
     const float k = m_factor;
-    int32_t error[4] = {0, 0, 0, 0};
-    Pixel p;
-    for (int32_t x = 0, column = 0, width = m_work->Width(); x < width; ++x) {
-      Image::ReadPixel(in, p);
-      int32_t* channel[4] = {&p.Red, &p.Green, &p.Blue, &p.Alpha};
-      for (int c = 0; c < 4; ++c) {
-        if (!on[c]) continue;
-        const int32_t v = *channel[c];
-        if constexpr (kMethod == kNone) {
-          *channel[c] = q(v, 0);
-        } else if constexpr (kMethod == kOrdered) {
-          // The repeated low bits can put the level above v: then it is the upper neighbour.
-          int32_t lo = q(v, 0), hi;
-          if (lo > v) {
-            hi = lo;
-            lo = q(v, -1);
-          } else {
-            hi = q(v, 1);
-          }
-          *channel[c] = (hi - lo) * matrixRow[column] <= (v - lo) * cells ? hi : lo;
+    int64_t error[4] = {0, 0, 0, 0};
+    int32_t column = 0;
+    auto change = [&](int c, int32_t& value) {
+      const int32_t v = value;
+      if constexpr (kMethod == kNone) {
+        value = int32_t(q.Q<kTabled>(v, 0));
+      } else if constexpr (kMethod == kOrdered) {
+        // The repeated low bits can put the level above v: then it is the upper neighbour.
+        const int32_t level = v >> q.shift;
+        int32_t lo = int32_t(q.Level<kTabled>(level)), hi;
+        if (lo > v) {
+          hi = lo;
+          lo = int32_t(q.Level<kTabled>(level - 1));
         } else {
-          const int32_t a = v + error[c];
-          const int32_t r = q(a, 0);
-          error[c] = TruncToInt(double(float(a - r) * k));
-          *channel[c] = ClampChannel(r);
+          hi = int32_t(q.Level<kTabled>(level + 1));
         }
+        value = (hi - lo) * matrixRow[column] <= (v - lo) * cells ? hi : lo;
+      } else {
+        const int64_t a = Bounded(v + error[c]);
+        const int64_t r = q.Q<kTabled>(a, 0);
+        error[c] = Spread<kUnitFactor>(a - r, k);
+        value = ClampChannel(r);
       }
+    };
+    Pixel p;
+    for (int32_t x = 0, width = m_work->Width(); x < width; ++x) {
+      Image::ReadPixel(in, p);
+      if (on.red) change(0, p.Red);
+      if (on.green) change(1, p.Green);
+      if (on.blue) change(2, p.Blue);
+      if (on.alpha) change(3, p.Alpha);
       Image::WritePixel(out, p);
       in += Image::PixelStep();
       out += Image::PixelStep();
@@ -201,36 +259,45 @@ class OW_Dither : public ThreadedOperator {
     }
   }
 
-  // Rows in order on the calling thread: each row takes the error the row above left for it.
   void DiffuseErrors() {
+    const bool unit = m_factor == 1.0f;
+    if (m_quantiser.tabled) unit ? Diffuse<true, true>() : Diffuse<true, false>();
+    else unit ? Diffuse<false, true>() : Diffuse<false, false>();
+  }
+
+  // Rows in order on the calling thread: each row takes the error the row above left for it.
+  template <bool kTabled, bool kUnitFactor>
+  void Diffuse() {
     const int32_t width = m_work->Width(), height = m_work->Height();
-    const Quantiser q = m_quantiser;
-    const int32_t on[4] = {m_flags.red, m_flags.green, m_flags.blue, m_flags.alpha};
+    const Quantiser& q = m_quantiser;
+    const fw::ChannelFlags on = m_flags;
     const float k = m_factor;
-    // Element x waits for column x of the next row.
-    std::vector<int32_t> below[4];
-    for (int c = 0; c < 4; ++c)
-      if (on[c]) below[c].assign(size_t(width), 0);
+    // Element x of a channel's array waits for column x of the next row.
+    std::vector<int64_t> below(size_t(width) * 4, 0);
+    int64_t* waitingFor[4] = {below.data(), below.data() + width, below.data() + 2 * width,
+                              below.data() + 3 * width};
     Pixel p;
     for (int32_t y = 0; y < height; ++y) {
       const uint16_t* in = m_work->Row(y);
       uint16_t* out = m_result->Row(y);
       // Carries that would leave the right edge are dropped here.
-      int32_t right[4] = {0, 0, 0, 0}, diagonal[4] = {0, 0, 0, 0};
+      int64_t right[4] = {0, 0, 0, 0}, diagonal[4] = {0, 0, 0, 0};
+      auto change = [&](int c, int32_t x, int32_t& value) {
+        int64_t& waiting = waitingFor[c][x];
+        const int64_t a = Bounded(value + right[c] + waiting);
+        const int64_t r = q.Q<kTabled>(a, 0);
+        const int64_t u = Spread<kUnitFactor>(a - r, k);
+        right[c] = (3 * u) / 8;
+        waiting = diagonal[c] + (3 * u) / 8;
+        diagonal[c] = u / 4;
+        value = ClampChannel(r);
+      };
       for (int32_t x = 0; x < width; ++x) {
         Image::ReadPixel(in, p);
-        int32_t* channel[4] = {&p.Red, &p.Green, &p.Blue, &p.Alpha};
-        for (int c = 0; c < 4; ++c) {
-          if (!on[c]) continue;
-          int32_t& waiting = below[c][size_t(x)];
-          const int32_t a = *channel[c] + right[c] + waiting;
-          const int32_t r = q(a, 0);
-          const int32_t u = TruncToInt(double(float(a - r) * k));
-          right[c] = (3 * u) / 8;
-          waiting = diagonal[c] + (3 * u) / 8;
-          diagonal[c] = u / 4;
-          *channel[c] = ClampChannel(r);
-        }
+        if (on.red) change(0, x, p.Red);
+        if (on.green) change(1, x, p.Green);
+        if (on.blue) change(2, x, p.Blue);
+        if (on.alpha) change(3, x, p.Alpha);
         Image::WritePixel(out, p);
         in += Image::PixelStep();
         out += Image::PixelStep();
