@@ -240,6 +240,26 @@ TEST(RasterizeThreads, MaximumAndAddGiveTheSameBytesOnOneAndOnManyThreads) {
     EXPECT_EQ(testing_support::FirstDifference(*single, *all), "") << "rule " << rule;
     EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
   }
+  // Multiply and Screen depend on the order shapes arrive in where they overlap, but every
+  // update lands: away from overlaps a cell's pixels match the one-thread result. Cells of
+  // radius 0.015 on a grid of 0.04 do not overlap at all, so here the bytes agree too.
+  for (int rule : {2, 3}) {
+    auto tool = NewRasterize();
+    tool->Set("sSiz", 0.02);
+    tool->Set("0x6c676ec1", 30);
+    tool->Set("cSHo", 0);
+    tool->Set("sSSW", 0.75);
+    tool->Set("cOve", rule);
+    tool->SetImage("Image", source);
+    const int before = hostkit::ThreadCount();
+    hostkit::SetThreadCount(1);
+    auto single = tool->RunImage();
+    hostkit::SetThreadCount(16);
+    auto many = tool->RunImage();
+    hostkit::SetThreadCount(before);
+    EXPECT_FALSE(AllZero(*single));
+    EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
+  }
 }
 
 TEST(RasterizeEdges, DegenerateSettingsGiveDefinedResults) {
