@@ -197,6 +197,28 @@ TEST(RasterizeShapes, ExternalShapeFallsBackWithoutAShapeImage) {
   EXPECT_EQ(At(*coloured, 50, 50).Blue, 3000);
 }
 
+TEST(RasterizeShapes, ImageColourModeDrawsTheColourAtTheCellCentre) {
+  auto tool = WhiteGrid();
+  tool->Set("cShC", 1);
+  tool->SetImage("Image", MakeImage(101, 101, [](int32_t, int32_t) {
+                   Pixel p;
+                   p.Red = 40000;
+                   p.Green = 20000;
+                   p.Blue = 10000;
+                   p.Alpha = 65535;
+                   return p;
+                 }));
+  auto out = tool->RunImage();
+  const Pixel centre = At(*out, 50, 50);
+  EXPECT_EQ(centre.Red, 40000);
+  EXPECT_EQ(centre.Green, 20000);
+  EXPECT_EQ(centre.Blue, 10000);
+  EXPECT_EQ(centre.Alpha, 65535);
+  // Luminance (40000 + 10000) ÷ 131070 ≈ 0.38 of the white size: radius about 0.038.
+  EXPECT_EQ(At(*out, 53, 50).Red, 40000);
+  EXPECT_EQ(At(*out, 55, 50).Red, 0);
+}
+
 TEST(RasterizeShapes, KeepHorizontalKeepsBoxesSquareOnARotatedGrid) {
   auto tool = WhiteGrid();
   tool->Set("cSha", 1);
