@@ -47,7 +47,6 @@ void Rasterize(benchmark::State& state) {
   bench::LoadPlugins();
   bench::UseThreads(state, int(state.range(0)));
   hostkit::ToolDriver tool("Rasterize");
-  tool.SetPoint("0x746e65c3", 0.5, 0.5);
   tool.Set("cSub", double(state.range(1)));
   tool.SetImage(ID_Image1, bench::NaturalImage(kWidth, kHeight));
   for (auto _ : state) benchmark::DoNotOptimize(tool.RunImage());

@@ -68,6 +68,23 @@ TEST(GradientDefaults, LinearRampFromWhiteAtStartToBlackAtEndKeepingAlpha) {
   }
 }
 
+TEST(GradientDefaults, MidpointBendsTheRampHalfway) {
+  // Halfway along the default ramp the weight is 0.5; the midpoint p bends it to
+  // 2(1 - p) × 0.5 + (2p - 1) × 0.25.
+  const struct {
+    double midpoint;
+    int32_t halfway;
+  } cases[] = {{0.5, 32767}, {0.25, 40959}, {0.75, 24575}, {0.0, 49151}, {1.0, 16383}};
+  for (const auto& c : cases) {
+    auto tool = NewGradient();
+    tool->Set("GrMi", c.midpoint);
+    tool->SetImage("Image", MakeNoise(100, 1));
+    auto out = tool->RunImage();
+    EXPECT_EQ(At(*out, 50, 0).Red, c.halfway) << "midpoint " << c.midpoint;
+    EXPECT_EQ(At(*out, 20, 0).Red, 65535) << "midpoint " << c.midpoint;
+  }
+}
+
 TEST(GradientShapes, RadialTakesTheStartColourAtStart) {
   auto tool = NewGradient();
   AllChannels(*tool);

@@ -197,6 +197,28 @@ TEST(RasterizeShapes, ExternalShapeFallsBackWithoutAShapeImage) {
   EXPECT_EQ(At(*coloured, 50, 50).Blue, 3000);
 }
 
+TEST(RasterizeShapes, ImageColourModeDrawsTheColourAtTheCellCentre) {
+  auto tool = WhiteGrid();
+  tool->Set("cShC", 1);
+  tool->SetImage("Image", MakeImage(101, 101, [](int32_t, int32_t) {
+                   Pixel p;
+                   p.Red = 40000;
+                   p.Green = 20000;
+                   p.Blue = 10000;
+                   p.Alpha = 65535;
+                   return p;
+                 }));
+  auto out = tool->RunImage();
+  const Pixel centre = At(*out, 50, 50);
+  EXPECT_EQ(centre.Red, 40000);
+  EXPECT_EQ(centre.Green, 20000);
+  EXPECT_EQ(centre.Blue, 10000);
+  EXPECT_EQ(centre.Alpha, 65535);
+  // Luminance (40000 + 10000) ÷ 131070 ≈ 0.38 of the white size: radius about 0.038.
+  EXPECT_EQ(At(*out, 53, 50).Red, 40000);
+  EXPECT_EQ(At(*out, 55, 50).Red, 0);
+}
+
 TEST(RasterizeShapes, KeepHorizontalKeepsBoxesSquareOnARotatedGrid) {
   auto tool = WhiteGrid();
   tool->Set("cSha", 1);
@@ -238,6 +260,26 @@ TEST(RasterizeThreads, MaximumAndAddGiveTheSameBytesOnOneAndOnManyThreads) {
     hostkit::SetThreadCount(before);
     EXPECT_FALSE(AllZero(*single));
     EXPECT_EQ(testing_support::FirstDifference(*single, *all), "") << "rule " << rule;
+    EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
+  }
+  // Multiply and Screen depend on the order shapes arrive in where they overlap, but every
+  // update lands: away from overlaps a cell's pixels match the one-thread result. Cells of
+  // radius 0.015 on a grid of 0.04 do not overlap at all, so here the bytes agree too.
+  for (int rule : {2, 3}) {
+    auto tool = NewRasterize();
+    tool->Set("sSiz", 0.02);
+    tool->Set("0x6c676ec1", 30);
+    tool->Set("cSHo", 0);
+    tool->Set("sSSW", 0.75);
+    tool->Set("cOve", rule);
+    tool->SetImage("Image", source);
+    const int before = hostkit::ThreadCount();
+    hostkit::SetThreadCount(1);
+    auto single = tool->RunImage();
+    hostkit::SetThreadCount(16);
+    auto many = tool->RunImage();
+    hostkit::SetThreadCount(before);
+    EXPECT_FALSE(AllZero(*single));
     EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
   }
 }

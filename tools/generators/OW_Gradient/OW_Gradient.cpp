@@ -262,23 +262,36 @@ class OW_Gradient : public ThreadedOperator {
   void Weights(int32_t first, int32_t count, const RowTerms& row, float* weights) const {
     const Params& p = m_p;
     const float* xs = m_columns.data() + first;
+    // The raw coordinate g (and for Light the distance d) first, then the weights: the light's
+    // angle needs a library call per pixel, which would keep the rest from vectorising.
+    float gs[kBlock], ds[kBlock];
     for (int32_t i = 0; i < count; ++i) {
       const float x = xs[i];
-      float g = 0.0f, d = 0.0f;
       if constexpr (Shape == kLinear) {
-        g = (p.ex - p.sx) * (x - p.sx) + row.linear;
+        gs[i] = (p.ex - p.sx) * (x - p.sx) + row.linear;
       } else if constexpr (Shape == kRadial) {
-        g = (x - p.sx) * (x - p.sx) + row.radial;
+        gs[i] = (x - p.sx) * (x - p.sx) + row.radial;
       } else if constexpr (Shape == kLight) {
         const float dxE = x - p.ex;
         float r = row.lightR + dxE * dxE;
         r = r <= 0.00001f ? 0.00001f : r;
-        d = std::sqrt(r);
+        const float d = std::sqrt(r);
         float cs = (p.z2 + dxE * (p.sx - p.ex) + row.lightC) / (p.rootV * d);
         cs = cs < -1.0f ? -1.0f : (cs > 1.0f ? 1.0f : cs);
-        g = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
+        ds[i] = d;
+        gs[i] = cs;  // the cosine for now; its angle below
+      } else {
+        gs[i] = 0.0f;
       }
-      const float inside = StartWeight<Shape>(g < 0.0f ? 0.0f : g, d);
+    }
+    if constexpr (Shape == kLight)
+      for (int32_t i = 0; i < count; ++i) {
+        const float cs = gs[i];
+        gs[i] = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
+      }
+    for (int32_t i = 0; i < count; ++i) {
+      const float g = gs[i];
+      const float inside = StartWeight<Shape>(g < 0.0f ? 0.0f : g, Shape == kLight ? ds[i] : 0.0f);
       weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : inside);
     }
   }
