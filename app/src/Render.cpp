@@ -229,6 +229,17 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
           throw QuillError(e.ExitCode(), flow.file + ": node \"" + saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
         }
       }
+    // Two writes to one file would race on its temporary name and keep only one frame.
+    std::map<std::string, std::pair<const Node*, long>> owners;
+    for (const auto& [frame, list] : targets)
+      for (const Target& target : list) {
+        auto [at, fresh] = owners.emplace(target.file.path, std::make_pair(target.saver, frame));
+        if (!fresh)
+          throw BadInput(flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) +
+                         ": the file \"" + target.file.path + "\" is also written by node \"" + at->second.first->name +
+                         "\" at frame " + std::to_string(at->second.second) +
+                         " (put #### into the File name for one file per frame)");
+      }
     for (auto& node : flow.nodes) {
       if (!IsLoader(*node->op)) continue;
       Input* file = node->op->FindInput(ID_LoaderFile);

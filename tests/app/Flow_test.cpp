@@ -403,7 +403,7 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
     const char* message;
   } cases[] = {
       {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.png" + R"(", "Image": {"from": "l"}}}]})",
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
        kExitMissingFile, "node \"l\", input \"LdFi\" (File), frame 1: image file"},
       {"missing frame of a sequence", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "seq.####.png" + R"("}},
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
@@ -412,7 +412,14 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.xyz" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 1: \""},
       {"no saver", R"({"nodes": [{"name": "p", "tool": "Pattern"}]})", kExitBadInput, "no Saver"},
-      {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.png" + R"("}}]})",
+      {"one file for two frames", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "still.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 2: the file"},
+      {"two savers, one file", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}},
+          {"name": "t", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "is also written by node \"s\""},
+      {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
   };
   for (const Case& c : cases) {
