@@ -458,3 +458,22 @@ TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {
   const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M', 'h', 'd', 1, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_THROW(ReadSavedFlow(empty, "empty.qmf"), QuillError);
 }
+
+TEST(SavedFlow, AKeyframeAtANaNTimeIsRefusedAndNeverReadOutOfRange) {
+  // Found by the fuzz target: keys sorted with a NaN time let the interpolation step before
+  // the first key.
+  Flow flow = Parse(SmallFlow("x.####.png"));
+  Input& red = *hostkit::FindInputByKey(*flow.Find("tint")->op, "CSRd");
+  red.Keys()[1].time = std::nan("");
+  try {
+    ReadSavedFlow(WriteSavedFlow(flow), "nan.qmf");
+    ADD_FAILURE() << "a NaN keyframe time was accepted";
+  } catch (const QuillError& e) {
+    EXPECT_NE(std::string(e.what()).find("keyframe"), std::string::npos) << e.what();
+  }
+  red.Keys()[1].time = 3.0;
+  auto held = red.ValueAt(std::nan(""));
+  EXPECT_EQ(static_cast<Number&>(*held).Value(), 0.0);  // the first key's value
+  red.Keys() = {{5.0, 1.0, 0.0}, {2.0, 0.5, 0.0}};      // out of order, as a damaged file may give
+  for (double t : {0.0, 3.0, 4.0, 6.0}) EXPECT_TRUE(std::isfinite(static_cast<Number&>(*red.ValueAt(t)).Value()));
+}
