@@ -158,8 +158,9 @@ class Saver : public ThreadedOperator, public HostNode {
     fw::ReadTrailer(archive);
   }
 
-  SaverTarget Target(long frame) {
+  SaverTarget Target(long frame, ValueSource* source) {
     Request request{double(frame)};
+    request.SetSource(source);
     SaverTarget target;
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
@@ -359,8 +360,8 @@ std::string LoaderPath(Operator& loader, double time) {
   return static_cast<Loader&>(loader).PathAt(&request);
 }
 
-SaverTarget SaverTargetFor(Operator& saver, long frame) {
-  return static_cast<Saver&>(saver).Target(frame);
+SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {
+  return static_cast<Saver&>(saver).Target(frame, source);
 }
 
 bool IsLoader(const Operator& op) { return dynamic_cast<const Loader*>(&op) != nullptr; }

@@ -219,12 +219,17 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
 
   // Everything that can be checked without rendering is checked before the first file is
   // written: the Savers' file names and formats, and the Loaders' files.
+  HostContext context;
+  context.missing = options.missing;
+  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
   std::map<long, std::vector<Target>> targets;
   try {
     for (long frame : options.frames)
       for (Node* saver : savers) {
         try {
-          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame)});
+          // A file name may come from a Text output (a modifier): the evaluator follows it.
+          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
+          evaluator.EndFrame();
         } catch (const QuillError& e) {
           throw QuillError(e.ExitCode(), flow.file + ": node \"" + saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
         }
@@ -270,9 +275,6 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     return fail(e.what(), e.ExitCode());
   }
 
-  HostContext context;
-  context.missing = options.missing;
-  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
   const auto start = std::chrono::steady_clock::now();
   size_t done = 0, skippedFiles = 0, writtenFiles = 0;
 

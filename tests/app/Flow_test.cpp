@@ -110,6 +110,32 @@ class Counter : public Operator {
   Output* m_out;
 };
 
+// A modifier whose Text output names a file after the request's frame.
+class Namer : public Operator {
+ public:
+  Namer(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
+    m_folder = AddInput("Folder", TYPE_Text, FourCC("Fold"), TAG_DONE);
+    m_out = AddOutput("Name", TYPE_Text, FourCC("Name"), TAG_DONE);
+    if (archive) {
+      archive->ReadWord();
+      archive->ReadWord();
+    }
+  }
+  void Process(Request* request) override {
+    const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
+    m_out->Set(request, new Text(folder + "/named-" + std::to_string(long(request->Time)) + ".png"));
+  }
+  uint32_t Save(CArchive* archive, TagList* tags) override {
+    archive->WriteWord(FourCC("QTnm"));
+    const uint32_t result = Operator::Save(archive, tags);
+    archive->WriteWord(0);
+    archive->WriteWord(0x43646e45);
+    return result;
+  }
+  Input* m_folder;
+  Output* m_out;
+};
+
 template <typename T>
 Operator* Make(Registry* registry, CArchive* archive, TagList* tags) {
   return new T(registry, archive, tags);
@@ -122,6 +148,7 @@ TagList TestTags(OperatorFactory factory, uint32_t id, const char* name, long ty
 
 Registry gClock(&ClassRegistry, "QT_Clock", TestTags(&Make<Clock>, FourCC("QTcl"), "Clock", REGTYPE_Modifier));
 Registry gProbe(&ClassRegistry, "QT_TimeProbe", TestTags(&Make<TimeProbe>, FourCC("QTtp"), "TimeProbe", REGTYPE_Modifier));
+Registry gNamer(&ClassRegistry, "QT_Namer", TestTags(&Make<Namer>, FourCC("QTnm"), "Namer", REGTYPE_Modifier));
 Registry gCounter(&ClassRegistry, "QT_Counter", TestTags(&Make<Counter>, FourCC("QTbt"), "Counter", REGTYPE_Modifier));
 
 Flow Parse(const std::string& json) {
@@ -476,4 +503,14 @@ TEST(SavedFlow, AKeyframeAtANaNTimeIsRefusedAndNeverReadOutOfRange) {
   EXPECT_EQ(static_cast<Number&>(*held).Value(), 0.0);  // the first key's value
   red.Keys() = {{5.0, 1.0, 0.0}, {2.0, 0.5, 0.0}};      // out of order, as a damaged file may give
   for (double t : {0.0, 3.0, 4.0, 6.0}) EXPECT_TRUE(std::isfinite(static_cast<Number&>(*red.ValueAt(t)).Value()));
+}
+
+TEST(Evaluator, ATextOutputNamesTheSaversFile) {
+  ScratchFolder folder("text-link");
+  Flow flow = Parse(R"({"size": [2, 2], "nodes": [
+      {"name": "namer", "tool": "Namer", "inputs": {"Folder": ")" + folder.Path().string() + R"("}},
+      {"name": "p", "tool": "Pattern"},
+      {"name": "s", "tool": "Saver", "inputs": {"File": {"from": "namer"}, "Image": {"from": "p"}}}]})");
+  ASSERT_EQ(RenderQuietly(flow, "4-5"), kExitOk);
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"named-4.png", "named-5.png"}));
 }
