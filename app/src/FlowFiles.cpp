@@ -136,7 +136,16 @@ class JsonReader {
       if (key == "name" || key == "tool") continue;
       if (key == "inputs") {
         if (!value.is_object()) throw BadInput(at + ": \"inputs\" is an object of input values");
-        for (const auto& [inputKey, inputValue] : value.items()) ReadInput(*raw, inputKey, inputValue);
+        for (const auto& [inputKey, inputValue] : value.items()) {
+          try {
+            ReadInput(*raw, inputKey, inputValue);
+          } catch (const QuillError&) {
+            throw;
+          } catch (const std::exception& e) {
+            // The tool's change handler refused the value.
+            throw BadInput(at + ", input \"" + inputKey + "\": " + e.what());
+          }
+        }
       } else if (key == "size" || key == "proxy" || key == "fields" || key == "aspect") {
         if (!isSource) throw BadInput(at + ": \"" + key + "\" applies to source tools only");
         if (key == "fields" && value == "off")
