@@ -302,9 +302,15 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       for (auto& [temporary, final] : p.files) std::filesystem::remove(temporary, error);
     pending.clear();
   };
+  bool writeFailed = false;
   auto finishFront = [&] {
     Pending& p = pending.front();
-    for (auto& w : p.writes) w.get();
+    try {
+      for (auto& w : p.writes) w.get();
+    } catch (...) {
+      writeFailed = true;
+      throw;
+    }
     if (stop.load()) throw Interrupted{};
     std::vector<std::string> files;
     while (!p.files.empty()) {
@@ -331,6 +337,17 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       out << "\n" << std::flush;
     }
     pending.pop_front();
+  };
+  // When a frame fails, the frames before it whose files are being written are still
+  // completed, as a render one frame at a time would have left them.
+  auto finishEarlierFrames = [&] {
+    if (!writeFailed && !stop.load()) {
+      try {
+        while (!pending.empty()) finishFront();
+      } catch (...) {
+      }
+    }
+    discardAll();
   };
   try {
     for (long frame : options.frames) {
@@ -377,10 +394,10 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     err << "quillmere: interrupted; frames written: " << FrameList(written) << "\n";
     return kExitInterrupted;
   } catch (const QuillError& e) {
-    discardAll();
+    finishEarlierFrames();
     return fail(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    discardAll();
+    finishEarlierFrames();
     return fail(flow.file + ": " + e.what(), kExitFailed);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

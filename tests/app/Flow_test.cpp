@@ -514,3 +514,19 @@ TEST(Evaluator, ATextOutputNamesTheSaversFile) {
   ASSERT_EQ(RenderQuietly(flow, "4-5"), kExitOk);
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"named-4.png", "named-5.png"}));
 }
+
+TEST(Render, AFailurePartWayKeepsTheEarlierFramesAndSaysWhichWereWritten) {
+  ScratchFolder folder("partway");
+  Image grey(4, 4);
+  grey.Fill(100, 200, 300, 65535);
+  WriteImageFile(grey, folder / "in.1.png", "png", 16);
+  WriteImageFile(grey, folder / "in.2.png", "png", 16);
+  app_testing::WriteFile(folder / "in.3.png", "not a picture");
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
+  EXPECT_NE(err.find("node \"l\", frame 3: image file"), std::string::npos) << err;
+  EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.1.png", "in.2.png", "in.3.png", "out.1.png", "out.2.png"}));
+}
