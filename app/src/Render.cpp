@@ -160,8 +160,9 @@ std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
   if (!from) throw BadInput(what + ": connected from the missing node \"" + input->LinkNode + "\"");
   std::shared_ptr<Parameter> value = Evaluate(*from, input->LinkOutput, time);
   if (!value || value->DataType() != TYPE_Image)
-    throw NodeFailure(kExitFailed, what + ", frame " + FrameText(time) + ": node \"" +
-                                       from->name + "\" gave no image");
+    // Usually an image input left unconnected upstream: a fault of the flow.
+    throw NodeFailure(kExitBadInput, what + ", frame " + FrameText(time) + ": node \"" +
+                                         from->name + "\" gave no image (is its image input connected?)");
   return std::static_pointer_cast<Image>(value);
 }
 

@@ -446,6 +446,9 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}},
           {"name": "t", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "is also written by node \"s\""},
+      {"unconnected tool", R"({"nodes": [{"name": "c", "tool": "Color"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "c"}}}]})",
+       kExitBadInput, "node \"c\" gave no image"},
       {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
   };
