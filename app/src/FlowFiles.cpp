@@ -653,6 +653,10 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
     flow.Validate();
   } catch (const QuillError&) {
     throw;
+  } catch (const hostkit::DriverError& e) {
+    // Most often a flow saved where a plug-in was loaded that is missing here.
+    throw BadInput(file + ": " + context + ": " + e.what() +
+                   " (is the plug-in that provides it in the plug-in folder?)");
   } catch (const std::exception& e) {
     throw BadInput(file + ": damaged saved flow at " + context + ": " + e.what());
   }
