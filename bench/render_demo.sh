@@ -5,7 +5,7 @@
 #   bench/render_demo.sh [build folder] [extra render options...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build}"
+build="$(cd "${1:-$here/build}" && pwd)"
 shift || true
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

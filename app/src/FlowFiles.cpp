@@ -136,7 +136,16 @@ class JsonReader {
       if (key == "name" || key == "tool") continue;
       if (key == "inputs") {
         if (!value.is_object()) throw BadInput(at + ": \"inputs\" is an object of input values");
-        for (const auto& [inputKey, inputValue] : value.items()) ReadInput(*raw, inputKey, inputValue);
+        for (const auto& [inputKey, inputValue] : value.items()) {
+          try {
+            ReadInput(*raw, inputKey, inputValue);
+          } catch (const QuillError&) {
+            throw;
+          } catch (const std::exception& e) {
+            // The tool's change handler refused the value.
+            throw BadInput(at + ", input \"" + inputKey + "\": " + e.what());
+          }
+        }
       } else if (key == "size" || key == "proxy" || key == "fields" || key == "aspect") {
         if (!isSource) throw BadInput(at + ": \"" + key + "\" applies to source tools only");
         if (key == "fields" && value == "off")
@@ -644,6 +653,10 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
     flow.Validate();
   } catch (const QuillError&) {
     throw;
+  } catch (const hostkit::DriverError& e) {
+    // Most often a flow saved where a plug-in was loaded that is missing here.
+    throw BadInput(file + ": " + context + ": " + e.what() +
+                   " (is the plug-in that provides it in the plug-in folder?)");
   } catch (const std::exception& e) {
     throw BadInput(file + ": damaged saved flow at " + context + ": " + e.what());
   }

@@ -158,8 +158,9 @@ class Saver : public ThreadedOperator, public HostNode {
     fw::ReadTrailer(archive);
   }
 
-  SaverTarget Target(long frame) {
+  SaverTarget Target(long frame, ValueSource* source) {
     Request request{double(frame)};
+    request.SetSource(source);
     SaverTarget target;
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
@@ -239,31 +240,46 @@ class Pattern : public SourceOperator, public HostNode {
     int64_t fullY = index * m_proxy;
     if (m_parity >= 0) fullY = 2 * fullY + m_parity;
     const int64_t width = std::max<int64_t>(m_fullWidth, 1);
+    const int32_t count = m_result->Width();
     uint16_t* out = m_result->Row(int32_t(index));
-    for (int32_t x = 0; x < m_result->Width(); ++x, out += Image::PixelStep()) {
-      const int64_t fullX = ((int64_t(x) * m_proxy - m_shiftPixels) % width + width) % width;
-      Pixel p;
-      p.Alpha = 65535;
-      switch (m_kindNow) {
-        case kBars: {
-          static const int kBarsRgb[8] = {7, 6, 3, 2, 5, 4, 1, 0};  // white ... black
+    // The shifted column of the first pixel; later pixels step by the proxy and wrap.
+    int64_t fullX = ((-m_shiftPixels) % width + width) % width;
+    const int64_t step = m_proxy % width;
+    auto advance = [&] {
+      fullX += step;
+      if (fullX >= width) fullX -= width;
+    };
+    Pixel p;
+    p.Alpha = 65535;
+    switch (m_kindNow) {
+      case kBars: {
+        static const int kBarsRgb[8] = {7, 6, 3, 2, 5, 4, 1, 0};  // white ... black
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep(), advance()) {
           const int bits = kBarsRgb[fullX * 8 / width];
           p.Red = bits & 4 ? 65535 : 0;
           p.Green = bits & 2 ? 65535 : 0;
           p.Blue = bits & 1 ? 65535 : 0;
-          break;
+          Image::WritePixel(out, p);
         }
-        case kChecker:
-          if (((fullX / m_cellSize) + (fullY / m_cellSize)) % 2 == 0) p = m_colour;
-          else p.Red = p.Green = p.Blue = 0;
-          break;
-        case kRamp:
-          p.Red = p.Green = p.Blue =
-              int32_t(width > 1 ? fullX * 65535 / (width - 1) : 0);
-          break;
-        default: p = m_colour; break;
+        break;
       }
-      Image::WritePixel(out, p);
+      case kChecker: {
+        const int64_t rowParity = fullY / m_cellSize;
+        Pixel dark;
+        dark.Alpha = 65535;
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep(), advance())
+          Image::WritePixel(out, ((fullX / m_cellSize) + rowParity) % 2 == 0 ? m_colour : dark);
+        break;
+      }
+      case kRamp:
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep(), advance()) {
+          p.Red = p.Green = p.Blue = int32_t(width > 1 ? fullX * 65535 / (width - 1) : 0);
+          Image::WritePixel(out, p);
+        }
+        break;
+      default:
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep()) Image::WritePixel(out, m_colour);
+        break;
     }
   }
 
@@ -344,8 +360,8 @@ std::string LoaderPath(Operator& loader, double time) {
   return static_cast<Loader&>(loader).PathAt(&request);
 }
 
-SaverTarget SaverTargetFor(Operator& saver, long frame) {
-  return static_cast<Saver&>(saver).Target(frame);
+SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {
+  return static_cast<Saver&>(saver).Target(frame, source);
 }
 
 bool IsLoader(const Operator& op) { return dynamic_cast<const Loader*>(&op) != nullptr; }

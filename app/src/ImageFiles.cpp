@@ -168,6 +168,9 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     spec.alpha_channel = 3;
   }
   spec.attribute("oiio:UnassociatedAlpha", 1);
+  // zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
+  // 6 for files a few per cent larger, and encoding is most of a render's time.
+  if (format == "png") spec.attribute("png:compressionLevel", 3);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
   if (!out->open(path, spec))

@@ -160,8 +160,9 @@ std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
   if (!from) throw BadInput(what + ": connected from the missing node \"" + input->LinkNode + "\"");
   std::shared_ptr<Parameter> value = Evaluate(*from, input->LinkOutput, time);
   if (!value || value->DataType() != TYPE_Image)
-    throw NodeFailure(kExitFailed, what + ", frame " + FrameText(time) + ": node \"" +
-                                       from->name + "\" gave no image");
+    // Usually an image input left unconnected upstream: a fault of the flow.
+    throw NodeFailure(kExitBadInput, what + ", frame " + FrameText(time) + ": node \"" +
+                                         from->name + "\" gave no image (is its image input connected?)");
   return std::static_pointer_cast<Image>(value);
 }
 
@@ -219,15 +220,31 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
 
   // Everything that can be checked without rendering is checked before the first file is
   // written: the Savers' file names and formats, and the Loaders' files.
+  HostContext context;
+  context.missing = options.missing;
+  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
   std::map<long, std::vector<Target>> targets;
   try {
     for (long frame : options.frames)
       for (Node* saver : savers) {
         try {
-          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame)});
+          // A file name may come from a Text output (a modifier): the evaluator follows it.
+          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
+          evaluator.EndFrame();
         } catch (const QuillError& e) {
           throw QuillError(e.ExitCode(), flow.file + ": node \"" + saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
         }
+      }
+    // Two writes to one file would race on its temporary name and keep only one frame.
+    std::map<std::string, std::pair<const Node*, long>> owners;
+    for (const auto& [frame, list] : targets)
+      for (const Target& target : list) {
+        auto [at, fresh] = owners.emplace(target.file.path, std::make_pair(target.saver, frame));
+        if (!fresh)
+          throw BadInput(flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) +
+                         ": the file \"" + target.file.path + "\" is also written by node \"" + at->second.first->name +
+                         "\" at frame " + std::to_string(at->second.second) +
+                         " (put #### into the File name for one file per frame)");
       }
     for (auto& node : flow.nodes) {
       if (!IsLoader(*node->op)) continue;
@@ -259,9 +276,6 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     return fail(e.what(), e.ExitCode());
   }
 
-  HostContext context;
-  context.missing = options.missing;
-  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
   const auto start = std::chrono::steady_clock::now();
   size_t done = 0, skippedFiles = 0, writtenFiles = 0;
 
@@ -289,9 +303,15 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       for (auto& [temporary, final] : p.files) std::filesystem::remove(temporary, error);
     pending.clear();
   };
+  bool writeFailed = false;
   auto finishFront = [&] {
     Pending& p = pending.front();
-    for (auto& w : p.writes) w.get();
+    try {
+      for (auto& w : p.writes) w.get();
+    } catch (...) {
+      writeFailed = true;
+      throw;
+    }
     if (stop.load()) throw Interrupted{};
     std::vector<std::string> files;
     while (!p.files.empty()) {
@@ -318,6 +338,17 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       out << "\n" << std::flush;
     }
     pending.pop_front();
+  };
+  // When a frame fails, the frames before it whose files are being written are still
+  // completed, as a render one frame at a time would have left them.
+  auto finishEarlierFrames = [&] {
+    if (!writeFailed && !stop.load()) {
+      try {
+        while (!pending.empty()) finishFront();
+      } catch (...) {
+      }
+    }
+    discardAll();
   };
   try {
     for (long frame : options.frames) {
@@ -364,10 +395,10 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     err << "quillmere: interrupted; frames written: " << FrameList(written) << "\n";
     return kExitInterrupted;
   } catch (const QuillError& e) {
-    discardAll();
+    finishEarlierFrames();
     return fail(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    discardAll();
+    finishEarlierFrames();
     return fail(flow.file + ": " + e.what(), kExitFailed);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -262,6 +263,7 @@ std::string ValueText(const Parameter& value) {
 }
 
 int Run(const RunArgs& args) {
+  if (!std::isfinite(args.time)) throw BadInput("--time: the time is not a finite number");
   Flow flow;
   flow.file = "command line";
   auto tool = std::make_unique<Node>();

@@ -18,10 +18,13 @@ constexpr int kMaxNotifyDepth = 8;
 
 double Interpolate(const std::vector<Keyframe>& keys, double time, bool second) {
   auto valueOf = [second](const Keyframe& k) { return second ? k.y : k.value; };
-  if (time <= keys.front().time) return valueOf(keys.front());
+  if (!(time > keys.front().time)) return valueOf(keys.front());  // NaN too
   if (time >= keys.back().time) return valueOf(keys.back());
   auto after = std::upper_bound(keys.begin(), keys.end(), time,
                                 [](double t, const Keyframe& k) { return t < k.time; });
+  // Only keys out of order could put the bound at an end; hold the nearest key then.
+  if (after == keys.begin()) return valueOf(keys.front());
+  if (after == keys.end()) return valueOf(keys.back());
   auto before = after - 1;
   const double span = after->time - before->time;
   if (span <= 0.0) return valueOf(*after);
@@ -401,6 +404,9 @@ void Operator::ReadBaseData(CArchive& outer) {
       key.time = block.ReadDouble();
       key.value = block.ReadDouble();
       key.y = block.ReadDouble();
+      // Keys are sorted by time when applied; a NaN time has no place in that order.
+      if (!std::isfinite(key.time))
+        throw ArchiveError("input " + FourCCText(saved.id) + " has a keyframe at a time that is not a number");
       saved.keys.push_back(key);
     }
     if (flags & 2u) {

@@ -137,6 +137,7 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=abc"}, 2, "\"abc\" is not a number"},
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
+      {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
   };
   std::vector<Running> running;

@@ -110,6 +110,32 @@ class Counter : public Operator {
   Output* m_out;
 };
 
+// A modifier whose Text output names a file after the request's frame.
+class Namer : public Operator {
+ public:
+  Namer(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
+    m_folder = AddInput("Folder", TYPE_Text, FourCC("Fold"), TAG_DONE);
+    m_out = AddOutput("Name", TYPE_Text, FourCC("Name"), TAG_DONE);
+    if (archive) {
+      archive->ReadWord();
+      archive->ReadWord();
+    }
+  }
+  void Process(Request* request) override {
+    const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
+    m_out->Set(request, new Text(folder + "/named-" + std::to_string(long(request->Time)) + ".png"));
+  }
+  uint32_t Save(CArchive* archive, TagList* tags) override {
+    archive->WriteWord(FourCC("QTnm"));
+    const uint32_t result = Operator::Save(archive, tags);
+    archive->WriteWord(0);
+    archive->WriteWord(0x43646e45);
+    return result;
+  }
+  Input* m_folder;
+  Output* m_out;
+};
+
 template <typename T>
 Operator* Make(Registry* registry, CArchive* archive, TagList* tags) {
   return new T(registry, archive, tags);
@@ -122,6 +148,7 @@ TagList TestTags(OperatorFactory factory, uint32_t id, const char* name, long ty
 
 Registry gClock(&ClassRegistry, "QT_Clock", TestTags(&Make<Clock>, FourCC("QTcl"), "Clock", REGTYPE_Modifier));
 Registry gProbe(&ClassRegistry, "QT_TimeProbe", TestTags(&Make<TimeProbe>, FourCC("QTtp"), "TimeProbe", REGTYPE_Modifier));
+Registry gNamer(&ClassRegistry, "QT_Namer", TestTags(&Make<Namer>, FourCC("QTnm"), "Namer", REGTYPE_Modifier));
 Registry gCounter(&ClassRegistry, "QT_Counter", TestTags(&Make<Counter>, FourCC("QTbt"), "Counter", REGTYPE_Modifier));
 
 Flow Parse(const std::string& json) {
@@ -403,7 +430,7 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
     const char* message;
   } cases[] = {
       {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.png" + R"(", "Image": {"from": "l"}}}]})",
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
        kExitMissingFile, "node \"l\", input \"LdFi\" (File), frame 1: image file"},
       {"missing frame of a sequence", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "seq.####.png" + R"("}},
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
@@ -412,7 +439,17 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.xyz" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 1: \""},
       {"no saver", R"({"nodes": [{"name": "p", "tool": "Pattern"}]})", kExitBadInput, "no Saver"},
-      {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.png" + R"("}}]})",
+      {"one file for two frames", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "still.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 2: the file"},
+      {"two savers, one file", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}},
+          {"name": "t", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "is also written by node \"s\""},
+      {"unconnected tool", R"({"nodes": [{"name": "c", "tool": "Color"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "c"}}}]})",
+       kExitBadInput, "node \"c\" gave no image"},
+      {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
   };
   for (const Case& c : cases) {
@@ -450,4 +487,49 @@ TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {
   // Found by the fuzz target: a flow block of length 0 read into an empty buffer.
   const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M', 'h', 'd', 1, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_THROW(ReadSavedFlow(empty, "empty.qmf"), QuillError);
+}
+
+TEST(SavedFlow, AKeyframeAtANaNTimeIsRefusedAndNeverReadOutOfRange) {
+  // Found by the fuzz target: keys sorted with a NaN time let the interpolation step before
+  // the first key.
+  Flow flow = Parse(SmallFlow("x.####.png"));
+  Input& red = *hostkit::FindInputByKey(*flow.Find("tint")->op, "CSRd");
+  red.Keys()[1].time = std::nan("");
+  try {
+    ReadSavedFlow(WriteSavedFlow(flow), "nan.qmf");
+    ADD_FAILURE() << "a NaN keyframe time was accepted";
+  } catch (const QuillError& e) {
+    EXPECT_NE(std::string(e.what()).find("keyframe"), std::string::npos) << e.what();
+  }
+  red.Keys()[1].time = 3.0;
+  auto held = red.ValueAt(std::nan(""));
+  EXPECT_EQ(static_cast<Number&>(*held).Value(), 0.0);  // the first key's value
+  red.Keys() = {{5.0, 1.0, 0.0}, {2.0, 0.5, 0.0}};      // out of order, as a damaged file may give
+  for (double t : {0.0, 3.0, 4.0, 6.0}) EXPECT_TRUE(std::isfinite(static_cast<Number&>(*red.ValueAt(t)).Value()));
+}
+
+TEST(Evaluator, ATextOutputNamesTheSaversFile) {
+  ScratchFolder folder("text-link");
+  Flow flow = Parse(R"({"size": [2, 2], "nodes": [
+      {"name": "namer", "tool": "Namer", "inputs": {"Folder": ")" + folder.Path().string() + R"("}},
+      {"name": "p", "tool": "Pattern"},
+      {"name": "s", "tool": "Saver", "inputs": {"File": {"from": "namer"}, "Image": {"from": "p"}}}]})");
+  ASSERT_EQ(RenderQuietly(flow, "4-5"), kExitOk);
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"named-4.png", "named-5.png"}));
+}
+
+TEST(Render, AFailurePartWayKeepsTheEarlierFramesAndSaysWhichWereWritten) {
+  ScratchFolder folder("partway");
+  Image grey(4, 4);
+  grey.Fill(100, 200, 300, 65535);
+  WriteImageFile(grey, folder / "in.1.png", "png", 16);
+  WriteImageFile(grey, folder / "in.2.png", "png", 16);
+  app_testing::WriteFile(folder / "in.3.png", "not a picture");
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
+  EXPECT_NE(err.find("node \"l\", frame 3: image file"), std::string::npos) << err;
+  EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.1.png", "in.2.png", "in.3.png", "out.1.png", "out.2.png"}));
 }

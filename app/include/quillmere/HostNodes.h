@@ -56,7 +56,9 @@ struct SaverTarget {
   std::string format;
   int bits = 0;
 };
-SaverTarget SaverTargetFor(Operator& saver, long frame);
+/// `source` (the evaluator) follows connections into the Saver's inputs; null reads their own
+/// values.
+SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source = nullptr);
 
 bool IsLoader(const Operator& op);
 bool IsSaver(const Operator& op);

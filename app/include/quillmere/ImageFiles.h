@@ -7,7 +7,7 @@
 // aspect of the file becomes the image's x aspect.
 //
 // Writing: PNG, TIFF and DPX at 16 bits by default, EXR as half float, JPEG at 8 bits (no alpha);
-// 8 bits on request, 32-bit float for EXR and TIFF on request.
+// 8 bits on request, 32-bit float for EXR and TIFF on request. PNG uses zlib level 3.
 #pragma once
 
 #include <memory>
