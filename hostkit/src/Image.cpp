@@ -19,11 +19,6 @@ void CheckSize(int64_t width, int64_t height) {
 }  // namespace
 
 Image::Image(int32_t width, int32_t height, double xAspect, double yAspect)
-    : Image(width, height, xAspect, yAspect, Unfilled{}) {
-  if (m_data) std::memset(m_data, 0, size_t(m_stride) * size_t(m_height) * sizeof(uint16_t));
-}
-
-Image::Image(int32_t width, int32_t height, double xAspect, double yAspect, Unfilled)
     : XAspect(xAspect), YAspect(yAspect), m_width(width), m_height(height) {
   CheckSize(width, height);
   m_stride = (width * PixelStep() + kRowAlignChannels - 1) / kRowAlignChannels * kRowAlignChannels;
@@ -31,6 +26,7 @@ Image::Image(int32_t width, int32_t height, double xAspect, double yAspect, Unfi
   if (bytes > 0) {
     m_data = static_cast<uint16_t*>(std::aligned_alloc(64, bytes));
     if (!m_data) throw std::bad_alloc();
+    std::memset(m_data, 0, bytes);
   }
   m_rows.resize(size_t(height));
   for (int32_t y = 0; y < height; ++y) m_rows[size_t(y)] = m_data + size_t(y) * size_t(m_stride);
@@ -38,17 +34,11 @@ Image::Image(int32_t width, int32_t height, double xAspect, double yAspect, Unfi
 
 Image::~Image() { std::free(m_data); }
 
-Image* Image::UnfilledLike() const {
-  auto* image = new Image(m_width, m_height, XAspect, YAspect, Unfilled{});
-  image->YOffset = YOffset;
-  image->Owner = Owner;
-  image->Attributes = Attributes;
-  return image;
-}
-
 Image* Image::CopyOfImage() const {
-  // The copy covers every byte, row padding included, so the new image need not be cleared.
-  Image* copy = UnfilledLike();
+  auto* copy = new Image(m_width, m_height, XAspect, YAspect);
+  copy->YOffset = YOffset;
+  copy->Owner = Owner;
+  copy->Attributes = Attributes;
   if (m_data) std::memcpy(copy->m_data, m_data, size_t(m_stride) * size_t(m_height) * 2);
   return copy;
 }

@@ -413,7 +413,7 @@ Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t bl
   if (xPlan.kind == AxisPlan::kNone && yPlan.kind == AxisPlan::kNone) return CopyOfImage();
 
   // Every pixel of the result is written by the first pass, on the row threads.
-  Image* result = UnfilledLike();
+  Image* result = NewImage(IMG_Template, this, TAG_DONE);
   RunAxes<float>(*this, *result, xPlan, yPlan, flags);
   if (filter == BLUR_Sharpen) {
     // Unsharp mask of amount 1: the image plus its difference from the blurred image.
