@@ -16,6 +16,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -72,8 +73,20 @@ class Image : public Parameter {
   int32_t Width() const { return m_width; }
   int32_t Height() const { return m_height; }
   /// Start of row y (0 <= y < Height()).
-  uint16_t* Row(int32_t y) { return m_rows[size_t(y)]; }
-  const uint16_t* Row(int32_t y) const { return m_rows[size_t(y)]; }
+  uint16_t* Row(int32_t y) {
+    PrepareRow(y);
+    return m_rows[size_t(y)];
+  }
+  const uint16_t* Row(int32_t y) const {
+    PrepareRow(y);
+    return m_rows[size_t(y)];
+  }
+  /// Start of row y for a row function that writes every pixel of the row before it reads any
+  /// of it: the row is not cleared first, which saves a pass over reused memory.
+  uint16_t* OverwriteRow(int32_t y) {
+    if (m_rowState) m_rowState[size_t(y)].store(kRowReady, std::memory_order_release);
+    return m_rows[size_t(y)];
+  }
   /// Added to a pixel position to reach the next pixel of a row.
   static constexpr int32_t PixelStep() { return 4; }
   /// Distance between the starts of two rows, in channel units.
@@ -146,9 +159,28 @@ class Image : public Parameter {
   int32_t m_width;
   int32_t m_height;
   int32_t m_stride;
+  // Memory reused from an earlier image is cleared row by row on first touch, by the thread
+  // that touches it, so a new image costs no serial clearing pass and the cleared row is still
+  // in cache when the tool writes it. Null when every row is known to be clear.
+  static constexpr uint8_t kRowReady = 2;
+  void PrepareRow(int32_t y) const {
+    if (m_rowState && m_rowState[size_t(y)].load(std::memory_order_acquire) != kRowReady)
+      ClearRow(y);
+  }
+  void ClearRow(int32_t y) const;
+  void MarkAllRowsReady() { m_rowState.reset(); }
+
   uint16_t* m_data = nullptr;
+  size_t m_bytes = 0;
+  bool m_mapped = false;
   std::vector<uint16_t*> m_rows;
+  mutable std::unique_ptr<std::atomic<uint8_t>[]> m_rowState;
 };
+
+namespace hostkit {
+/// Frees the image memory the host keeps for reuse.
+void TrimImageMemory();
+}  // namespace hostkit
 
 /// Makes a new image from tags: IMG_Template (same size, aspect, attributes), IMG_Owner,
 /// IMG_Width, IMG_Height, IMG_Channel (four times), IMG_XAspect, IMG_YAspect. Every channel
