@@ -275,7 +275,7 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
   for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
   for (int r = 0; r < count; ++r) {
     const uint16_t* source = in.Row(y0 + r);
-    uint16_t* row = out.Row(y0 + r);
+    uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
     for (long x = 0; x < n; ++x) {
       int32_t blurred[4];
       RoundLanes(result + x * L + r * 4, blurred, 4);
@@ -317,7 +317,9 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
   for (long y = 0; y < n; ++y) {
     if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
     const uint16_t* s = in.Row(int32_t(y)) + size_t(x0) * 4;
-    uint16_t* p = out.Row(int32_t(y)) + size_t(x0) * 4;
+    // Into a new image every band writes its own columns of every row: no row is cleared.
+    uint16_t* p = (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) +
+                  size_t(x0) * 4;
     const T* d = result + y * L;
     int32_t blurred[L];
     if (used == L) {
