@@ -19,6 +19,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
+
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
 #include "hostkit/Operator.h"
@@ -315,15 +320,13 @@ inline void RgbFromNormXyz(const SrgbTables& s, const float xyz[3], Triple& t) {
 // XYZ: stored X = X / Xn × 65535, Y = Y × 65535, Z = Z / Zn × 65535 (Xn = 0.9505, Zn = 1.089,
 // the D65 white), so the reference white is (65535, 65535, 65535) and no colour of the cube
 // clips. The components are linear light, so dark colours get few codes.
-inline void XyzFromRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void XyzFromRgb(const SrgbTables& s, Triple& t) {
   float xyz[3];
   NormXyzFromRgb(s, t, xyz);
   for (int k = 0; k < 3; ++k) t[size_t(k)] = Quant(xyz[k] * 65535.0f);
 }
 
-inline void XyzToRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void XyzToRgb(const SrgbTables& s, Triple& t) {
   const float xyz[3] = {t[0] * (1.0f / 65535.0f), t[1] * (1.0f / 65535.0f),
                         t[2] * (1.0f / 65535.0f)};
   RgbFromNormXyz(s, xyz, t);
@@ -359,8 +362,7 @@ inline float LabFInverse(float f) {
   return f > kLabDelta ? f * f * f : (f - 4.0f / 29.0f) * (1.0f / kLabSlope);
 }
 
-inline void LabFromRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void LabFromRgb(const SrgbTables& s, Triple& t) {
   float xyz[3];
   NormXyzFromRgb(s, t, xyz);
   const float fx = LabF(xyz[0]), fy = LabF(xyz[1]), fz = LabF(xyz[2]);
@@ -369,8 +371,7 @@ inline void LabFromRgb(Triple& t) {
   t[2] = Quant(200.0f * (fy - fz) * kLabScaleAB + 32768.0f);
 }
 
-inline void LabToRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void LabToRgb(const SrgbTables& s, Triple& t) {
   const float l = float(t[0]) * (1.0f / kLabScaleL);
   const float a = (float(t[1]) - 32768.0f) * (1.0f / kLabScaleAB);
   const float b = (float(t[2]) - 32768.0f) * (1.0f / kLabScaleAB);
@@ -387,41 +388,132 @@ inline void Invert16(Triple& t) {
   for (auto& v : t) v = uint16_t(65535 - v);
 }
 
-template <int Code>
-inline void ToRgb(Triple& t) {
-  if constexpr (Code == CS_HLS) HlsToRgb(t);
-  else if constexpr (Code == CS_YUV) LinearToRgb(Yuv(), t);
-  else if constexpr (Code == CS_YIQ) LinearToRgb(Yiq(), t);
-  else if constexpr (Code == CS_CMY) Invert16(t);
-  else if constexpr (Code == CS_HSV) HsvToRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzToRgb(t);
-  else if constexpr (Code == CS_LAB) LabToRgb(t);
+// What the kernels read, copied out of the function-local statics once per conversion so the
+// pixel loop has no initialisation guard in it.
+#if defined(__SSE2__)
+// RGB to or from YUV or YIQ, four pixels at a time: out = m · (in - a) + b per pixel, with
+// exactly the operations and order of LinearFromRgb / LinearToRgb and RoundToChannel, so the
+// bytes are the same as the one-pixel code (which does the last pixels of a row).
+struct LinearRow {
+  __m128 m[3][3];
+  __m128 a[3], b[3];
+};
+
+LinearRow MakeLinearRow(const LinearSpace& s, bool forward) {
+  LinearRow row;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) row.m[r][c] = _mm_set1_ps(forward ? s.fwd[r][c] : s.inv[r][c]);
+    row.a[r] = _mm_set1_ps(forward ? 0.0f : s.offset[r]);
+    row.b[r] = _mm_set1_ps(forward ? s.offset[r] : 0.0f);
+  }
+  return row;
+}
+
+inline __m128 RoundChannels(__m128 v) {
+  v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(65535.0f));
+  return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
+}
+
+// Returns the number of pixels done (a multiple of four).
+int32_t LinearRowSse(const LinearRow& k, uint16_t* p, int32_t width) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi32(32768);
+  const __m128i flip = _mm_set1_epi16(int16_t(0x8000));
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4, p += 16) {
+    const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 8));
+    __m128 blue = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero));
+    __m128 green = _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero));
+    __m128 red = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero));
+    __m128 alpha = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero));
+    _MM_TRANSPOSE4_PS(blue, green, red, alpha);  // now one channel of four pixels each
+    const __m128 x1 = _mm_sub_ps(red, k.a[0]);
+    const __m128 x2 = _mm_sub_ps(green, k.a[1]);
+    const __m128 x3 = _mm_sub_ps(blue, k.a[2]);
+    __m128 out[3];
+    for (int r = 0; r < 3; ++r) {
+      __m128 v = _mm_add_ps(_mm_mul_ps(k.m[r][0], x1), _mm_mul_ps(k.m[r][1], x2));
+      v = _mm_add_ps(v, _mm_mul_ps(k.m[r][2], x3));
+      out[r] = RoundChannels(_mm_add_ps(v, k.b[r]));
+    }
+    __m128 c0 = out[2], c1 = out[1], c2 = out[0], c3 = alpha;  // back to pixel order
+    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+    // 0..65535 into unsigned 16 bits with the signed pack: shift by 32768 and back.
+    auto pack = [&](__m128 a, __m128 b) {
+      const __m128i ia = _mm_sub_epi32(_mm_cvttps_epi32(a), bias);
+      const __m128i ib = _mm_sub_epi32(_mm_cvttps_epi32(b), bias);
+      return _mm_xor_si128(_mm_packs_epi32(ia, ib), flip);
+    };
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), pack(c0, c1));
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), pack(c2, c3));
+  }
+  return x;
+}
+#endif
+
+struct Context {
+  LinearSpace yuv, yiq;
+  const SrgbTables* srgb;
+#if defined(__SSE2__)
+  LinearRow row;
+#endif
+};
+
+// RGB to or from YUV or YIQ: the conversions with a four-pixel row function.
+template <int From, int To>
+constexpr bool Linear() {
+  return (From == CS_RGB && (To == CS_YUV || To == CS_YIQ)) ||
+         (To == CS_RGB && (From == CS_YUV || From == CS_YIQ));
 }
 
 template <int Code>
-inline void FromRgb(Triple& t) {
+inline void ToRgb(const Context& c, Triple& t) {
+  if constexpr (Code == CS_HLS) HlsToRgb(t);
+  else if constexpr (Code == CS_YUV) LinearToRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ) LinearToRgb(c.yiq, t);
+  else if constexpr (Code == CS_CMY) Invert16(t);
+  else if constexpr (Code == CS_HSV) HsvToRgb(t);
+  else if constexpr (Code == CS_XYZ) XyzToRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB) LabToRgb(*c.srgb, t);
+}
+
+template <int Code>
+inline void FromRgb(const Context& c, Triple& t) {
   if constexpr (Code == CS_HLS) HlsFromRgb(t);
-  else if constexpr (Code == CS_YUV) LinearFromRgb(Yuv(), t);
-  else if constexpr (Code == CS_YIQ) LinearFromRgb(Yiq(), t);
+  else if constexpr (Code == CS_YUV) LinearFromRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ) LinearFromRgb(c.yiq, t);
   else if constexpr (Code == CS_CMY) Invert16(t);
   else if constexpr (Code == CS_HSV) HsvFromRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzFromRgb(t);
-  else if constexpr (Code == CS_LAB) LabFromRgb(t);
+  else if constexpr (Code == CS_XYZ) XyzFromRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, t);
 }
+
 
 template <int From, int To>
 void ConvertRows(Image& image) {
-  // Build the tables before the threads start so no row waits on another's initialisation.
-  Yuv();
-  Yiq();
-  Srgb();
+  Context context{Yuv(), Yiq(), &Srgb(), {}};
+#if defined(__SSE2__)
+  if constexpr (Linear<From, To>()) {
+    const bool yuv = From == CS_YUV || To == CS_YUV;
+    context.row = MakeLinearRow(yuv ? context.yuv : context.yiq, From == CS_RGB);
+  }
+#endif
   const int32_t width = image.Width();
-  hostkit::ParallelFor(image.Height(), [&image, width](long y) {
+  hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
+    const Context c = context;
     uint16_t* p = image.Row(int32_t(y));
-    for (int32_t x = 0; x < width; ++x, p += Image::PixelStep()) {
+    int32_t x = 0;
+#if defined(__SSE2__)
+    if constexpr (Linear<From, To>()) {
+      x = LinearRowSse(context.row, p, width);
+      p += size_t(x) * Image::PixelStep();
+    }
+#endif
+    for (; x < width; ++x, p += Image::PixelStep()) {
       Triple t{p[2], p[1], p[0]};
-      ToRgb<From>(t);
-      FromRgb<To>(t);
+      ToRgb<From>(c, t);
+      FromRgb<To>(c, t);
       p[2] = t[0];
       p[1] = t[1];
       p[0] = t[2];
