@@ -28,6 +28,16 @@
 
 namespace {
 
+// The line kernels are also built for AVX2 and chosen at load time where the processor has it:
+// the same operations on wider vectors (no fused multiply-add), so the bytes do not depend on
+// the machine.
+#if defined(QUILLMERE_WIDE_VECTORS)
+#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QUILLMERE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUILLMERE_WIDE_VECTORS
+#endif
+
 constexpr int kBlockLines = 8;                 // rows (or columns) per job
 constexpr int kMaxLanes = kBlockLines * 4;     // four channels per line
 
@@ -107,7 +117,7 @@ struct AxisPlan {
 // radius; the Gaussian in single precision (see the pole form above).
 
 template <int L>
-void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
+QUILLMERE_WIDE_VECTORS void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
   double sum[L];
   const long last = n - 1;
   auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
@@ -138,7 +148,8 @@ constexpr int32_t kFixedOne = 16;
 constexpr long kMaxFixedHalfWidth = 1022;
 
 template <int L>
-void BoxLinesFixed(const int32_t* in, int32_t* out, long n, const BoxPass& box) {
+QUILLMERE_WIDE_VECTORS void BoxLinesFixed(const int32_t* in, int32_t* out, long n,
+                                          const BoxPass& box) {
   int32_t sum[L];
   const long last = n - 1;
   auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
@@ -163,7 +174,8 @@ void BoxLinesFixed(const int32_t* in, int32_t* out, long n, const BoxPass& box) 
 }
 
 template <int L>
-void GaussLines(const float* in, float* out, long n, const GaussPlan& plan) {
+QUILLMERE_WIDE_VECTORS void GaussLines(const float* in, float* out, long n,
+                                       const GaussPlan& plan) {
   const Pole& P = plan.p[0];
   const Pole& Q = plan.p[1];
   float pr[L], pi[L], qr[L], qi[L];
