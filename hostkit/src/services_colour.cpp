@@ -340,32 +340,50 @@ constexpr float kLabDelta = 6.0f / 29.0f;
 constexpr float kLabScaleL = 65535.0f / 100.0f;
 constexpr float kLabScaleAB = 256.0f;
 
-// Cube root for 0 < t <= ~1.1: a bit-level first guess refined by two Halley steps, exact to
-// single precision and far cheaper than the library call.
-inline float CubeRoot(float t) {
-  uint32_t bits;
-  std::memcpy(&bits, &t, sizeof bits);
-  bits = bits / 3 + 709921077u;
-  float y;
-  std::memcpy(&y, &bits, sizeof y);
-  for (int i = 0; i < 2; ++i) {
-    const float y3 = y * y * y;
-    y = y * (y3 + 2.0f * t) / (2.0f * y3 + t);
+// Cube root for kLabEpsilon < t <= ~1.1: a first guess from a table indexed by the float's
+// exponent and top seven mantissa bits (within 0.13 %), refined by one Halley step, which
+// triples the correct digits: exact to single precision at a fraction of the library's cost.
+constexpr uint32_t kCubeRootBase = 0x3c00;  // bits >> 16 of 2^-7, below kLabEpsilon
+constexpr int kCubeRootCells = 1024;        // up to bits >> 16 of 2^1
+
+struct CubeRootTable {
+  float guess[kCubeRootCells];
+  CubeRootTable() {
+    for (int i = 0; i < kCubeRootCells; ++i) {
+      // The middle of the cell: the upper 16 bits given, the lower ones half way.
+      const uint32_t bits = ((kCubeRootBase + uint32_t(i)) << 16) | 0x8000u;
+      float t;
+      std::memcpy(&t, &bits, sizeof t);
+      guess[i] = float(std::cbrt(double(t)));
+    }
   }
-  return y;
+};
+
+const CubeRootTable& CubeRoots() {
+  static const CubeRootTable table;
+  return table;
 }
 
-inline float LabF(float t) {
-  return t > kLabEpsilon ? CubeRoot(t) : kLabSlope * t + 4.0f / 29.0f;
+inline float CubeRoot(const CubeRootTable& table, float t) {
+  uint32_t bits;
+  std::memcpy(&bits, &t, sizeof bits);
+  const uint32_t cell = std::min(std::max(bits >> 16, kCubeRootBase), kCubeRootBase + 1023u);
+  const float y = table.guess[cell - kCubeRootBase];
+  const float y3 = y * y * y;
+  return y * (y3 + 2.0f * t) / (2.0f * y3 + t);
+}
+
+inline float LabF(const CubeRootTable& table, float t) {
+  return t > kLabEpsilon ? CubeRoot(table, t) : kLabSlope * t + 4.0f / 29.0f;
 }
 inline float LabFInverse(float f) {
   return f > kLabDelta ? f * f * f : (f - 4.0f / 29.0f) * (1.0f / kLabSlope);
 }
 
-inline void LabFromRgb(const SrgbTables& s, Triple& t) {
+inline void LabFromRgb(const SrgbTables& s, const CubeRootTable& roots, Triple& t) {
   float xyz[3];
   NormXyzFromRgb(s, t, xyz);
-  const float fx = LabF(xyz[0]), fy = LabF(xyz[1]), fz = LabF(xyz[2]);
+  const float fx = LabF(roots, xyz[0]), fy = LabF(roots, xyz[1]), fz = LabF(roots, xyz[2]);
   t[0] = Quant((116.0f * fy - 16.0f) * kLabScaleL);
   t[1] = Quant(500.0f * (fx - fy) * kLabScaleAB + 32768.0f);
   t[2] = Quant(200.0f * (fy - fz) * kLabScaleAB + 32768.0f);
@@ -455,6 +473,7 @@ int32_t LinearRowSse(const LinearRow& k, uint16_t* p, int32_t width) {
 struct Context {
   LinearSpace yuv, yiq;
   const SrgbTables* srgb;
+  const CubeRootTable* roots;
 #if defined(__SSE2__)
   LinearRow row;
 #endif
@@ -486,13 +505,13 @@ inline void FromRgb(const Context& c, Triple& t) {
   else if constexpr (Code == CS_CMY) Invert16(t);
   else if constexpr (Code == CS_HSV) HsvFromRgb(t);
   else if constexpr (Code == CS_XYZ) XyzFromRgb(*c.srgb, t);
-  else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, *c.roots, t);
 }
 
 
 template <int From, int To>
 void ConvertRows(Image& image) {
-  Context context{Yuv(), Yiq(), &Srgb(), {}};
+  Context context{Yuv(), Yiq(), &Srgb(), &CubeRoots(), {}};
 #if defined(__SSE2__)
   if constexpr (Linear<From, To>()) {
     const bool yuv = From == CS_YUV || To == CS_YUV;
