@@ -432,8 +432,21 @@ inline __m128 RoundChannels(__m128 v) {
   return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
 }
 
-// Returns the number of pixels done (a multiple of four).
-int32_t LinearRowSse(const LinearRow& k, uint16_t* p, int32_t width) {
+inline __m128 Gather(const float* table, __m128i index) {
+  alignas(16) int32_t i[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(i), index);
+  return _mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
+}
+
+inline __m128 Select(__m128 mask, __m128 yes, __m128 no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// Runs `kernel` over the row four pixels at a time: in[0..2] are channels 1..3 (red, green,
+// blue positions) as floats, out[0..2] the rounded results; alpha goes back untouched.
+// Returns the number of pixels done (a multiple of four); the caller does the rest.
+template <typename Kernel>
+int32_t RowSse(const Kernel& kernel, uint16_t* p, int32_t width) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i bias = _mm_set1_epi32(32768);
   const __m128i flip = _mm_set1_epi16(int16_t(0x8000));
@@ -446,15 +459,9 @@ int32_t LinearRowSse(const LinearRow& k, uint16_t* p, int32_t width) {
     __m128 red = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero));
     __m128 alpha = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero));
     _MM_TRANSPOSE4_PS(blue, green, red, alpha);  // now one channel of four pixels each
-    const __m128 x1 = _mm_sub_ps(red, k.a[0]);
-    const __m128 x2 = _mm_sub_ps(green, k.a[1]);
-    const __m128 x3 = _mm_sub_ps(blue, k.a[2]);
+    const __m128 in[3] = {red, green, blue};
     __m128 out[3];
-    for (int r = 0; r < 3; ++r) {
-      __m128 v = _mm_add_ps(_mm_mul_ps(k.m[r][0], x1), _mm_mul_ps(k.m[r][1], x2));
-      v = _mm_add_ps(v, _mm_mul_ps(k.m[r][2], x3));
-      out[r] = RoundChannels(_mm_add_ps(v, k.b[r]));
-    }
+    kernel(in, out);
     __m128 c0 = out[2], c1 = out[1], c2 = out[0], c3 = alpha;  // back to pixel order
     _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
     // 0..65535 into unsigned 16 bits with the signed pack: shift by 32768 and back.
@@ -468,6 +475,131 @@ int32_t LinearRowSse(const LinearRow& k, uint16_t* p, int32_t width) {
   }
   return x;
 }
+
+struct LinearKernel {
+  LinearRow k;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 x1 = _mm_sub_ps(in[0], k.a[0]);
+    const __m128 x2 = _mm_sub_ps(in[1], k.a[1]);
+    const __m128 x3 = _mm_sub_ps(in[2], k.a[2]);
+    for (int r = 0; r < 3; ++r) {
+      __m128 v = _mm_add_ps(_mm_mul_ps(k.m[r][0], x1), _mm_mul_ps(k.m[r][1], x2));
+      v = _mm_add_ps(v, _mm_mul_ps(k.m[r][2], x3));
+      out[r] = RoundChannels(_mm_add_ps(v, k.b[r]));
+    }
+  }
+};
+
+// The sRGB spaces, four pixels at a time, step for step as NormXyzFromRgb, RgbFromNormXyz,
+// LabF and LabFInverse above (table look-ups one value at a time, the arithmetic in vectors).
+inline void NormXyzSse(const SrgbTables& s, const __m128 in[3], __m128 xyz[3]) {
+  const __m128 r = Gather(s.decode.data(), _mm_cvttps_epi32(in[0]));
+  const __m128 g = Gather(s.decode.data(), _mm_cvttps_epi32(in[1]));
+  const __m128 b = Gather(s.decode.data(), _mm_cvttps_epi32(in[2]));
+  for (int k = 0; k < 3; ++k) {
+    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][0]), r),
+                          _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][1]), g));
+    xyz[k] = _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][2]), b));
+  }
+}
+
+inline __m128 EncodeSse(const SrgbTables& s, __m128 linear) {
+  linear = _mm_min_ps(_mm_max_ps(linear, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  const __m128 position = _mm_mul_ps(linear, _mm_set1_ps(float(kEncodeSegments)));
+  const __m128i i = _mm_cvttps_epi32(position);
+  const __m128 f = _mm_sub_ps(position, _mm_cvtepi32_ps(i));
+  const __m128 lo = Gather(s.encode.data(), i);
+  const __m128 hi = Gather(s.encode.data(), _mm_add_epi32(i, _mm_set1_epi32(1)));
+  return RoundChannels(_mm_add_ps(lo, _mm_mul_ps(_mm_sub_ps(hi, lo), f)));
+}
+
+inline void RgbFromNormXyzSse(const SrgbTables& s, const __m128 xyz[3], __m128 out[3]) {
+  for (int k = 0; k < 3; ++k) {
+    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][0]), xyz[0]),
+                          _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][1]), xyz[1]));
+    out[k] = EncodeSse(s, _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][2]), xyz[2])));
+  }
+}
+
+inline __m128 LabFSse(const CubeRootTable& table, __m128 t) {
+  __m128i cell = _mm_srli_epi32(_mm_castps_si128(t), 16);
+  // Clamp to the table (signed compares are fine: the values are below 2^16).
+  const __m128i base = _mm_set1_epi32(int32_t(kCubeRootBase));
+  const __m128i top = _mm_set1_epi32(int32_t(kCubeRootBase + 1023u));
+  cell = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(cell, base), cell),
+                      _mm_andnot_si128(_mm_cmpgt_epi32(cell, base), base));
+  cell = _mm_or_si128(_mm_and_si128(_mm_cmplt_epi32(cell, top), cell),
+                      _mm_andnot_si128(_mm_cmplt_epi32(cell, top), top));
+  const __m128 y = Gather(table.guess, _mm_sub_epi32(cell, base));
+  const __m128 two = _mm_set1_ps(2.0f);
+  const __m128 y3 = _mm_mul_ps(_mm_mul_ps(y, y), y);
+  const __m128 root = _mm_div_ps(_mm_mul_ps(y, _mm_add_ps(y3, _mm_mul_ps(two, t))),
+                                 _mm_add_ps(_mm_mul_ps(two, y3), t));
+  const __m128 linear = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLabSlope), t),
+                                   _mm_set1_ps(4.0f / 29.0f));
+  return Select(_mm_cmpgt_ps(t, _mm_set1_ps(kLabEpsilon)), root, linear);
+}
+
+inline __m128 LabFInverseSse(__m128 f) {
+  const __m128 cube = _mm_mul_ps(_mm_mul_ps(f, f), f);
+  const __m128 linear = _mm_mul_ps(_mm_sub_ps(f, _mm_set1_ps(4.0f / 29.0f)),
+                                   _mm_set1_ps(1.0f / kLabSlope));
+  return Select(_mm_cmpgt_ps(f, _mm_set1_ps(kLabDelta)), cube, linear);
+}
+
+struct XyzFromRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    __m128 xyz[3];
+    NormXyzSse(*s, in, xyz);
+    for (int k = 0; k < 3; ++k) out[k] = RoundChannels(_mm_mul_ps(xyz[k], _mm_set1_ps(65535.0f)));
+  }
+};
+
+struct XyzToRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 unit = _mm_set1_ps(1.0f / 65535.0f);
+    const __m128 xyz[3] = {_mm_mul_ps(in[0], unit), _mm_mul_ps(in[1], unit),
+                           _mm_mul_ps(in[2], unit)};
+    RgbFromNormXyzSse(*s, xyz, out);
+  }
+};
+
+struct LabFromRgbKernel {
+  const SrgbTables* s;
+  const CubeRootTable* roots;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    __m128 xyz[3];
+    NormXyzSse(*s, in, xyz);
+    const __m128 fx = LabFSse(*roots, xyz[0]), fy = LabFSse(*roots, xyz[1]),
+                 fz = LabFSse(*roots, xyz[2]);
+    const __m128 mid = _mm_set1_ps(32768.0f), ab = _mm_set1_ps(kLabScaleAB);
+    out[0] = RoundChannels(_mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_set1_ps(116.0f), fy),
+                                                 _mm_set1_ps(16.0f)),
+                                      _mm_set1_ps(kLabScaleL)));
+    out[1] = RoundChannels(_mm_add_ps(
+        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(500.0f), _mm_sub_ps(fx, fy)), ab), mid));
+    out[2] = RoundChannels(_mm_add_ps(
+        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(200.0f), _mm_sub_ps(fy, fz)), ab), mid));
+  }
+};
+
+struct LabToRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 mid = _mm_set1_ps(32768.0f);
+    const __m128 l = _mm_mul_ps(in[0], _mm_set1_ps(1.0f / kLabScaleL));
+    const __m128 a = _mm_mul_ps(_mm_sub_ps(in[1], mid), _mm_set1_ps(1.0f / kLabScaleAB));
+    const __m128 b = _mm_mul_ps(_mm_sub_ps(in[2], mid), _mm_set1_ps(1.0f / kLabScaleAB));
+    const __m128 fy = _mm_mul_ps(_mm_add_ps(l, _mm_set1_ps(16.0f)), _mm_set1_ps(1.0f / 116.0f));
+    const __m128 xyz[3] = {
+        LabFInverseSse(_mm_add_ps(fy, _mm_mul_ps(a, _mm_set1_ps(1.0f / 500.0f)))),
+        LabFInverseSse(fy),
+        LabFInverseSse(_mm_sub_ps(fy, _mm_mul_ps(b, _mm_set1_ps(1.0f / 200.0f))))};
+    RgbFromNormXyzSse(*s, xyz, out);
+  }
+};
 #endif
 
 struct Context {
@@ -525,9 +657,17 @@ void ConvertRows(Image& image) {
     int32_t x = 0;
 #if defined(__SSE2__)
     if constexpr (Linear<From, To>()) {
-      x = LinearRowSse(context.row, p, width);
-      p += size_t(x) * Image::PixelStep();
+      x = RowSse(LinearKernel{c.row}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_XYZ) {
+      x = RowSse(XyzFromRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_XYZ && To == CS_RGB) {
+      x = RowSse(XyzToRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_LAB) {
+      x = RowSse(LabFromRgbKernel{c.srgb, c.roots}, p, width);
+    } else if constexpr (From == CS_LAB && To == CS_RGB) {
+      x = RowSse(LabToRgbKernel{c.srgb}, p, width);
     }
+    p += size_t(x) * Image::PixelStep();
 #endif
     for (; x < width; ++x, p += Image::PixelStep()) {
       Triple t{p[2], p[1], p[0]};
