@@ -600,6 +600,107 @@ struct LabToRgbKernel {
     RgbFromNormXyzSse(*s, xyz, out);
   }
 };
+// The hexcones, four pixels at a time, step for step as HueSixths, QuantHue, FromHue and the
+// HSV and HLS functions above, with the branches turned into selections.
+inline __m128 HueSixthsSse(__m128 r, __m128 g, __m128 b, __m128 hi, __m128 lo) {
+  const __m128 d = _mm_sub_ps(hi, lo);
+  __m128 fromRed = _mm_div_ps(_mm_sub_ps(g, b), d);
+  fromRed = Select(_mm_cmplt_ps(fromRed, _mm_setzero_ps()),
+                   _mm_add_ps(fromRed, _mm_set1_ps(6.0f)), fromRed);
+  const __m128 fromGreen = _mm_add_ps(_mm_set1_ps(2.0f), _mm_div_ps(_mm_sub_ps(b, r), d));
+  const __m128 fromBlue = _mm_add_ps(_mm_set1_ps(4.0f), _mm_div_ps(_mm_sub_ps(r, g), d));
+  const __m128 h = Select(_mm_cmpeq_ps(hi, r), fromRed,
+                          Select(_mm_cmpeq_ps(hi, g), fromGreen, fromBlue));
+  return Select(_mm_cmpgt_ps(d, _mm_setzero_ps()), h, _mm_setzero_ps());
+}
+
+inline __m128 QuantHueSse(__m128 sixths) {
+  const __m128i code = _mm_cvttps_epi32(
+      _mm_add_ps(_mm_mul_ps(sixths, _mm_set1_ps(kHueSteps / 6.0f)), _mm_set1_ps(0.5f)));
+  return _mm_cvtepi32_ps(_mm_and_si128(code, _mm_set1_epi32(0xffff)));
+}
+
+inline void FromHueSse(__m128 stored, __m128 hi, __m128 lo, __m128 out[3]) {
+  __m128 h = _mm_mul_ps(stored, _mm_set1_ps(6.0f / kHueSteps));
+  const __m128 boundary =
+      _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(h, _mm_set1_ps(0.5f))));
+  const __m128 distance =
+      _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(h, boundary));  // |h - boundary|
+  h = Select(_mm_cmplt_ps(distance, _mm_set1_ps(3.0f / kHueSteps)), boundary, h);
+  __m128i sector = _mm_cvttps_epi32(h);
+  const __m128 wrap = _mm_castsi128_ps(_mm_cmpgt_epi32(sector, _mm_set1_epi32(5)));
+  h = _mm_andnot_ps(wrap, h);
+  sector = _mm_andnot_si128(_mm_castps_si128(wrap), sector);
+  const __m128 f = _mm_sub_ps(h, _mm_cvtepi32_ps(sector));
+  const __m128 span = _mm_sub_ps(hi, lo);
+  const __m128 rising = _mm_add_ps(lo, _mm_mul_ps(span, f));
+  const __m128 falling = _mm_sub_ps(hi, _mm_mul_ps(span, f));
+  __m128 in[6];
+  for (int i = 0; i < 6; ++i) {
+    in[i] = _mm_castsi128_ps(_mm_cmpeq_epi32(sector, _mm_set1_epi32(i)));
+  }
+  auto pick = [&](const __m128 choice[6]) {
+    __m128 v = _mm_setzero_ps();
+    for (int i = 0; i < 6; ++i) v = _mm_or_ps(v, _mm_and_ps(in[i], choice[i]));
+    return RoundChannels(v);
+  };
+  const __m128 red[6] = {hi, falling, lo, lo, rising, hi};
+  const __m128 green[6] = {rising, hi, hi, falling, lo, lo};
+  const __m128 blue[6] = {lo, lo, rising, hi, hi, falling};
+  out[0] = pick(red);
+  out[1] = pick(green);
+  out[2] = pick(blue);
+}
+
+struct HsvFromRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 r = in[0], g = in[1], b = in[2];
+    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
+    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
+    const __m128 saturation =
+        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), hi), _mm_set1_ps(65535.0f)));
+    out[1] = Select(_mm_cmpgt_ps(hi, _mm_setzero_ps()), saturation, _mm_setzero_ps());
+    out[2] = hi;
+  }
+};
+
+struct HsvToRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 v = in[2];
+    const __m128 lo = _mm_mul_ps(
+        v, _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(in[1], _mm_set1_ps(1.0f / 65535.0f))));
+    FromHueSse(in[0], v, lo, out);
+  }
+};
+
+struct HlsFromRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 r = in[0], g = in[1], b = in[2];
+    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
+    const __m128 full = _mm_set1_ps(65535.0f);
+    const __m128 sum = _mm_add_ps(hi, lo);
+    const __m128 room = Select(_mm_cmple_ps(sum, full), sum,
+                               _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), full), sum));
+    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
+    out[1] = RoundChannels(_mm_mul_ps(sum, _mm_set1_ps(0.5f)));
+    const __m128 saturation =
+        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), room), full));
+    out[2] = Select(_mm_cmpgt_ps(room, _mm_setzero_ps()), saturation, _mm_setzero_ps());
+  }
+};
+
+struct HlsToRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 l = in[1];
+    const __m128 s = _mm_mul_ps(in[2], _mm_set1_ps(1.0f / 65535.0f));
+    const __m128 full = _mm_set1_ps(65535.0f);
+    const __m128 distance = _mm_andnot_ps(
+        _mm_set1_ps(-0.0f), _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), l), full));
+    const __m128 chroma = _mm_mul_ps(_mm_sub_ps(full, distance), s);
+    const __m128 half = _mm_mul_ps(chroma, _mm_set1_ps(0.5f));
+    FromHueSse(in[0], _mm_add_ps(l, half), _mm_sub_ps(l, half), out);
+  }
+};
 #endif
 
 struct Context {
@@ -666,6 +767,14 @@ void ConvertRows(Image& image) {
       x = RowSse(LabFromRgbKernel{c.srgb, c.roots}, p, width);
     } else if constexpr (From == CS_LAB && To == CS_RGB) {
       x = RowSse(LabToRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_HSV) {
+      x = RowSse(HsvFromRgbKernel{}, p, width);
+    } else if constexpr (From == CS_HSV && To == CS_RGB) {
+      x = RowSse(HsvToRgbKernel{}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_HLS) {
+      x = RowSse(HlsFromRgbKernel{}, p, width);
+    } else if constexpr (From == CS_HLS && To == CS_RGB) {
+      x = RowSse(HlsToRgbKernel{}, p, width);
     }
     p += size_t(x) * Image::PixelStep();
 #endif
