@@ -74,32 +74,22 @@ BENCHMARK(SoftenHost)->ArgsProduct({{2, 10, 50}, {1, 0}})->Unit(benchmark::kMill
 BENCHMARK(BartlettHost)->ArgsProduct({{10}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SharpenHost)->ArgsProduct({{5}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A conversion into the space given by range(0) on a copy made outside the timing; the "Back"
-// variant times the conversion from that space to RGB.
+// A conversion into the space given by range(0), applied again and again to one image (the
+// pixels drift but stay ordinary values, so the cost per pixel is that of the first pass);
+// "Back" times the conversion from that space to RGB the same way.
 void ConvertTo(benchmark::State& state) {
   Threads(state);
   const int32_t code = int32_t(state.range(0));
   std::unique_ptr<Image> work(Source().CopyOfImage());
-  for (auto _ : state) {
-    state.PauseTiming();
-    bench::CopyImage(Source(), *work);
-    state.ResumeTiming();
-    work->CSConvert(CS_RGB, code);
-  }
+  for (auto _ : state) work->CSConvert(CS_RGB, code);
   bench::CountPixels(state, kPixels);
 }
 void ConvertBack(benchmark::State& state) {
   Threads(state);
   const int32_t code = int32_t(state.range(0));
-  std::unique_ptr<Image> converted(Source().CopyOfImage());
-  converted->CSConvert(CS_RGB, code);
   std::unique_ptr<Image> work(Source().CopyOfImage());
-  for (auto _ : state) {
-    state.PauseTiming();
-    bench::CopyImage(*converted, *work);
-    state.ResumeTiming();
-    work->CSConvert(code, CS_RGB);
-  }
+  work->CSConvert(CS_RGB, code);
+  for (auto _ : state) work->CSConvert(code, CS_RGB);
   bench::CountPixels(state, kPixels);
 }
 BENCHMARK(ConvertTo)->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_CMY, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})

@@ -154,17 +154,12 @@ void Image::ClearRow(int32_t y) const {
   while (state.load(std::memory_order_acquire) != kRowReady) std::this_thread::yield();
 }
 
-Image* Image::UnfilledLike() const {
-  auto* image = new Image(m_width, m_height, XAspect, YAspect);
-  image->YOffset = YOffset;
-  image->Owner = Owner;
-  image->Attributes = Attributes;
-  image->MarkAllRowsReady();
-  return image;
-}
-
 Image* Image::CopyOfImage() const {
-  Image* copy = UnfilledLike();
+  auto* copy = new Image(m_width, m_height, XAspect, YAspect);
+  copy->YOffset = YOffset;
+  copy->Owner = Owner;
+  copy->Attributes = Attributes;
+  copy->MarkAllRowsReady();
   const size_t rowBytes = size_t(m_stride) * sizeof(uint16_t);
   hostkit::ParallelFor(m_height, [&](long y) {
     std::memcpy(copy->m_rows[size_t(y)], Row(int32_t(y)), rowBytes);

@@ -116,9 +116,6 @@ class Image : public Parameter {
 
   /// A new image with the same attributes and pixels, the caller's.
   Image* CopyOfImage() const;
-  /// For host services that write every pixel themselves: a new image with this one's size and
-  /// attributes whose pixels are not set (so they are not cleared in one thread first).
-  Image* UnfilledLike() const;
   /// Converts every pixel from colour space `from` to `to` (ColourSpace codes), in place.
   /// Channel 1 of a space is held in the red position, channel 2 in green, channel 3 in blue;
   /// alpha is never touched. Between two non-RGB spaces the result is exactly that of going to
@@ -159,7 +156,6 @@ class Image : public Parameter {
   TagList Attributes;
 
  private:
-
   int32_t m_width;
   int32_t m_height;
   int32_t m_stride;
