@@ -2,6 +2,9 @@
 // (none, an ordered matrix, a carry along the row, or Floyd & Steinberg diffusion), in any of
 // the host's colour spaces.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "framework/ColourSpace.h"
@@ -85,10 +88,21 @@ struct Quantiser {
   int64_t Q(int64_t a, int32_t d) const {
     return Level<kTabled>((a >> shift) + d);
   }
+  // Q(a, 0) from 8 bits up: the level times 2^shift is a with its low bits cleared.
+  int64_t Nearest(int64_t a) const {
+    const int64_t r = a & -scale;
+    return shift ? r + (r >> bits) : r;
+  }
 };
 
 inline int32_t ClampChannel(int64_t v) { return int32_t(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
-inline int64_t Bounded(int64_t a) { return std::clamp(a, -kErrorBound, kErrorBound); }
+// From 8 bits up, with multipliers of at most 1, the error stays within a few levels: the
+// bound is never reached and need not be tested. `kContained` marks that case.
+template <bool kContained>
+inline int64_t Bounded(int64_t a) {
+  if constexpr (kContained) return a;
+  else return std::clamp(a, -kErrorBound, kErrorBound);
+}
 
 // The bounds the tool holds its whole-number inputs to: the quantiser needs at least one bit
 // and at most 16, the matrices exist for 3, 4 and 5. The multiplier's slider stops at 5; the
@@ -198,21 +212,29 @@ class OW_Dither : public ThreadedOperator {
   // The rounding error of one quantised value, scaled by the multiplier (in single precision,
   // truncated). A multiplier of exactly 1 leaves an error below 2^24 as it is: single precision
   // holds it exactly.
-  template <bool kUnitFactor>
+  template <bool kUnitFactor, bool kContained>
   static int64_t Spread(int64_t error, float k) {
     if constexpr (kUnitFactor) {
-      if (error > -16777216 && error < 16777216) return error;
+      if (kContained || (error > -16777216 && error < 16777216)) return error;
     }
     return TruncToLong(double(float(error) * k));
   }
 
+  bool Contained() const { return !m_quantiser.tabled && std::fabs(m_factor) <= 1.0f; }
+
   template <Method kMethod, bool kTabled>
   void Row(int32_t y) {
-    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true>(y);
-    else RowWith<kMethod, kTabled, false>(y);
+    if constexpr (kMethod == kSimpleError && !kTabled) {
+      if (Contained()) {
+        if (m_factor == 1.0f) return RowWith<kMethod, false, true, true>(y);
+        return RowWith<kMethod, false, false, true>(y);
+      }
+    }
+    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true, false>(y);
+    else RowWith<kMethod, kTabled, false, false>(y);
   }
 
-  template <Method kMethod, bool kTabled, bool kUnitFactor>
+  template <Method kMethod, bool kTabled, bool kUnitFactor, bool kContained>
   void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
     uint16_t* out = m_result->Row(y);
@@ -239,9 +261,9 @@ class OW_Dither : public ThreadedOperator {
         }
         value = (hi - lo) * matrixRow[column] <= (v - lo) * cells ? hi : lo;
       } else {
-        const int64_t a = Bounded(v + error[c]);
-        const int64_t r = q.Q<kTabled>(a, 0);
-        error[c] = Spread<kUnitFactor>(a - r, k);
+        const int64_t a = Bounded<kContained>(v + error[c]);
+        const int64_t r = kTabled ? q.Q<kTabled>(a, 0) : q.Nearest(a);
+        error[c] = Spread<kUnitFactor, kContained>(a - r, k);
         value = ClampChannel(r);
       }
     };
@@ -261,47 +283,76 @@ class OW_Dither : public ThreadedOperator {
 
   void DiffuseErrors() {
     const bool unit = m_factor == 1.0f;
-    if (m_quantiser.tabled) unit ? Diffuse<true, true>() : Diffuse<true, false>();
-    else unit ? Diffuse<false, true>() : Diffuse<false, false>();
+    if (m_quantiser.tabled) unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
+    else if (!Contained()) Diffuse<false, false, false>();
+    else unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
   }
 
   // Rows in order on the calling thread: each row takes the error the row above left for it.
-  template <bool kTabled, bool kUnitFactor>
+  // The channels diffuse independently of each other, so each row is copied and then changed
+  // in place two channels at a time: two error chains interleave without running out of
+  // registers.
+  template <bool kTabled, bool kUnitFactor, bool kContained>
   void Diffuse() {
     const int32_t width = m_work->Width(), height = m_work->Height();
-    const Quantiser& q = m_quantiser;
-    const fw::ChannelFlags on = m_flags;
-    const float k = m_factor;
+    // Positions within a pixel of red, green, blue and alpha (Pixel order is b, g, r, a).
+    const int32_t positions[4] = {2, 1, 0, 3};
+    const int32_t flags[4] = {m_flags.red, m_flags.green, m_flags.blue, m_flags.alpha};
+    int32_t enabled[4], count = 0;
+    for (int c = 0; c < 4; ++c)
+      if (flags[c]) enabled[count++] = positions[c];
     // Element x of a channel's array waits for column x of the next row.
-    std::vector<int64_t> below(size_t(width) * 4, 0);
-    int64_t* waitingFor[4] = {below.data(), below.data() + width, below.data() + 2 * width,
-                              below.data() + 3 * width};
-    Pixel p;
+    std::vector<int64_t> below(size_t(width) * size_t(count), 0);
+    const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      const uint16_t* in = m_work->Row(y);
-      uint16_t* out = m_result->Row(y);
-      // Carries that would leave the right edge are dropped here.
-      int64_t right[4] = {0, 0, 0, 0}, diagonal[4] = {0, 0, 0, 0};
-      auto change = [&](int c, int32_t x, int32_t& value) {
-        int64_t& waiting = waitingFor[c][x];
-        const int64_t a = Bounded(value + right[c] + waiting);
-        const int64_t r = q.Q<kTabled>(a, 0);
-        const int64_t u = Spread<kUnitFactor>(a - r, k);
-        right[c] = (3 * u) / 8;
-        waiting = diagonal[c] + (3 * u) / 8;
-        diagonal[c] = u / 4;
-        value = ClampChannel(r);
-      };
-      for (int32_t x = 0; x < width; ++x) {
-        Image::ReadPixel(in, p);
-        if (on.red) change(0, x, p.Red);
-        if (on.green) change(1, x, p.Green);
-        if (on.blue) change(2, x, p.Blue);
-        if (on.alpha) change(3, x, p.Alpha);
-        Image::WritePixel(out, p);
-        in += Image::PixelStep();
-        out += Image::PixelStep();
+      uint16_t* row = m_result->Row(y);
+      std::memcpy(row, m_work->Row(y), rowBytes);
+      for (int32_t i = 0; i < count; i += 2) {
+        int64_t* first = below.data() + size_t(i) * size_t(width);
+        if (i + 1 < count)
+          DiffuseRow<kTabled, kUnitFactor, kContained, 2>(row, width, &enabled[i], first,
+                                                          first + width);
+        else
+          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first,
+                                                          nullptr);
       }
+    }
+  }
+
+  template <bool kTabled, bool kUnitFactor, bool kContained, int kChannels>
+  void DiffuseRow(uint16_t* row, int32_t width, const int32_t* position, int64_t* belowA,
+                  int64_t* belowB) const {
+    const Quantiser& q = m_quantiser;
+    const float k = m_factor;
+    // Contained, every value fits 32 bits.
+    using Value = std::conditional_t<kContained, int32_t, int64_t>;
+    const int32_t shift = q.shift, bits = q.bits;
+    const Value mask = Value(-q.scale);
+    // Carries that would leave the right edge are dropped at the row's end.
+    Value rightA = 0, diagonalA = 0, rightB = 0, diagonalB = 0;
+    auto step = [&](uint16_t& channel, Value& right, Value& diagonal, int64_t& waiting) {
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const Value a = Value(Bounded<kContained>(channel + waiting + right));
+      Value r;
+      if constexpr (kTabled) {
+        r = Value(q.Q<kTabled>(a, 0));
+      } else {
+        r = a & mask;
+        if (shift) r += r >> bits;
+      }
+      const Value u = Value(Spread<kUnitFactor, kContained>(a - r, k));
+      const Value share = (3 * u) / 8;
+      right = share;
+      waiting = diagonal + share;
+      diagonal = u / 4;
+      channel = uint16_t(ClampChannel(r));
+    };
+    uint16_t* a = row + position[0];
+    uint16_t* b = kChannels == 2 ? row + position[1] : row;
+    for (int32_t x = 0; x < width; ++x) {
+      step(a[size_t(x) * Image::PixelStep()], rightA, diagonalA, belowA[x]);
+      if constexpr (kChannels == 2)
+        step(b[size_t(x) * Image::PixelStep()], rightB, diagonalB, belowB[x]);
     }
   }
 
