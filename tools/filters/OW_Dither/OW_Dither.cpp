@@ -251,15 +251,16 @@ class OW_Dither : public ThreadedOperator {
         value = int32_t(q.Q<kTabled>(v, 0));
       } else if constexpr (kMethod == kOrdered) {
         // The repeated low bits can put the level above v: then it is the upper neighbour.
+        // Selected with masks rather than branches, which the matrix makes unpredictable.
         const int32_t level = v >> q.shift;
-        int32_t lo = int32_t(q.Level<kTabled>(level)), hi;
-        if (lo > v) {
-          hi = lo;
-          lo = int32_t(q.Level<kTabled>(level - 1));
-        } else {
-          hi = int32_t(q.Level<kTabled>(level + 1));
-        }
-        value = (hi - lo) * matrixRow[column] <= (v - lo) * cells ? hi : lo;
+        const int32_t below = int32_t(q.Level<kTabled>(level - 1));
+        const int32_t at = int32_t(q.Level<kTabled>(level));
+        const int32_t above = int32_t(q.Level<kTabled>(level + 1));
+        const int32_t over = -int32_t(at > v);
+        const int32_t lo = (below & over) | (at & ~over);
+        const int32_t hi = (at & over) | (above & ~over);
+        const int32_t up = -int32_t((hi - lo) * matrixRow[column] <= (v - lo) * cells);
+        value = (hi & up) | (lo & ~up);
       } else {
         const int64_t a = Bounded<kContained>(v + error[c]);
         const int64_t r = kTabled ? q.Q<kTabled>(a, 0) : q.Nearest(a);
