@@ -150,18 +150,19 @@ class OW_ReplaceColor : public ThreadedOperator {
       anyCorrection |= m_shift[i] != 0;
     }
 
-    m_result = m_source->CopyOfImage();
     if ((!m_flags.Any() || !anyCorrection) && m_alphaChoice == 0) {
-      m_output->Set(request, m_result);
+      m_output->Set(request, m_source->CopyOfImage());
       return;
     }
     const int32_t code = m_state.code;
     if (code == CS_RGB) {
-      // With no conversion between them the two passes meet pixel by pixel: one pass gives
-      // the same bytes.
+      // With no conversion between them the two passes meet pixel by pixel: one pass over the
+      // source gives the same bytes, and every output pixel is written.
+      m_result = NewImage(IMG_Template, m_source, TAG_DONE);
       m_pass = kFused;
       DoMultiProcess(request, m_source->Height());
     } else {
+      m_result = m_source->CopyOfImage();
       m_result->CSConvert(CS_RGB, code);
       m_pass = kSelect;
       DoMultiProcess(request, m_source->Height());
