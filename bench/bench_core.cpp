@@ -21,6 +21,17 @@ void Copy(benchmark::State& state) {
 }
 QUILLMERE_IMAGE_BENCH(Copy);
 
+// The host's own copy of an image, new memory included: what a tool that passes its image
+// through costs.
+void CopyOfImage(benchmark::State& state) {
+  bench::UseThreads(state, int(state.range(1)));
+  const int32_t width = int32_t(state.range(0));
+  auto source = bench::NaturalImage(width, HeightFor(width));
+  for (auto _ : state) std::unique_ptr<Image>(source->CopyOfImage());
+  bench::CountPixels(state, int64_t(width) * HeightFor(width));
+}
+QUILLMERE_IMAGE_BENCH(CopyOfImage);
+
 void Color(benchmark::State& state) {
   bench::LoadPlugins();
   bench::UseThreads(state, int(state.range(1)));

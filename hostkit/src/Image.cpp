@@ -1,31 +1,19 @@
 #include "hostkit/Image.h"
 
-#include <algorithm>
+#include "hostkit/Operator.h"
+
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <new>
 #include <string>
-
-#include "hostkit/Operator.h"
+#include <thread>
 
 namespace {
 constexpr int32_t kRowAlignChannels = 32;  // 64 bytes of 16-bit channels
-
-// Large images are cleared and copied on the row threads: done on one thread, clearing the
-// output alone would take longer than most tools' whole pass over the rows. Bands of rows keep
-// each call well above the cost of handing it out.
-constexpr size_t kParallelBytes = size_t(1) << 22;
-constexpr size_t kBandBytes = size_t(1) << 18;
-
-template <typename F>
-void ForEachBand(size_t bytes, F&& band) {
-  if (bytes < kParallelBytes) return band(size_t(0), bytes);
-  const long bands = long((bytes + kBandBytes - 1) / kBandBytes);
-  hostkit::ParallelFor(bands, [&](long i) {
-    const size_t begin = size_t(i) * kBandBytes;
-    band(begin, std::min(bytes, begin + kBandBytes));
-  });
-}
 
 void CheckSize(int64_t width, int64_t height) {
   if (width < 0 || height < 0 || width > kMaxImageDimension || height > kMaxImageDimension ||
@@ -35,39 +23,147 @@ void CheckSize(int64_t width, int64_t height) {
                      " pixels a side and " + std::to_string(kMaxImagePixels) + " pixels in all");
   }
 }
+// Image memory. Large buffers come straight from the kernel (already zero) and are kept for
+// reuse when their image is freed, so rendering frame after frame of one size neither maps
+// nor faults in fresh pages each time. Reused buffers hold old pixels: the image clears them
+// row by row on first touch.
+constexpr size_t kMappedFrom = size_t(1) << 20;
+constexpr size_t kPoolBytes = size_t(1) << 30;
+constexpr size_t kPoolBuffers = 24;
+
+struct Buffer {
+  void* data;
+  size_t bytes;
+  bool mapped;
+};
+
+void Release(const Buffer& buffer) {
+  if (buffer.mapped) munmap(buffer.data, buffer.bytes);
+  else std::free(buffer.data);
+}
+
+class BufferPool {
+ public:
+  // Returns a buffer of exactly `bytes`; `clear` tells whether it is known to be all zero.
+  Buffer Take(size_t bytes, bool& clear) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      for (auto it = m_free.begin(); it != m_free.end(); ++it)
+        if (it->bytes == bytes) {
+          Buffer buffer = *it;
+          m_free.erase(it);
+          m_total -= bytes;
+          clear = false;
+          return buffer;
+        }
+    }
+    clear = true;
+    if (bytes >= kMappedFrom) {
+      void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (data == MAP_FAILED) throw std::bad_alloc();
+      return {data, bytes, true};
+    }
+    void* data = std::aligned_alloc(64, (bytes + 63) / 64 * 64);
+    if (!data) throw std::bad_alloc();
+    std::memset(data, 0, bytes);
+    return {data, bytes, false};
+  }
+
+  void Give(const Buffer& buffer) {
+    if (!buffer.mapped) {
+      Release(buffer);
+      return;
+    }
+    std::deque<Buffer> evicted;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_free.push_back(buffer);
+      m_total += buffer.bytes;
+      while (!m_free.empty() && (m_total > kPoolBytes || m_free.size() > kPoolBuffers)) {
+        evicted.push_back(m_free.front());
+        m_total -= m_free.front().bytes;
+        m_free.pop_front();
+      }
+    }
+    for (const Buffer& old : evicted) Release(old);
+  }
+
+  void Trim() {
+    std::deque<Buffer> all;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      all.swap(m_free);
+      m_total = 0;
+    }
+    for (const Buffer& old : all) Release(old);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::deque<Buffer> m_free;
+  size_t m_total = 0;
+};
+
+// Never destroyed: images may be freed during static destruction.
+BufferPool& Pool() {
+  static BufferPool* pool = new BufferPool;
+  return *pool;
+}
 }  // namespace
+
+namespace hostkit {
+void TrimImageMemory() { Pool().Trim(); }
+}  // namespace hostkit
 
 Image::Image(int32_t width, int32_t height, double xAspect, double yAspect)
     : XAspect(xAspect), YAspect(yAspect), m_width(width), m_height(height) {
   CheckSize(width, height);
   m_stride = (width * PixelStep() + kRowAlignChannels - 1) / kRowAlignChannels * kRowAlignChannels;
-  const size_t bytes = size_t(m_stride) * size_t(height) * sizeof(uint16_t);
-  if (bytes > 0) {
-    m_data = static_cast<uint16_t*>(std::aligned_alloc(64, bytes));
-    if (!m_data) throw std::bad_alloc();
-    auto* bytesOut = reinterpret_cast<uint8_t*>(m_data);
-    ForEachBand(bytes, [&](size_t begin, size_t end) {
-      std::memset(bytesOut + begin, 0, end - begin);
-    });
+  m_bytes = size_t(m_stride) * size_t(height) * sizeof(uint16_t);
+  if (m_bytes > 0) {
+    bool clear = false;
+    const Buffer buffer = Pool().Take(m_bytes, clear);
+    m_data = static_cast<uint16_t*>(buffer.data);
+    m_mapped = buffer.mapped;
+    if (!clear) m_rowState.reset(new std::atomic<uint8_t>[size_t(height)]());
   }
   m_rows.resize(size_t(height));
   for (int32_t y = 0; y < height; ++y) m_rows[size_t(y)] = m_data + size_t(y) * size_t(m_stride);
 }
 
-Image::~Image() { std::free(m_data); }
+Image::~Image() {
+  if (m_data) Pool().Give({m_data, m_bytes, m_mapped});
+}
+
+// A plain store loop rather than memset: for rows of a few kilobytes that are written again
+// at once it measured twice as fast here, the library's string instruction being slow to start.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) static void ClearChannels(
+    uint16_t* row, size_t channels) {
+  uint64_t* words = reinterpret_cast<uint64_t*>(row);
+  for (size_t i = 0; i < channels / 4; ++i) words[i] = 0;
+}
+
+void Image::ClearRow(int32_t y) const {
+  std::atomic<uint8_t>& state = m_rowState[size_t(y)];
+  uint8_t expected = 0;
+  if (state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+    ClearChannels(m_rows[size_t(y)], size_t(m_stride));
+    state.store(kRowReady, std::memory_order_release);
+    return;
+  }
+  while (state.load(std::memory_order_acquire) != kRowReady) std::this_thread::yield();
+}
 
 Image* Image::CopyOfImage() const {
   auto* copy = new Image(m_width, m_height, XAspect, YAspect);
   copy->YOffset = YOffset;
   copy->Owner = Owner;
   copy->Attributes = Attributes;
-  if (m_data) {
-    const auto* from = reinterpret_cast<const uint8_t*>(m_data);
-    auto* to = reinterpret_cast<uint8_t*>(copy->m_data);
-    ForEachBand(size_t(m_stride) * size_t(m_height) * 2, [&](size_t begin, size_t end) {
-      std::memcpy(to + begin, from + begin, end - begin);
-    });
-  }
+  copy->MarkAllRowsReady();
+  const size_t rowBytes = size_t(m_stride) * sizeof(uint16_t);
+  hostkit::ParallelFor(m_height, [&](long y) {
+    std::memcpy(copy->m_rows[size_t(y)], Row(int32_t(y)), rowBytes);
+  });
   return copy;
 }
 
@@ -78,6 +174,7 @@ std::unique_ptr<Parameter> Image::Clone() const {
 void Image::Recycle() { delete this; }
 
 void Image::Fill(int32_t blue, int32_t green, int32_t red, int32_t alpha) {
+  MarkAllRowsReady();
   const Pixel pixel{blue, green, red, alpha};
   for (int32_t y = 0; y < m_height; ++y) {
     uint16_t* position = Row(y);

@@ -28,10 +28,7 @@ namespace {
 using Triple = std::array<uint16_t, 3>;  // channels 1, 2, 3 (red, green, blue positions)
 
 // A channel value in 0..65535 units, rounded half up and clamped (NaN becomes 0).
-inline uint16_t Quant(float value) {
-  value = std::min(65535.0f, std::max(0.0f, value));
-  return uint16_t(TruncToInt(double(value) + 0.5));
-}
+inline uint16_t Quant(float value) { return RoundToChannel(value); }
 
 // Signed components are stored as 32768 + c × kSignedHalf where c is the component divided by
 // the largest magnitude it reaches over the RGB cube, so -1..1 maps to 1..65535 and 0 (every
@@ -151,8 +148,10 @@ inline void LinearToRgb(const LinearSpace& s, Triple& t) {
 // are neighbours: red is 0, yellow 10923, green 21845, cyan 32768, blue 43691, magenta 54613.
 constexpr float kHueSteps = 65536.0f;
 
+// `sixths` is 0..6 (a hue computed from finite channels), so the cast is defined; a full turn
+// wraps to 0.
 inline uint16_t QuantHue(float sixths) {
-  return uint16_t(TruncToInt(double(sixths * (kHueSteps / 6.0f)) + 0.5) & 0xffff);
+  return uint16_t(int32_t(sixths * (kHueSteps / 6.0f) + 0.5f) & 0xffff);
 }
 
 // Hue in sixths of a turn (0..6) of a colour whose largest component is `hi`, smallest `lo`.
@@ -173,10 +172,17 @@ inline float HueSixths(float r, float g, float b, float hi, float lo) {
 
 // The colour of hue `stored` with largest component hi and smallest lo (0..65535 units).
 inline void FromHue(uint16_t stored, float hi, float lo, Triple& t) {
-  const float h = float(stored) * (6.0f / kHueSteps);
-  int sector = TruncToInt(h);
+  float h = float(stored) * (6.0f / kHueSteps);
+  // A sixth of a turn is not a whole number of codes; the code nearest each boundary (the
+  // primaries and secondaries) decodes to the boundary itself, so pure colours come back pure.
+  const float boundary = float(int(h + 0.5f));
+  if (std::fabs(h - boundary) < 3.0f / kHueSteps) h = boundary;
+  int sector = int(h);  // 0..6: stored is below a full turn, 6 only by the snap above
+  if (sector > 5) {
+    sector = 0;
+    h = 0.0f;
+  }
   const float f = h - float(sector);
-  if (sector > 5) sector = 5;
   const float rising = lo + (hi - lo) * f;
   const float falling = hi - (hi - lo) * f;
   float r, g, b;
@@ -286,7 +292,7 @@ const SrgbTables& Srgb() {
 inline uint16_t Encode(const SrgbTables& s, float linear) {
   linear = std::min(1.0f, std::max(0.0f, linear));
   const float position = linear * float(kEncodeSegments);
-  const int i = TruncToInt(position);
+  const int i = int(position);  // 0..kEncodeSegments after the clamp
   const float f = position - float(i);
   const float lo = s.encode[size_t(i)], hi = s.encode[size_t(i) + 1];
   return Quant(lo + (hi - lo) * f);

@@ -78,3 +78,23 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
   EXPECT_EQ(empty->Width(), 0);
   EXPECT_EQ(empty->Height(), 3);
 }
+
+TEST(Image, ReusedMemoryStillStartsAtZero) {
+  // Large enough to come from the reuse pool; each round leaves garbage behind for the next.
+  for (int round = 0; round < 3; ++round) {
+    std::unique_ptr<Image> image(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
+    for (int32_t y = 0; y < 300; ++y) {
+      const uint16_t* row = image->Row(y);
+      for (int32_t i = 0; i < 512 * 4; ++i) ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
+    }
+    image->Fill(1, 2, 3, 4);
+    std::unique_ptr<Image> overwritten(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
+    overwritten->OverwriteRow(0)[0] = 7;
+    EXPECT_EQ(overwritten->Row(0)[0], 7);  // an overwritten row is not cleared behind the writer
+    Pixel p;
+    overwritten->GetPixel(5, 1, p);
+    EXPECT_EQ(p.Red, 0);
+    overwritten->Fill(9, 9, 9, 9);
+  }
+  hostkit::TrimImageMemory();
+}

@@ -28,3 +28,18 @@ inline int32_t TruncHalfUp(double value) { return TruncToInt(value + 0.5); }
 
 /// A unit value (0..1) as a channel value: value × 65535, truncated.
 inline int32_t UnitToChannel(double value) { return TruncToInt(value * 65535.0); }
+
+/// A computed channel value (0..65535 units) rounded half up and clamped to 0..65535; NaN
+/// becomes 0. The clamp comes before the cast, so the cast is always defined, and there is no
+/// branch, so pixel loops that use it vectorise.
+inline uint16_t RoundToChannel(float value) {
+  // (0 < NaN) is false, so the first step turns NaN into 0.
+  const float low = 0.0f < value ? value : 0.0f;
+  const float clamped = low < 65535.0f ? low : 65535.0f;
+  return uint16_t(int32_t(clamped + 0.5f));
+}
+inline uint16_t RoundToChannel(double value) {
+  const double low = 0.0 < value ? value : 0.0;
+  const double clamped = low < 65535.0 ? low : 65535.0;
+  return uint16_t(int32_t(clamped + 0.5));
+}

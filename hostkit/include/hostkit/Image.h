@@ -16,6 +16,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -72,8 +73,20 @@ class Image : public Parameter {
   int32_t Width() const { return m_width; }
   int32_t Height() const { return m_height; }
   /// Start of row y (0 <= y < Height()).
-  uint16_t* Row(int32_t y) { return m_rows[size_t(y)]; }
-  const uint16_t* Row(int32_t y) const { return m_rows[size_t(y)]; }
+  uint16_t* Row(int32_t y) {
+    PrepareRow(y);
+    return m_rows[size_t(y)];
+  }
+  const uint16_t* Row(int32_t y) const {
+    PrepareRow(y);
+    return m_rows[size_t(y)];
+  }
+  /// Start of row y for a row function that writes every pixel of the row before it reads any
+  /// of it: the row is not cleared first, which saves a pass over reused memory.
+  uint16_t* OverwriteRow(int32_t y) {
+    if (m_rowState) m_rowState[size_t(y)].store(kRowReady, std::memory_order_release);
+    return m_rows[size_t(y)];
+  }
   /// Added to a pixel position to reach the next pixel of a row.
   static constexpr int32_t PixelStep() { return 4; }
   /// Distance between the starts of two rows, in channel units.
@@ -103,10 +116,26 @@ class Image : public Parameter {
 
   /// A new image with the same attributes and pixels, the caller's.
   Image* CopyOfImage() const;
-  /// Converts every pixel from one colour space to another, in place; alpha is untouched.
+  /// Converts every pixel from colour space `from` to `to` (ColourSpace codes), in place.
+  /// Channel 1 of a space is held in the red position, channel 2 in green, channel 3 in blue;
+  /// alpha is never touched. Between two non-RGB spaces the result is exactly that of going to
+  /// RGB and on. Equal codes, or a code outside 0..7, change nothing. Scalings into 0..65535:
+  /// hue 65536 steps per turn (0 red, 65535 next to it); S, L, V, Y, C, M × 65535; U, V, I, Q
+  /// as 32768 + 32767 × component / its largest magnitude over the RGB cube; X / Xn, Y, Z / Zn
+  /// (D65) × 65535; L* / 100 × 65535 and a*, b* as 32768 + 256 × value. XYZ and LAB use the
+  /// sRGB primaries and transfer function. See docs/colour-spaces.md.
   void CSConvert(int32_t from, int32_t to);
-  /// A new blurred image, the caller's: `filter` is a BlurFilter code; the four flags choose
-  /// the channels blurred (the others are copied); sizes are fractions of the image width.
+  /// A new blurred image, the caller's. `filter` is a BlurFilter code; the four flags choose
+  /// the channels filtered (the others are copied). Sizes are fractions of the image width on
+  /// both axes, each multiplied by its scale (1.0 usually); the vertical one is also
+  /// multiplied by XAspect / YAspect so that equal sizes blur round on screen. In pixels the
+  /// size is the half width for box (a uniform window of 2 size + 1 pixels), the half width of
+  /// the support for soften (three boxes of size / 3) and Bartlett (a triangle: two boxes of
+  /// size / 2), and sigma for the Gaussian. Sharpen adds to the image its difference from the
+  /// Gaussian of sigma size (an unsharp mask of amount 1). Fractional sizes blend smoothly
+  /// between whole kernels; a size of 0 (or negative, or not finite) leaves that axis alone;
+  /// sizes beyond four times the image's side act as that. Edges repeat the edge pixel.
+  /// An unknown filter code returns a plain copy. See docs/blurs.md.
   Image* BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue, int32_t alpha,
                      double xSize, double ySize, double xScale, double yScale) const;
   /// Sets every pixel to the channel values given in Pixel order (blue, green, red, alpha).
@@ -130,9 +159,28 @@ class Image : public Parameter {
   int32_t m_width;
   int32_t m_height;
   int32_t m_stride;
+  // Memory reused from an earlier image is cleared row by row on first touch, by the thread
+  // that touches it, so a new image costs no serial clearing pass and the cleared row is still
+  // in cache when the tool writes it. Null when every row is known to be clear.
+  static constexpr uint8_t kRowReady = 2;
+  void PrepareRow(int32_t y) const {
+    if (m_rowState && m_rowState[size_t(y)].load(std::memory_order_acquire) != kRowReady)
+      ClearRow(y);
+  }
+  void ClearRow(int32_t y) const;
+  void MarkAllRowsReady() { m_rowState.reset(); }
+
   uint16_t* m_data = nullptr;
+  size_t m_bytes = 0;
+  bool m_mapped = false;
   std::vector<uint16_t*> m_rows;
+  mutable std::unique_ptr<std::atomic<uint8_t>[]> m_rowState;
 };
+
+namespace hostkit {
+/// Frees the image memory the host keeps for reuse.
+void TrimImageMemory();
+}  // namespace hostkit
 
 /// Makes a new image from tags: IMG_Template (same size, aspect, attributes), IMG_Owner,
 /// IMG_Width, IMG_Height, IMG_Channel (four times), IMG_XAspect, IMG_YAspect. Every channel
@@ -146,6 +194,13 @@ Image* NewImage(Args&&... args) {
 /// Frees an image the tool made and did not output.
 void DeleteImage(Image* image);
 
-/// Levels in place: see services_levels.cpp for the curve and the channel selection.
-void DoLevels(Image* image, double contract, double gamma, int low, int high, long channels,
-              long mode);
+/// Levels, in place, on the channels firstChannel..lastChannel in Pixel order (0 blue, 1 green,
+/// 2 red, 3 alpha; so 3, 3 remaps alpha alone and 0, 3 every channel; values outside 0..3 are
+/// clamped to it, and first > last changes nothing). Each chosen value v goes through the input
+/// range t = (v - low) / (high - low) clamped to 0..1, then t^(1/gamma), then contract/expand c
+/// in -1..1 (c > 0: t / (1 - c), c < 0: (t + c) / (1 + c), clamped to 0..1), then × 65535
+/// rounded. high <= low makes the input range a step at low. Gamma that is not a positive
+/// number counts as 1; NaN contract as 0. Contract 0, gamma 1, low 0, high 65535 leave the
+/// image unchanged. A null image is ignored.
+void DoLevels(Image* image, double contract, double gamma, int low, int high, long firstChannel,
+              long lastChannel);

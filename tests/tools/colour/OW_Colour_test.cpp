@@ -191,7 +191,8 @@ TEST(ColorSave, ATrailerOfLengthFourLoads) {
   tool->Set("CSRd", 0.0);
   std::vector<uint8_t> bytes = tool->Save();
   // Replace the trailer (length 0, "EndC") with length 4, one ignored word, "EndC".
-  bytes.resize(bytes.size() - 8);
+  ASSERT_GE(bytes.size(), 8u);
+  bytes.erase(bytes.end() - 8, bytes.end());
   const uint8_t longer[] = {4, 0, 0, 0, 0xde, 0xad, 0xbe, 0xef, 'E', 'n', 'd', 'C'};
   bytes.insert(bytes.end(), std::begin(longer), std::end(longer));
   auto again = hostkit::ToolDriver::Load(bytes);

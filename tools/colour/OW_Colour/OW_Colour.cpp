@@ -1,4 +1,6 @@
 // Color: replaces the chosen channels of every pixel with the channels of one colour.
+#include <cstring>
+
 #include "framework/Tool.h"
 
 namespace {
@@ -39,26 +41,38 @@ class OW_Color : public ThreadedOperator {
     m_colour.Alpha = UnitToChannel(fw::ReadNumber(m_alpha, request));
     m_flags = fw::ReadChannelFlags(m_channels, request);
 
+    // The replacement is the same for every pixel, so it is prepared once as a stored pixel:
+    // the channels to keep as a mask and the new channels already clamped as a write clamps them.
+    Pixel fill;
+    fill.Red = m_flags.red ? m_colour.Red : 0;
+    fill.Green = m_flags.green ? m_colour.Green : 0;
+    fill.Blue = m_flags.blue ? m_colour.Blue : 0;
+    fill.Alpha = m_flags.alpha ? m_colour.Alpha : 0;
+    uint16_t stored[4];
+    Image::WritePixel(stored, fill);
+    const uint16_t keep[4] = {uint16_t(m_flags.blue ? 0 : 0xffff), uint16_t(m_flags.green ? 0 : 0xffff),
+                              uint16_t(m_flags.red ? 0 : 0xffff), uint16_t(m_flags.alpha ? 0 : 0xffff)};
+    std::memcpy(&m_fillBits, stored, sizeof m_fillBits);
+    std::memcpy(&m_keepBits, keep, sizeof m_keepBits);
+
     m_result = NewImage(IMG_Template, m_source, TAG_DONE);
     DoMultiProcess(request, m_source->Height());
     m_output->Set(request, m_result);
   }
 
+  // Each pixel is one 64-bit word of four channels: kept channels pass through the mask, the
+  // replaced ones come from the prepared pixel.
   void ProcessChunk(Request*, long index) override {
     const uint16_t* in = m_source->Row(int32_t(index));
-    uint16_t* out = m_result->Row(int32_t(index));
-    const fw::ChannelFlags flags = m_flags;
-    const Pixel colour = m_colour;
-    Pixel pixel;
-    for (int32_t x = 0; x < m_source->Width(); ++x) {
-      Image::ReadPixel(in, pixel);
-      if (flags.red) pixel.Red = colour.Red;
-      if (flags.green) pixel.Green = colour.Green;
-      if (flags.blue) pixel.Blue = colour.Blue;
-      if (flags.alpha) pixel.Alpha = colour.Alpha;
-      Image::WritePixel(out, pixel);
-      in += Image::PixelStep();
-      out += Image::PixelStep();
+    uint16_t* out = m_result->OverwriteRow(int32_t(index));
+    const uint64_t keep = m_keepBits;
+    const uint64_t fill = m_fillBits;
+    const int32_t width = m_source->Width();
+    for (int32_t x = 0; x < width; ++x) {
+      uint64_t pixel;
+      std::memcpy(&pixel, in + size_t(x) * Image::PixelStep(), sizeof pixel);
+      pixel = (pixel & keep) | fill;
+      std::memcpy(out + size_t(x) * Image::PixelStep(), &pixel, sizeof pixel);
     }
   }
 
@@ -79,6 +93,8 @@ class OW_Color : public ThreadedOperator {
   Image* m_result = nullptr;
   fw::ChannelFlags m_flags;
   Pixel m_colour;
+  uint64_t m_keepBits = 0;
+  uint64_t m_fillBits = 0;
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,

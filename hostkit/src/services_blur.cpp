@@ -1,0 +1,431 @@
+// Image::BlurOfImage: box, soften, Bartlett, sharpen and Gaussian, separable, on the row threads.
+//
+// Every filter is a chain of one-dimensional passes along rows and then along columns. A pass
+// works on a block of lines at once, gathered into a thread's scratch buffer as "lanes": for the
+// horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
+// band of eight columns × four channels at each y. The inner loops then run over independent
+// lanes, which the compiler vectorises, and one kernel serves both directions.
+//
+// Cost per pixel does not depend on the size: the box family uses running sums, the Gaussian
+// a recursive filter (Deriche's fourth-order approximation in parallel form, two second-order
+// sections run causally and anti-causally). Edge repeat is exact for both: running sums read
+// the clamped index, and the recursive filter starts from the steady state of a constant
+// signal equal to the edge pixel.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "hostkit/Convert.h"
+#include "hostkit/Image.h"
+#include "hostkit/Operator.h"
+
+namespace {
+
+constexpr int kBlockLines = 8;                 // rows (or columns) per job
+constexpr int kMaxLanes = kBlockLines * 4;     // four channels per line
+
+// ---- Plans ------------------------------------------------------------------------------
+
+// One box of half width k + f: full weight on |i| <= k, weight f on |i| = k + 1. As f goes
+// from 0 to 1 the kernel moves smoothly from the box of half width k to that of k + 1.
+struct BoxPass {
+  long k = 0;
+  double f = 0.0;
+  double norm = 1.0;  // 1 / (2k + 1 + 2f)
+};
+
+BoxPass MakeBox(double halfWidth) {
+  BoxPass box;
+  box.k = TruncToLong(halfWidth);
+  box.f = halfWidth - double(box.k);
+  box.norm = 1.0 / (2.0 * double(box.k) + 1.0 + 2.0 * box.f);
+  return box;
+}
+
+// The recursive Gaussian as two complex one-pole filters per side (Deriche's fourth-order fit):
+// causal   w[n] = beta (w[n-1]) + A x[n],            y+[n] = Re w[n]
+// anti     v[n] = beta (v[n+1] + A x[n+1]),          y-[n] = Re v[n]
+// This rotation ("coupled") form keeps single precision accurate even for poles close to 1
+// (large sigma), where the equivalent real second-order recursions lose digits. A is scaled so
+// that all four parts together have unit gain (flat stays flat).
+struct Pole {
+  float ar, ai;  // A
+  float br, bi;  // beta
+  float causalR, causalI;  // A / (1 - beta): the causal state of a constant 1
+  float antiR, antiI;      // A beta / (1 - beta): the anti-causal state of a constant 1
+};
+
+struct GaussPlan {
+  Pole p[2];
+};
+
+// Deriche's fit of the Gaussian as a sum of two damped cosines per side:
+// h(x) = sum of (a cos(w x / sigma) + c sin(w x / sigma)) exp(-b x / sigma), x >= 0.
+GaussPlan MakeGauss(double sigma) {
+  static constexpr double a[2] = {1.680, -0.6803};
+  static constexpr double c[2] = {3.735, -0.2598};
+  static constexpr double w[2] = {0.6318, 1.997};
+  static constexpr double b[2] = {1.783, 1.723};
+  std::complex<double> amplitude[2], pole[2];
+  double total = 0.0;
+  for (int k = 0; k < 2; ++k) {
+    amplitude[k] = std::complex<double>(a[k], -c[k]);
+    pole[k] = std::exp(std::complex<double>(-b[k], w[k]) / sigma);
+    total += (amplitude[k] * (1.0 + pole[k]) / (1.0 - pole[k])).real();
+  }
+  GaussPlan plan{};
+  for (int k = 0; k < 2; ++k) {
+    const std::complex<double> A = amplitude[k] / total;
+    const std::complex<double> causal = A / (1.0 - pole[k]);
+    const std::complex<double> anti = A * pole[k] / (1.0 - pole[k]);
+    plan.p[k] = Pole{float(A.real()),      float(A.imag()),      float(pole[k].real()),
+                     float(pole[k].imag()), float(causal.real()), float(causal.imag()),
+                     float(anti.real()),    float(anti.imag())};
+  }
+  return plan;
+}
+
+// What one axis does.
+struct AxisPlan {
+  enum Kind { kNone, kBoxes, kGauss } kind = kNone;
+  int passes = 0;
+  BoxPass box;
+  GaussPlan gauss{};
+};
+
+// ---- Line kernels -------------------------------------------------------------------------
+// `in` and `out` hold n positions of L values each; position i of lane l is at i * L + l. Lanes
+// are independent; L is a compile-time constant so the lane loops vectorise. The box family
+// works in double precision, whose running sums stay exact to far below a code step at any
+// radius; the Gaussian in single precision (see the pole form above).
+
+template <int L>
+void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
+  double sum[L];
+  const long last = n - 1;
+  auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
+  // Window [-k, k] around position 0 of the edge-repeated line.
+  const long inside = std::min(box.k, last);
+  const double left = double(box.k + 1), right = double(box.k - inside);
+  for (int l = 0; l < L; ++l) sum[l] = left * in[l] + right * in[last * L + l];
+  for (long i = 1; i <= inside; ++i) {
+    for (int l = 0; l < L; ++l) sum[l] += in[i * L + l];
+  }
+  const double f = box.f, norm = box.norm;
+  for (long x = 0; x < n; ++x) {
+    const float* before = at(x - box.k - 1);
+    const float* after = at(x + box.k + 1);
+    const float* leaving = at(x - box.k);
+    float* o = out + x * L;
+    for (int l = 0; l < L; ++l) {
+      o[l] = float((sum[l] + f * (double(before[l]) + double(after[l]))) * norm);
+      sum[l] += double(after[l]) - double(leaving[l]);
+    }
+  }
+}
+
+template <int L>
+void GaussLines(const float* in, float* out, long n, const GaussPlan& plan) {
+  const Pole& P = plan.p[0];
+  const Pole& Q = plan.p[1];
+  float pr[L], pi[L], qr[L], qi[L];
+  // Causal, started from the steady state of the first value repeated to the left.
+  for (int l = 0; l < L; ++l) {
+    pr[l] = P.causalR * in[l];
+    pi[l] = P.causalI * in[l];
+    qr[l] = Q.causalR * in[l];
+    qi[l] = Q.causalI * in[l];
+  }
+  for (long i = 0; i < n; ++i) {
+    const float* x = in + i * L;
+    float* o = out + i * L;
+    if (i > 0) {
+      for (int l = 0; l < L; ++l) {
+        const float r1 = P.br * pr[l] - P.bi * pi[l] + P.ar * x[l];
+        const float i1 = P.br * pi[l] + P.bi * pr[l] + P.ai * x[l];
+        const float r2 = Q.br * qr[l] - Q.bi * qi[l] + Q.ar * x[l];
+        const float i2 = Q.br * qi[l] + Q.bi * qr[l] + Q.ai * x[l];
+        pr[l] = r1;
+        pi[l] = i1;
+        qr[l] = r2;
+        qi[l] = i2;
+      }
+    }
+    for (int l = 0; l < L; ++l) o[l] = pr[l] + qr[l];
+  }
+  // Anti-causal, started from the steady state of the last value repeated to the right.
+  const float* tail = in + (n - 1) * L;
+  for (int l = 0; l < L; ++l) {
+    pr[l] = P.antiR * tail[l];
+    pi[l] = P.antiI * tail[l];
+    qr[l] = Q.antiR * tail[l];
+    qi[l] = Q.antiI * tail[l];
+  }
+  for (long i = n - 1; i >= 0; --i) {
+    float* o = out + i * L;
+    for (int l = 0; l < L; ++l) o[l] += pr[l] + qr[l];
+    if (i == 0) break;
+    const float* x = in + i * L;  // v[i-1] = beta (v[i] + A x[i])
+    for (int l = 0; l < L; ++l) {
+      const float sr1 = pr[l] + P.ar * x[l], si1 = pi[l] + P.ai * x[l];
+      const float sr2 = qr[l] + Q.ar * x[l], si2 = qi[l] + Q.ai * x[l];
+      pr[l] = P.br * sr1 - P.bi * si1;
+      pi[l] = P.br * si1 + P.bi * sr1;
+      qr[l] = Q.br * sr2 - Q.bi * si2;
+      qi[l] = Q.br * si2 + Q.bi * sr2;
+    }
+  }
+}
+
+constexpr int kRowLanes = 16;     // horizontal pass: 4 rows × 4 channels
+constexpr int kColumnLanes = 32;  // vertical pass: 8 columns × 4 channels (one cache line)
+
+// Per-thread scratch, grown on demand and kept, so passes do not allocate once warm.
+template <typename T>
+struct Scratch {
+  std::vector<T> a, b;
+  void Reserve(size_t values) {
+    if (a.size() < values) {
+      a.resize(values);
+      b.resize(values);
+    }
+  }
+};
+template <typename T>
+Scratch<T>& ThreadScratch() {
+  thread_local Scratch<T> scratch;
+  return scratch;
+}
+
+// Runs an axis plan over scratch a (input) using b; returns the buffer holding the result.
+template <int L>
+const float* RunPlan(const AxisPlan& plan, float* a, float* b, long n) {
+  if (plan.kind == AxisPlan::kGauss) {
+    GaussLines<L>(a, b, n, plan.gauss);
+    return b;
+  }
+  for (int pass = 0; pass < plan.passes; ++pass) {
+    BoxLines<L>(a, b, n, plan.box);
+    std::swap(a, b);
+  }
+  return a;
+}
+
+struct Flags {
+  bool channel[4];  // in Pixel order: blue, green, red, alpha
+};
+
+// RoundToChannel over n values (n a multiple of 4), written with SSE2 where the compiler does
+// not vectorise the clamped conversion by itself. Same results: max(v, 0) turns NaN into 0,
+// then the clamp to 65535, then + 0.5 truncated.
+inline void RoundLanes(const double* in, int32_t* out, int n) {
+#if defined(__SSE2__)
+  const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(65535.0), half = _mm_set1_pd(0.5);
+  for (int i = 0; i < n; i += 2) {
+    __m128d v = _mm_min_pd(_mm_max_pd(_mm_loadu_pd(in + i), zero), top);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_cvttpd_epi32(_mm_add_pd(v, half)));
+  }
+#else
+  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
+#endif
+}
+inline void RoundLanes(const float* in, int32_t* out, int n) {
+#if defined(__SSE2__)
+  const __m128 zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f), half = _mm_set1_ps(0.5f);
+  for (int i = 0; i < n; i += 4) {
+    __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(in + i), zero), top);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_cvttps_epi32(_mm_add_ps(v, half)));
+  }
+#else
+  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
+#endif
+}
+
+// Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
+// chosen are copied.
+template <typename T>
+void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const AxisPlan& plan,
+                     const Flags& flags) {
+  constexpr int L = kRowLanes;
+  const long n = in.Width();
+  Scratch<T>& s = ThreadScratch<T>();
+  s.Reserve(size_t(n) * L);
+  T* a = s.a.data();
+  for (int r = 0; r < L / 4; ++r) {
+    if (r < count) {
+      const uint16_t* row = in.Row(y0 + r);
+      for (long x = 0; x < n; ++x) {
+        for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]);
+      }
+    } else {
+      for (long x = 0; x < n; ++x) {
+        for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(0);
+      }
+    }
+  }
+  const T* result = RunPlan<L>(plan, a, s.b.data(), n);
+  // Channels not chosen keep their bits: a mask blend, so the loop stays branch-free.
+  uint16_t keep[4];
+  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
+  for (int r = 0; r < count; ++r) {
+    const uint16_t* source = in.Row(y0 + r);
+    uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
+    for (long x = 0; x < n; ++x) {
+      int32_t blurred[4];
+      RoundLanes(result + x * L + r * 4, blurred, 4);
+      for (int c = 0; c < 4; ++c) {
+        row[x * 4 + c] = uint16_t((source[x * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
+      }
+    }
+  }
+}
+
+// Filters columns [x0, x0 + count) of `in` along y into `out` (which may be `in`); channels
+// not chosen are copied.
+template <typename T>
+void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const AxisPlan& plan,
+                   const Flags& flags) {
+  constexpr int L = kColumnLanes;
+  const long n = in.Height();
+  const int used = count * 4;
+  Scratch<T>& s = ThreadScratch<T>();
+  s.Reserve(size_t(n) * L);
+  T* a = s.a.data();
+  // The band's rows are a page apart, beyond what the hardware prefetcher follows.
+  constexpr long kAhead = 16;
+  for (long y = 0; y < n; ++y) {
+    if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
+    const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
+    T* d = a + y * L;
+    if (used == L) {
+      for (int l = 0; l < L; ++l) d[l] = T(p[l]);
+    } else {
+      for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) : T(0);
+    }
+  }
+  const T* result = RunPlan<L>(plan, a, s.b.data(), n);
+  // Channels not chosen (and lanes past the image's right edge) keep their bits: a mask
+  // blend, so the loop stays branch-free.
+  uint16_t keep[L];
+  for (int l = 0; l < L; ++l) keep[l] = flags.channel[l & 3] ? 0 : 0xffff;
+  for (long y = 0; y < n; ++y) {
+    if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
+    const uint16_t* s = in.Row(int32_t(y)) + size_t(x0) * 4;
+    // Into a new image every band writes its own columns of every row: no row is cleared.
+    uint16_t* p = (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) +
+                  size_t(x0) * 4;
+    const T* d = result + y * L;
+    int32_t blurred[L];
+    if (used == L) {
+      RoundLanes(d, blurred, L);
+      for (int l = 0; l < L; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
+    } else {
+      RoundLanes(d, blurred, used);
+      for (int l = 0; l < used; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
+    }
+  }
+}
+
+// Runs the two axes from `source` into `result`, which the first pass run fills completely.
+template <typename T>
+void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan,
+             const Flags& flags) {
+  const int32_t width = source.Width(), height = source.Height();
+  const Image* from = &source;
+  if (xPlan.kind != AxisPlan::kNone) {
+    constexpr int rows = kRowLanes / 4;
+    hostkit::ParallelFor((height + rows - 1) / rows, [&](long block) {
+      const int32_t y0 = int32_t(block * rows);
+      HorizontalBlock<T>(source, result, y0, std::min(rows, height - y0), xPlan, flags);
+    });
+    from = &result;
+  }
+  if (yPlan.kind != AxisPlan::kNone) {
+    constexpr int columns = kColumnLanes / 4;
+    hostkit::ParallelFor((width + columns - 1) / columns, [&](long block) {
+      const int32_t x0 = int32_t(block * columns);
+      VerticalBlock<T>(*from, result, x0, std::min(columns, width - x0), yPlan, flags);
+    });
+  }
+}
+
+// A size in pixels: non-finite or negative sizes leave the axis alone, and sizes are capped
+// where a larger one could no longer change the result visibly but would cost precision.
+double PixelSize(double size, long lineLength) {
+  if (!std::isfinite(size) || size <= 0.0) return 0.0;
+  return std::min(size, 4.0 * double(std::max(lineLength, 4L)));
+}
+
+AxisPlan MakePlan(int32_t filter, double size) {
+  AxisPlan plan;
+  if (size <= 0.0) return plan;
+  switch (filter) {
+    case BLUR_Box:
+      plan.kind = AxisPlan::kBoxes;
+      plan.passes = 1;
+      plan.box = MakeBox(size);
+      break;
+    case BLUR_Soften:
+      plan.kind = AxisPlan::kBoxes;
+      plan.passes = 3;
+      plan.box = MakeBox(size / 3.0);
+      break;
+    case BLUR_Bartlett:
+      plan.kind = AxisPlan::kBoxes;
+      plan.passes = 2;
+      plan.box = MakeBox(size / 2.0);
+      break;
+    case BLUR_Sharpen:
+    case BLUR_Gaussian:
+      plan.kind = AxisPlan::kGauss;
+      plan.gauss = MakeGauss(size);
+      break;
+    default:
+      break;
+  }
+  return plan;
+}
+
+}  // namespace
+
+Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue,
+                          int32_t alpha, double xSize, double ySize, double xScale,
+                          double yScale) const {
+  const Flags flags{{blue != 0, green != 0, red != 0, alpha != 0}};
+  const bool anyChannel = flags.channel[0] || flags.channel[1] || flags.channel[2] ||
+                          flags.channel[3];
+  if (!anyChannel || filter < BLUR_Box || filter > BLUR_Gaussian || m_width == 0 ||
+      m_height == 0) {
+    return CopyOfImage();
+  }
+  // Both sizes are fractions of the width; a pixel is YAspect / XAspect as tall as it is wide
+  // on screen, so the vertical size in pixels is divided by that to blur round.
+  double pixelShape = XAspect / YAspect;
+  if (!std::isfinite(pixelShape) || pixelShape <= 0.0) pixelShape = 1.0;
+  const double xPixels = PixelSize(xSize * xScale * double(m_width), m_width);
+  const double yPixels = PixelSize(ySize * yScale * double(m_width) * pixelShape, m_height);
+  const AxisPlan xPlan = MakePlan(filter, xPixels);
+  const AxisPlan yPlan = MakePlan(filter, yPixels);
+  if (xPlan.kind == AxisPlan::kNone && yPlan.kind == AxisPlan::kNone) return CopyOfImage();
+
+  // Every pixel of the result is written by the first pass, on the row threads.
+  Image* result = NewImage(IMG_Template, this, TAG_DONE);
+  RunAxes<float>(*this, *result, xPlan, yPlan, flags);
+  if (filter == BLUR_Sharpen) {
+    // Unsharp mask of amount 1: the image plus its difference from the blurred image.
+    hostkit::ParallelFor(m_height, [&](long y) {
+      const uint16_t* in = Row(int32_t(y));
+      uint16_t* out = result->Row(int32_t(y));
+      for (int32_t i = 0; i < m_width * 4; ++i) {
+        if (flags.channel[i & 3]) out[i] = ClampChannel(2 * int32_t(in[i]) - int32_t(out[i]));
+      }
+    });
+  }
+  return result;
+}
