@@ -137,7 +137,7 @@ class OW_HueSaturation : public ThreadedOperator {
 
   void ProcessChunk(Request*, long index) override {
     const uint16_t* in = m_source->Row(int32_t(index));
-    uint16_t* out = m_result->Row(int32_t(index));
+    uint16_t* out = m_result->OverwriteRow(int32_t(index));  // every pixel is written
     const fw::ChannelFlags flags = m_flags;
     const bool colorize = m_colorizeFlag != 0;
     const float hs = m_hueShift, sa = m_saturationAddend, la = m_lightnessAddend;

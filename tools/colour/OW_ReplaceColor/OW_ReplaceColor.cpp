@@ -227,7 +227,7 @@ class OW_ReplaceColor : public ThreadedOperator {
 
   void FusedRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     Pixel s, o;
     for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
       Image::ReadPixel(in, s);

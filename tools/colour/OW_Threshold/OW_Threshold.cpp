@@ -248,7 +248,7 @@ class OW_Threshold : public ThreadedOperator {
   template <TestedChannel kTested>
   void Row(int32_t y) {
     const uint16_t* in = m_source->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const fw::ChannelFlags flags = m_flags;
     const uint16_t *red = m_table[0], *green = m_table[1], *blue = m_table[2],
                    *alpha = m_table[3];

@@ -237,7 +237,7 @@ class OW_Dither : public ThreadedOperator {
   template <Method kMethod, bool kTabled, bool kUnitFactor, bool kContained>
   void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const Quantiser& q = m_quantiser;
     const fw::ChannelFlags on = m_flags;
     const int32_t n = m_matrixSize, cells = n * n;
@@ -306,7 +306,7 @@ class OW_Dither : public ThreadedOperator {
     std::vector<int64_t> below(size_t(width) * size_t(count), 0);
     const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      uint16_t* row = m_result->Row(y);
+      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy below
       std::memcpy(row, m_work->Row(y), rowBytes);
       for (int32_t i = 0; i < count; i += 2) {
         int64_t* first = below.data() + size_t(i) * size_t(width);
