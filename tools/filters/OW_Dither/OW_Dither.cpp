@@ -66,7 +66,7 @@ struct Quantiser {
   }
   // The definition: arithmetic right shifts, until the shifts add up to 16 - b. The level is
   // scaled by multiplying, which is the left shift without its trouble on negative levels.
-  int64_t Repeat(int64_t level) const {
+  [[gnu::noinline]] int64_t Repeat(int64_t level) const {
     int64_t r = level * scale, t = r;
     for (int32_t shifted = 0; shifted < shift; shifted += bits) {
       t >>= bits;
@@ -78,7 +78,9 @@ struct Quantiser {
   int64_t Level(int64_t level) const {
     if constexpr (kTabled) {
       const uint64_t index = uint64_t(level + levelOffset);
-      return index < tableCount ? table[index] : Repeat(level);
+      if (index < tableCount) [[likely]]
+        return table[index];
+      return Repeat(level);
     } else {
       const int64_t r = level * scale;
       return shift ? r + (r >> bits) : r;
@@ -111,6 +113,16 @@ constexpr int32_t kMinBits = 1, kMaxBits = 16, kMinMatrix = 3, kMaxMatrix = 5;
 constexpr float kMaxMultiplier = 5.0f;
 
 int32_t MethodOf(double value) { return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg)); }
+
+// What ordered dithering does with one channel value v: its two neighbouring levels, and the
+// cells that take the upper one, those whose matrix entry m has (hi - lo) × m <= (v - lo) × n²,
+// that is m <= upTo with upTo = (v - lo) × n² / (hi - lo) (lo <= v < hi). The levels are held
+// as written, limited to 0..65535.
+struct OrderedEntry {
+  uint16_t lo, hi;
+  int32_t upTo;
+};
+constexpr int32_t kValues = 65536, kTableChunks = 16;
 
 class OW_Dither : public ThreadedOperator {
  public:
@@ -175,8 +187,20 @@ class OW_Dither : public ThreadedOperator {
       m_work = copy;
     }
     m_result = NewImage(IMG_Template, m_work, TAG_DONE);
+    // Ordered dithering depends on the channel value and the matrix cell only: the two levels
+    // and the cells that take the upper one are worked out once for every value, for this
+    // request, on the row threads.
+    std::vector<OrderedEntry> ordered;
+    if (m_methodChoice == kOrdered) {
+      ordered.resize(kValues);
+      m_ordered = ordered.data();
+      m_pass = kBuildTable;
+      DoMultiProcess(request, kTableChunks);
+    }
+    m_pass = kRows;
     if (m_methodChoice == kFloydSteinberg) DiffuseErrors();
     else DoMultiProcess(request, m_work->Height());
+    m_ordered = nullptr;
     if (copy) copy->Recycle();
     if (m_spaceCode != CS_RGB) m_result->CSConvert(m_spaceCode, CS_RGB);
     m_output->Set(request, m_result);
@@ -185,9 +209,10 @@ class OW_Dither : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override {
     const int32_t y = int32_t(index);
     const bool tabled = m_quantiser.tabled;
+    if (m_pass == kBuildTable) return tabled ? FillOrdered<true>(y) : FillOrdered<false>(y);
     switch (m_methodChoice) {
       case kNone: return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
-      case kOrdered: return tabled ? Row<kOrdered, true>(y) : Row<kOrdered, false>(y);
+      case kOrdered: return OrderedRow(y);
       default: return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
     }
   }
@@ -222,6 +247,53 @@ class OW_Dither : public ThreadedOperator {
 
   bool Contained() const { return !m_quantiser.tabled && std::fabs(m_factor) <= 1.0f; }
 
+  template <bool kTabled>
+  void FillOrdered(int32_t chunk) {
+    const Quantiser& q = m_quantiser;
+    const int32_t cells = m_matrixSize * m_matrixSize;
+    const int32_t begin = chunk * (kValues / kTableChunks), end = begin + kValues / kTableChunks;
+    for (int32_t v = begin; v < end; ++v) {
+      // The repeated low bits can put the level above v: then it is the upper neighbour.
+      int32_t lo = int32_t(q.Q<kTabled>(v, 0)), hi;
+      if (lo > v) {
+        hi = lo;
+        lo = int32_t(q.Q<kTabled>(v, -1));
+      } else {
+        hi = int32_t(q.Q<kTabled>(v, 1));
+      }
+      m_ordered[v] = {Image::ClampChannel(lo), Image::ClampChannel(hi),
+                      (v - lo) * cells / (hi - lo)};
+    }
+  }
+
+  void OrderedRow(int32_t y) {
+    const uint16_t* in = m_work->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
+    const fw::ChannelFlags on = m_flags;
+    const int32_t n = m_matrixSize;
+    const int32_t* matrixRow = kMatrices[n - kMinMatrix][y % n];
+    const OrderedEntry* table = m_ordered;
+    Pixel p;
+    for (int32_t x = 0, column = 0, width = m_work->Width(); x < width; ++x) {
+      Image::ReadPixel(in, p);
+      const int32_t m = matrixRow[column];
+      auto change = [&](int32_t& value) __attribute__((always_inline)) {
+        // A mask, not a branch: the matrix makes the choice unpredictable.
+        const OrderedEntry& e = table[value];
+        const int32_t up = -int32_t(m <= e.upTo);
+        value = (int32_t(e.hi) & up) | (int32_t(e.lo) & ~up);
+      };
+      if (on.red) change(p.Red);
+      if (on.green) change(p.Green);
+      if (on.blue) change(p.Blue);
+      if (on.alpha) change(p.Alpha);
+      Image::WritePixel(out, p);
+      in += Image::PixelStep();
+      out += Image::PixelStep();
+      if (++column == n) column = 0;
+    }
+  }
+
   template <Method kMethod, bool kTabled>
   void Row(int32_t y) {
     if constexpr (kMethod == kSimpleError && !kTabled) {
@@ -245,7 +317,7 @@ class OW_Dither : public ThreadedOperator {
     const float k = m_factor;
     int64_t error[4] = {0, 0, 0, 0};
     int32_t column = 0;
-    auto change = [&](int c, int32_t& value) {
+    auto change = [&](int c, int32_t& value) __attribute__((always_inline)) {
       const int32_t v = value;
       if constexpr (kMethod == kNone) {
         value = int32_t(q.Q<kTabled>(v, 0));
@@ -331,7 +403,8 @@ class OW_Dither : public ThreadedOperator {
     const Value mask = Value(-q.scale);
     // Carries that would leave the right edge are dropped at the row's end.
     Value rightA = 0, diagonalA = 0, rightB = 0, diagonalB = 0;
-    auto step = [&](uint16_t& channel, Value& right, Value& diagonal, int64_t& waiting) {
+    auto step = [&](uint16_t& channel, Value& right, Value& diagonal,
+                    int64_t& waiting) __attribute__((always_inline)) {
       // The carry from the left pixel is added last: it alone waits on the previous step.
       const Value a = Value(Bounded<kContained>(channel + waiting + right));
       Value r;
@@ -383,6 +456,8 @@ class OW_Dither : public ThreadedOperator {
   Image* m_source = nullptr;
   const Image* m_work = nullptr;
   Image* m_result = nullptr;
+  enum Pass { kBuildTable, kRows } m_pass = kRows;
+  OrderedEntry* m_ordered = nullptr;
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,
