@@ -380,6 +380,12 @@ class OW_Dither : public ThreadedOperator {
     for (int32_t y = 0; y < height; ++y) {
       uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy below
       std::memcpy(row, m_work->Row(y), rowBytes);
+      if constexpr (kContained && kUnitFactor) {
+        if (count == 4) {
+          DiffuseAllChannels(row, width, below.data());
+          continue;
+        }
+      }
       for (int32_t i = 0; i < count; i += 2) {
         int64_t* first = below.data() + size_t(i) * size_t(width);
         if (i + 1 < count)
@@ -389,6 +395,38 @@ class OW_Dither : public ThreadedOperator {
           DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first,
                                                           nullptr);
       }
+    }
+  }
+
+  // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
+  // chains of a pixel side by side. The channels use the four arrays in `below` in their own
+  // order here, which changes nothing: each channel only ever meets its own.
+  void DiffuseAllChannels(uint16_t* row, int32_t width, int64_t* below) const {
+    const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
+    const int32_t mask = int32_t(-m_quantiser.scale);
+    int64_t* const b0 = below;
+    int64_t* const b1 = below + width;
+    int64_t* const b2 = below + 2 * width;
+    int64_t* const b3 = below + 3 * width;
+    int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
+    int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
+    auto step = [&](uint16_t& channel, int32_t& right, int32_t& diagonal,
+                    int64_t& waiting) __attribute__((always_inline)) {
+      const int32_t a = int32_t(channel + waiting) + right;
+      int32_t r = a & mask;
+      if (shift) r += r >> bits;
+      const int32_t u = a - r;
+      const int32_t share = (3 * u) / 8;
+      right = share;
+      waiting = diagonal + share;
+      diagonal = u / 4;
+      channel = Image::ClampChannel(r);
+    };
+    for (int32_t x = 0; x < width; ++x, row += Image::PixelStep()) {
+      step(row[0], right0, diagonal0, b0[x]);
+      step(row[1], right1, diagonal1, b1[x]);
+      step(row[2], right2, diagonal2, b2[x]);
+      step(row[3], right3, diagonal3, b3[x]);
     }
   }
 
