@@ -58,14 +58,15 @@ struct Ramp {
     return invert ? 1.0 - out : out;
   }
   int32_t Channel(double x) const { return TruncToInt(65535.0 * Unclipped(x)); }
-  bool SameAs(const Ramp& o) const {
-    return threshold == o.threshold && softness == o.softness && repeat == o.repeat &&
-           pingPong == o.pingPong && invert == o.invert;
-  }
   int32_t Channel(int32_t value) const {
     if (value <= lowValue) return lowResult;
     if (value >= highValue) return highResult;
     return Channel(double(value) * kUnit);
+  }
+  // Two ramps with the same inputs give the same table.
+  bool SameAs(const Ramp& o) const {
+    return threshold == o.threshold && softness == o.softness && repeat == o.repeat &&
+           pingPong == o.pingPong && invert == o.invert;
   }
 
   void Prepare() {
@@ -219,6 +220,8 @@ class OW_Threshold : public ThreadedOperator {
     m_result = NewImage(IMG_Template, m_source, TAG_DONE);
     m_pass = kRows;
     DoMultiProcess(request, m_source->Height());
+    m_tableStore = nullptr;
+    std::fill(std::begin(m_table), std::end(m_table), nullptr);
     m_output->Set(request, m_result);
   }
 
