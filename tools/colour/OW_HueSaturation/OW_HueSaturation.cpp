@@ -286,35 +286,41 @@ class OW_HueSaturation : public ThreadedOperator {
                                    m_saturationFactor, m_lightnessFactor, m_colorizeFlag != 0};
     const fw::ChannelFlags flags = m_flags;
     const __m128 unit = _mm_set1_ps(kUnit);
-    alignas(16) int32_t red[4], green[4], blue[4], alpha[4];
+    const __m128i zero = _mm_setzero_si128();
+    // Packing to 16 bits saturates signed, so values travel shifted down by 32768.
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i flip = _mm_set1_epi16(int16_t(-32768));
     int32_t x = 0;
     for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), out += 4 * Image::PixelStep()) {
-      for (int i = 0; i < 4; ++i) {
-        blue[i] = in[4 * i];
-        green[i] = in[4 * i + 1];
-        red[i] = in[4 * i + 2];
-        alpha[i] = in[4 * i + 3];
-      }
-      auto channel = [&](const int32_t* values) {
-        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(values))),
-                          unit);
-      };
+      // Four pixels of b, g, r, a; turned into one vector per channel.
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+      __m128i p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
+      __m128i p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
+      __m128i t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
+      __m128i t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
+      __m128i blue = _mm_unpacklo_epi64(t0, t1), green = _mm_unpackhi_epi64(t0, t1);
+      __m128i red = _mm_unpacklo_epi64(t2, t3), alpha = _mm_unpackhi_epi64(t2, t3);
+      auto unitOf = [&](__m128i v) { return _mm_mul_ps(_mm_cvtepi32_ps(v), unit); };
       __m128 r, g, b;
-      lanes::Adjust(settings, channel(red), channel(green), channel(blue), r, g, b);
-      auto store = [](int32_t* values, __m128i v) {
-        _mm_store_si128(reinterpret_cast<__m128i*>(values), v);
-      };
-      if (flags.red) store(red, lanes::Rounded(r));
-      if (flags.green) store(green, lanes::Rounded(g));
-      if (flags.blue) store(blue, lanes::Rounded(b));
+      lanes::Adjust(settings, unitOf(red), unitOf(green), unitOf(blue), r, g, b);
+      if (flags.red) red = lanes::Rounded(r);
+      if (flags.green) green = lanes::Rounded(g);
+      if (flags.blue) blue = lanes::Rounded(b);
       if (flags.alpha)
-        store(alpha, lanes::Rounded(lanes::Unit(_mm_add_ps(channel(alpha), _mm_set1_ps(m_lightnessAddend)))));
-      for (int i = 0; i < 4; ++i) {
-        out[4 * i] = uint16_t(blue[i]);
-        out[4 * i + 1] = uint16_t(green[i]);
-        out[4 * i + 2] = uint16_t(red[i]);
-        out[4 * i + 3] = uint16_t(alpha[i]);
-      }
+        alpha = lanes::Rounded(
+            lanes::Unit(_mm_add_ps(unitOf(alpha), _mm_set1_ps(m_lightnessAddend))));
+      // Back to pixels: b, g, r, a of each.
+      t0 = _mm_unpacklo_epi32(blue, green), t1 = _mm_unpacklo_epi32(red, alpha);
+      t2 = _mm_unpackhi_epi32(blue, green), t3 = _mm_unpackhi_epi32(red, alpha);
+      p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
+      p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
+      p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
+      p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                       _mm_xor_si128(_mm_packs_epi32(p0, p1), flip));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                       _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
     }
     return x;
   }
