@@ -93,6 +93,10 @@ void ReplaceColorHLS(benchmark::State& state) {
     t.Set("CoSp", 1);
   });
 }
+// None costs next to nothing per pixel: the frame every method shares (output image, reads).
+void DitherNone(benchmark::State& state) {
+  RunTool(state, "Dither", [](hostkit::ToolDriver& t) { t.Set("cMet", 0); });
+}
 void DitherOrdered(benchmark::State& state) {
   RunTool(state, "Dither", [](hostkit::ToolDriver& t) {
     t.Set("cMet", 1);
@@ -125,6 +129,7 @@ QUILLMERE_HD_BENCH(HueSaturation);
 QUILLMERE_HD_BENCH(ReplaceColorRGB);
 QUILLMERE_HD_BENCH(ReplaceColorHLS);
 QUILLMERE_HD_BENCH(ReplaceColorLAB);
+QUILLMERE_HD_BENCH(DitherNone);
 QUILLMERE_HD_BENCH(DitherOrdered);
 QUILLMERE_HD_BENCH(DitherSimpleError);
 QUILLMERE_HD_BENCH(DitherFloydSteinberg);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -36,7 +37,111 @@ std::string Show(const Pixel& p) {
          std::to_string(p.Blue) + "," + std::to_string(p.Alpha);
 }
 
+// The tool's definition, step by step in single precision, written apart from the tool.
+struct Settings {
+  float hue, satMul, satAdd, lightMul, lightAdd;
+  bool colorize;
+  bool flags[4];
+};
+
+float Limit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+int32_t Round(float v) {
+  const float c = 65535.0f * v;
+  return std::clamp(int32_t(std::nearbyint(std::isnan(c) ? 0.0f : std::clamp(c, -1.0f, 70000.0f))),
+                    0, 65535);
+}
+
+Pixel Reference(const Settings& k, Pixel in) {
+  const float u = 1.0f / 65535.0f;
+  const float r = float(in.Red) * u, g = float(in.Green) * u, b = float(in.Blue) * u;
+  const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+  float l = 0.5f * (mx + mn), s = 0.0f, h = 0.0f;
+  if (mx != mn) {
+    s = l <= 0.5f ? (mx - mn) / (mx + mn) : (mx - mn) / (2.0f - (mx + mn));
+    if (r <= g && r <= b) h = ((b - r) / (g + b - 2.0f * r) + 1.0f) / 3.0f;
+    else if (g <= b) h = ((r - g) / (r + b - 2.0f * g) + 2.0f) / 3.0f;
+    else h = ((g - b) / (r + g - 2.0f * b)) / 3.0f;
+  }
+  l = k.lightMul <= 0.0f ? (k.lightMul + 1.0f) * l : (1.0f - l) * k.lightMul + l;
+  s = k.satMul <= 0.0f ? (k.satMul + 1.0f) * s : (1.0f - s) * k.satMul + s;
+  h = k.colorize ? k.hue : k.hue + h;
+  if (h >= 1.0f) h -= 1.0f;
+  if (h < 0.0f) h += 1.0f;
+  l = Limit(k.lightAdd + l);
+  s = Limit(k.satAdd + s);
+  const float kk = 2.0f * l <= 1.0f ? l * s : s * (1.0f - l);
+  const float m1 = l - kk, m2 = l + kk, e = m2 - m1, third = 1.0f / 3.0f, twoThirds = 2.0f / 3.0f;
+  float rr, gg, bb;
+  if (3.0f * h <= 1.0f) {
+    bb = m1;
+    if (6.0f * h > 1.0f) gg = m2, rr = m1 + e * ((third - h) / h);
+    else rr = m2, gg = m1 + h * e / (third - h);
+  } else if (3.0f * h >= 2.0f) {
+    gg = m1;
+    if (6.0f * h > 5.0f) rr = m2, bb = m1 + e * ((1.0f - h) / (h - twoThirds));
+    else bb = m2, rr = m1 + e * ((h - twoThirds) / (1.0f - h));
+  } else {
+    rr = m1;
+    if (2.0f * h > 1.0f) bb = m2, gg = m1 + e * ((twoThirds - h) / (h - third));
+    else gg = m2, bb = m1 + e * ((h - third) / (twoThirds - h));
+  }
+  Pixel out = in;
+  if (k.flags[0]) out.Red = Round(rr);
+  if (k.flags[1]) out.Green = Round(gg);
+  if (k.flags[2]) out.Blue = Round(bb);
+  if (k.flags[3]) out.Alpha = Round(Limit(float(in.Alpha) * u + k.lightAdd));
+  return out;
+}
+
 }  // namespace
+
+TEST(HueSaturationModel, EveryPixelFollowsTheDefinition) {
+  // Odd widths: groups of pixels and the pixels left over at each row's end.
+  const Settings cases[] = {
+      {0.5f, 0, 0, 0, 0, false, {true, true, true, false}},
+      {0.37f, 0.4f, -0.1f, -0.3f, 0.05f, false, {true, true, true, true}},
+      {-0.8f, -1.0f, 0.2f, 0.6f, -0.2f, false, {true, false, true, true}},
+      {0.2f, 1.0f, 0, 1.0f, 0, true, {true, true, true, false}},
+      {1.7f, 0, 0.3f, 0, 0.1f, false, {false, true, true, false}},
+      {1.0f / 6.0f, 0.25f, 0.5f, -0.5f, 0.5f, true, {true, true, true, true}},
+  };
+  auto noise = MakeNoise(67, 9, 21);
+  // Greys, primaries, ties between channels and the ends of the range as well.
+  auto special = MakeImage(23, 1, [](int32_t x, int32_t) {
+    const Pixel pixels[] = {Rgb(0, 0, 0), Rgb(65535, 65535, 65535), Rgb(65535, 0, 0),
+                            Rgb(0, 65535, 0), Rgb(0, 0, 65535), Rgb(65535, 65535, 0),
+                            Rgb(0, 65535, 65535), Rgb(65535, 0, 65535), Rgb(100, 100, 200),
+                            Rgb(200, 100, 100), Rgb(100, 200, 100), Rgb(32768, 32768, 32767),
+                            Rgb(1, 0, 0), Rgb(65535, 65534, 65534), Rgb(12345, 23456, 34567)};
+    return pixels[x % 15];
+  });
+  for (const auto& k : cases)
+    for (const auto& source : {noise, special}) {
+      auto tool = NewHueSaturation();
+      tool->Set("sHue", k.hue);
+      tool->Set("sSaM", k.satMul);
+      tool->Set("sSat", k.satAdd);
+      tool->Set("sLiM", k.lightMul);
+      tool->Set("sLig", k.lightAdd);
+      tool->Set("cCol", k.colorize);
+      for (int i = 0; i < 4; ++i) tool->Set(kBoxes[i], k.flags[i]);
+      tool->SetImage("Image", source);
+      auto out = tool->RunImage();
+      int mismatches = 0;
+      for (int32_t y = 0; y < source->Height(); ++y)
+        for (int32_t x = 0; x < source->Width() && mismatches < 3; ++x) {
+          Pixel in, got;
+          source->GetPixel(x, y, in);
+          out->GetPixel(x, y, got);
+          const Pixel want = Reference(k, in);
+          if (Show(got) != Show(want)) {
+            ++mismatches;
+            ADD_FAILURE() << "hue " << k.hue << " at " << x << "," << y << ": " << Show(in)
+                          << " gave " << Show(got) << ", want " << Show(want);
+          }
+        }
+    }
+}
 
 TEST(HueSaturationHue, TurningByAHalfSwapsPrimariesIntoTheirComplements) {
   const struct {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/Tool.h"
 
 namespace {
@@ -90,6 +94,107 @@ inline float Multiply(float value, float m) {
   return m <= 0.0f ? (m + 1.0f) * value : (1.0f - value) * m + value;
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, each lane doing exactly the single-precision operations of ToHLS, the
+// adjustments and ToRGB above, in the same order: a choice between formulas becomes a choice
+// between lanes' results, so nothing depends on a branch the colours make unpredictable.
+namespace lanes {
+
+using V = __m128;
+inline V Set(float v) { return _mm_set1_ps(v); }
+inline V Pick(V mask, V yes, V no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+// max and min as std::max and std::min give them for the non-negative values met here.
+inline V Max(V a, V b) { return Pick(_mm_cmplt_ps(a, b), b, a); }
+inline V Min(V a, V b) { return Pick(_mm_cmplt_ps(b, a), b, a); }
+inline V Unit(V v) {
+  return Pick(_mm_cmplt_ps(v, Set(0.0f)), Set(0.0f), Pick(_mm_cmpgt_ps(v, Set(1.0f)), Set(1.0f), v));
+}
+inline V Multiply(V value, float m) {
+  return m <= 0.0f ? _mm_mul_ps(Set(m + 1.0f), value)
+                   : _mm_add_ps(_mm_mul_ps(_mm_sub_ps(Set(1.0f), value), Set(m)), value);
+}
+inline __m128i Rounded(V v) {
+  const V c = _mm_mul_ps(Set(65535.0f), v);
+  const V whole = _mm_sub_ps(_mm_add_ps(c, Set(8388608.0f)), Set(8388608.0f));
+  const V limited = Pick(_mm_cmpge_ps(c, Set(65535.0f)), Set(65535.0f), whole);
+  return _mm_cvttps_epi32(Pick(_mm_cmpgt_ps(c, Set(0.0f)), limited, Set(0.0f)));
+}
+
+struct Settings {
+  float hs, sa, la, sm, lm;
+  bool colorize;
+};
+
+// red, green, blue in 0..1 in, the three results (not yet rounded) out.
+inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen,
+                   V& outBlue) {
+  // ToHLS.
+  const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
+  const V sum = _mm_add_ps(mx, mn);
+  V l = _mm_mul_ps(Set(0.5f), sum);
+  const V grey = _mm_cmpeq_ps(mx, mn);
+  const V lower = _mm_cmple_ps(l, Set(0.5f));
+  V s = _mm_div_ps(_mm_sub_ps(mx, mn), Pick(lower, sum, _mm_sub_ps(Set(2.0f), sum)));
+  const V redSmallest = _mm_and_ps(_mm_cmple_ps(red, green), _mm_cmple_ps(red, blue));
+  const V greenSmallest = _mm_andnot_ps(redSmallest, _mm_cmple_ps(green, blue));
+  const V two = Set(2.0f);
+  const V numerator = Pick(redSmallest, _mm_sub_ps(blue, red),
+                           Pick(greenSmallest, _mm_sub_ps(red, green), _mm_sub_ps(green, blue)));
+  const V denominator =
+      Pick(redSmallest, _mm_sub_ps(_mm_add_ps(green, blue), _mm_mul_ps(two, red)),
+           Pick(greenSmallest, _mm_sub_ps(_mm_add_ps(red, blue), _mm_mul_ps(two, green)),
+                _mm_sub_ps(_mm_add_ps(red, green), _mm_mul_ps(two, blue))));
+  const V turn = Pick(redSmallest, Set(1.0f), Pick(greenSmallest, Set(2.0f), Set(0.0f)));
+  V h = _mm_div_ps(_mm_add_ps(_mm_div_ps(numerator, denominator), turn), Set(3.0f));
+  h = Pick(grey, Set(0.0f), h);
+  s = Pick(grey, Set(0.0f), s);
+
+  // The adjustments.
+  l = Multiply(l, k.lm);
+  s = Multiply(s, k.sm);
+  h = k.colorize ? Set(k.hs) : _mm_add_ps(Set(k.hs), h);
+  h = Pick(_mm_cmpge_ps(h, Set(1.0f)), _mm_sub_ps(h, Set(1.0f)), h);
+  h = Pick(_mm_cmplt_ps(h, Set(0.0f)), _mm_add_ps(h, Set(1.0f)), h);
+  l = Unit(_mm_add_ps(Set(k.la), l));
+  s = Unit(_mm_add_ps(Set(k.sa), s));
+
+  // ToRGB.
+  const V kk = Pick(_mm_cmple_ps(_mm_mul_ps(two, l), Set(1.0f)), _mm_mul_ps(l, s),
+                    _mm_mul_ps(s, _mm_sub_ps(Set(1.0f), l)));
+  const V m1 = _mm_sub_ps(l, kk), m2 = _mm_add_ps(l, kk), e = _mm_sub_ps(m2, m1);
+  const V third = Set(kThird), twoThirds = Set(kTwoThirds), one = Set(1.0f);
+  const V first = _mm_cmple_ps(_mm_mul_ps(Set(3.0f), h), one);
+  const V last = _mm_andnot_ps(first, _mm_cmpge_ps(_mm_mul_ps(Set(3.0f), h), two));
+  const V middle = _mm_andnot_ps(_mm_or_ps(first, last), _mm_cmpeq_ps(h, h));
+  const V firstUpper = _mm_cmpgt_ps(_mm_mul_ps(Set(6.0f), h), one);
+  const V lastUpper = _mm_cmpgt_ps(_mm_mul_ps(Set(6.0f), h), Set(5.0f));
+  const V middleUpper = _mm_cmpgt_ps(_mm_mul_ps(two, h), one);
+  const V caseA = _mm_and_ps(first, firstUpper), caseB = _mm_andnot_ps(firstUpper, first);
+  const V caseC = _mm_and_ps(last, lastUpper), caseD = _mm_andnot_ps(lastUpper, last);
+  const V caseE = _mm_and_ps(middle, middleUpper), caseF = _mm_andnot_ps(middleUpper, middle);
+  const V p = Pick(caseA, _mm_sub_ps(third, h),
+              Pick(caseB, h,
+              Pick(caseC, _mm_sub_ps(one, h),
+              Pick(caseD, _mm_sub_ps(h, twoThirds),
+              Pick(caseE, _mm_sub_ps(twoThirds, h), _mm_sub_ps(h, third))))));
+  const V q = Pick(caseA, h,
+              Pick(caseB, _mm_sub_ps(third, h),
+              Pick(caseC, _mm_sub_ps(h, twoThirds),
+              Pick(caseD, _mm_sub_ps(one, h),
+              Pick(caseE, _mm_sub_ps(h, third), _mm_sub_ps(twoThirds, h))))));
+  const V between = Pick(caseB, _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q)),
+                         _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q))));
+  outRed = Pick(_mm_or_ps(caseA, caseD), between,
+                Pick(_mm_or_ps(caseB, caseC), m2, m1));
+  outGreen = Pick(_mm_or_ps(caseB, caseE), between,
+                  Pick(_mm_or_ps(caseA, caseF), m2, m1));
+  outBlue = Pick(_mm_or_ps(caseC, caseF), between,
+                 Pick(_mm_or_ps(caseD, caseE), m2, m1));
+}
+
+}  // namespace lanes
+#endif
+
 class OW_HueSaturation : public ThreadedOperator {
  public:
   OW_HueSaturation(Registry* registry, CArchive* archive, TagList* tags)
@@ -137,13 +242,20 @@ class OW_HueSaturation : public ThreadedOperator {
 
   void ProcessChunk(Request*, long index) override {
     const uint16_t* in = m_source->Row(int32_t(index));
-    uint16_t* out = m_result->Row(int32_t(index));
+    uint16_t* out = m_result->OverwriteRow(int32_t(index));  // every pixel is written
+    const int32_t width = m_source->Width();
+    int32_t x = 0;
+#if defined(__SSE2__)
+    x = LanesRow(in, out, width);
+    in += size_t(x) * Image::PixelStep();
+    out += size_t(x) * Image::PixelStep();
+#endif
     const fw::ChannelFlags flags = m_flags;
     const bool colorize = m_colorizeFlag != 0;
     const float hs = m_hueShift, sa = m_saturationAddend, la = m_lightnessAddend;
     const float sm = m_saturationFactor, lm = m_lightnessFactor;
     Pixel p;
-    for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
+    for (; x < width; ++x) {
       Image::ReadPixel(in, p);
       Hls c = ToHLS(float(p.Red) * kUnit, float(p.Green) * kUnit, float(p.Blue) * kUnit);
       c.l = Multiply(c.l, lm);
@@ -166,6 +278,53 @@ class OW_HueSaturation : public ThreadedOperator {
       out += Image::PixelStep();
     }
   }
+
+#if defined(__SSE2__)
+  // The row in groups of four pixels; returns how many pixels it did (the rest go one by one).
+  int32_t LanesRow(const uint16_t* in, uint16_t* out, int32_t width) const {
+    const lanes::Settings settings{m_hueShift, m_saturationAddend, m_lightnessAddend,
+                                   m_saturationFactor, m_lightnessFactor, m_colorizeFlag != 0};
+    const fw::ChannelFlags flags = m_flags;
+    const __m128 unit = _mm_set1_ps(kUnit);
+    const __m128i zero = _mm_setzero_si128();
+    // Packing to 16 bits saturates signed, so values travel shifted down by 32768.
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i flip = _mm_set1_epi16(int16_t(-32768));
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), out += 4 * Image::PixelStep()) {
+      // Four pixels of b, g, r, a; turned into one vector per channel.
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+      __m128i p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
+      __m128i p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
+      __m128i t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
+      __m128i t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
+      __m128i blue = _mm_unpacklo_epi64(t0, t1), green = _mm_unpackhi_epi64(t0, t1);
+      __m128i red = _mm_unpacklo_epi64(t2, t3), alpha = _mm_unpackhi_epi64(t2, t3);
+      auto unitOf = [&](__m128i v) { return _mm_mul_ps(_mm_cvtepi32_ps(v), unit); };
+      __m128 r, g, b;
+      lanes::Adjust(settings, unitOf(red), unitOf(green), unitOf(blue), r, g, b);
+      if (flags.red) red = lanes::Rounded(r);
+      if (flags.green) green = lanes::Rounded(g);
+      if (flags.blue) blue = lanes::Rounded(b);
+      if (flags.alpha)
+        alpha = lanes::Rounded(
+            lanes::Unit(_mm_add_ps(unitOf(alpha), _mm_set1_ps(m_lightnessAddend))));
+      // Back to pixels: b, g, r, a of each.
+      t0 = _mm_unpacklo_epi32(blue, green), t1 = _mm_unpacklo_epi32(red, alpha);
+      t2 = _mm_unpackhi_epi32(blue, green), t3 = _mm_unpackhi_epi32(red, alpha);
+      p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
+      p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
+      p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
+      p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                       _mm_xor_si128(_mm_packs_epi32(p0, p1), flip));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                       _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
+    }
+    return x;
+  }
+#endif
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
     return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);

@@ -150,18 +150,19 @@ class OW_ReplaceColor : public ThreadedOperator {
       anyCorrection |= m_shift[i] != 0;
     }
 
-    m_result = m_source->CopyOfImage();
     if ((!m_flags.Any() || !anyCorrection) && m_alphaChoice == 0) {
-      m_output->Set(request, m_result);
+      m_output->Set(request, m_source->CopyOfImage());
       return;
     }
     const int32_t code = m_state.code;
     if (code == CS_RGB) {
-      // With no conversion between them the two passes meet pixel by pixel: one pass gives
-      // the same bytes.
+      // With no conversion between them the two passes meet pixel by pixel: one pass over the
+      // source gives the same bytes, and every output pixel is written.
+      m_result = NewImage(IMG_Template, m_source, TAG_DONE);
       m_pass = kFused;
       DoMultiProcess(request, m_source->Height());
     } else {
+      m_result = m_source->CopyOfImage();
       m_result->CSConvert(CS_RGB, code);
       m_pass = kSelect;
       DoMultiProcess(request, m_source->Height());
@@ -226,7 +227,7 @@ class OW_ReplaceColor : public ThreadedOperator {
 
   void FusedRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     Pixel s, o;
     for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
       Image::ReadPixel(in, s);
@@ -242,6 +243,9 @@ class OW_ReplaceColor : public ThreadedOperator {
   template <bool kCyclic>
   void Select(Pixel& p) const {
     const int64_t c[3] = {p.Red, p.Green, p.Blue};
+    // Each channel's step is taken without branching on the pixel (a noisy channel makes such
+    // branches unpredictable). Continuing after the weight reached 0 keeps it 0, so the
+    // result is that of stopping there: d × (0 ÷ K) is 0 for the K > 0 it needs.
     float w = 1.0f;
     for (int i = 0; i < 3; ++i) {
       const ChannelSelection& s = m_select[i];
@@ -250,17 +254,13 @@ class OW_ReplaceColor : public ThreadedOperator {
         if (v < s.wrapLow) v += 65535;
         else if (v > s.wrapHigh) v -= 65535;
       }
-      int64_t d;
-      if (v < s.low) d = v - s.low + s.softness;
-      else if (v > s.high) d = s.high + s.softness - v;
-      else continue;
-      // d >= 0 outside the range needs softness > 0, so neither division is by zero.
-      if (d < 0) {
-        w = 0.0f;
-        break;
-      }
-      w = i == 0 ? float(d) / float(s.softness) : float(d) * (w / float(s.softness));
-      if (w == 0.0f) break;
+      const bool below = v < s.low, above = v > s.high;
+      const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
+      // Outside the range d >= 0 needs softness > 0; a quotient by 0 is never taken.
+      const float k = float(s.softness);
+      const float ramp = i == 0 ? float(d) / k : float(d) * (w / k);
+      const float outside = d < 0 ? 0.0f : ramp;
+      w = below || above ? outside : w;
     }
     if (m_invertFlag) w = 1.0f - w;
 
@@ -277,13 +277,15 @@ class OW_ReplaceColor : public ThreadedOperator {
     p.Alpha = std::clamp(TruncToInt(double(w) * 65535.0), 0, 65535);
   }
 
+  // Every term is 0..65535, so each sum stays below 65535 × 65535 + 1: unsigned 32 bits hold
+  // it.
   void Mix(const Pixel& s, Pixel& o) const {
-    const int64_t h = o.Alpha, g = 65535 - h;
-    o.Red = int32_t((h * o.Red + g * s.Red) / 65535);
-    o.Green = int32_t((h * o.Green + g * s.Green) / 65535);
-    o.Blue = int32_t((h * o.Blue + g * s.Blue) / 65535);
+    const uint32_t h = uint32_t(o.Alpha), g = 65535u - h;
+    o.Red = int32_t((h * uint32_t(o.Red) + g * uint32_t(s.Red)) / 65535u);
+    o.Green = int32_t((h * uint32_t(o.Green) + g * uint32_t(s.Green)) / 65535u);
+    o.Blue = int32_t((h * uint32_t(o.Blue) + g * uint32_t(s.Blue)) / 65535u);
     if (m_alphaChoice) o.Alpha = int32_t(h);
-    else if (m_flags.alpha) o.Alpha = int32_t((h * h + g * s.Alpha) / 65535);
+    else if (m_flags.alpha) o.Alpha = int32_t((h * h + g * uint32_t(s.Alpha)) / 65535u);
     else o.Alpha = s.Alpha;
   }
 

@@ -3,6 +3,7 @@
 // each channel for itself; threshold, softness and repeat are common or per channel.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/LockGroup.h"
 #include "framework/Tool.h"
@@ -61,6 +62,11 @@ struct Ramp {
     if (value <= lowValue) return lowResult;
     if (value >= highValue) return highResult;
     return Channel(double(value) * kUnit);
+  }
+  // Two ramps with the same inputs give the same table.
+  bool SameAs(const Ramp& o) const {
+    return threshold == o.threshold && softness == o.softness && repeat == o.repeat &&
+           pingPong == o.pingPong && invert == o.invert;
   }
 
   void Prepare() {
@@ -192,12 +198,35 @@ class OW_Threshold : public ThreadedOperator {
       m_output->Set(request, m_source->CopyOfImage());
       return;
     }
+    // The tested values are channel values, so each output channel is one table of 65536
+    // results; channels with the same ramp share theirs. The tables live for this request.
+    int32_t tableCount = 0;
+    int32_t tableOf[4];
+    for (int i = 0; i < 4; ++i) {
+      tableOf[i] = tableCount;
+      for (int j = 0; j < i; ++j)
+        if (m_ramps[j].SameAs(m_ramps[i])) {
+          tableOf[i] = tableOf[j];
+          break;
+        }
+      if (tableOf[i] == tableCount) m_tableRamp[tableCount++] = i;
+    }
+    std::vector<uint16_t> tables(size_t(tableCount) * kTableSize);
+    for (int i = 0; i < 4; ++i) m_table[i] = tables.data() + size_t(tableOf[i]) * kTableSize;
+    m_tableStore = tables.data();
+    m_pass = kBuildTables;
+    DoMultiProcess(request, tableCount * kTableChunks);
+
     m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+    m_pass = kRows;
     DoMultiProcess(request, m_source->Height());
+    m_tableStore = nullptr;
+    std::fill(std::begin(m_table), std::end(m_table), nullptr);
     m_output->Set(request, m_result);
   }
 
   void ProcessChunk(Request*, long index) override {
+    if (m_pass == kBuildTables) return FillTable(int32_t(index));
     switch (m_choice) {
       case kTestRed: return Row<kTestRed>(int32_t(index));
       case kTestGreen: return Row<kTestGreen>(int32_t(index));
@@ -208,12 +237,24 @@ class OW_Threshold : public ThreadedOperator {
     }
   }
 
+  // One block of one table: the clipped result for each channel value. The write would clamp
+  // the result to 0..65535, so the table holds it clamped.
+  void FillTable(int32_t chunk) {
+    const int32_t table = chunk / kTableChunks, block = chunk % kTableChunks;
+    const Ramp& ramp = m_ramps[m_tableRamp[table]];
+    uint16_t* out = m_tableStore + size_t(table) * kTableSize;
+    const int32_t begin = block * (kTableSize / kTableChunks);
+    const int32_t end = begin + kTableSize / kTableChunks;
+    for (int32_t v = begin; v < end; ++v) out[v] = Image::ClampChannel(ramp.Channel(v));
+  }
+
   template <TestedChannel kTested>
   void Row(int32_t y) {
     const uint16_t* in = m_source->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const fw::ChannelFlags flags = m_flags;
-    const Ramp red = m_ramps[0], green = m_ramps[1], blue = m_ramps[2], alpha = m_ramps[3];
+    const uint16_t *red = m_table[0], *green = m_table[1], *blue = m_table[2],
+                   *alpha = m_table[3];
     Pixel p;
     for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
       Image::ReadPixel(in, p);
@@ -229,10 +270,10 @@ class OW_Threshold : public ThreadedOperator {
         else v = (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
         tr = tg = tb = ta = v;
       }
-      if (flags.red) p.Red = red.Channel(tr);
-      if (flags.green) p.Green = green.Channel(tg);
-      if (flags.blue) p.Blue = blue.Channel(tb);
-      if (flags.alpha) p.Alpha = alpha.Channel(ta);
+      if (flags.red) p.Red = red[tr];
+      if (flags.green) p.Green = green[tg];
+      if (flags.blue) p.Blue = blue[tb];
+      if (flags.alpha) p.Alpha = alpha[ta];
       Image::WritePixel(out, p);
       in += Image::PixelStep();
       out += Image::PixelStep();
@@ -279,6 +320,11 @@ class OW_Threshold : public ThreadedOperator {
   fw::ChannelFlags m_flags;
   int32_t m_choice = kTestLuminance;
   Ramp m_ramps[4];
+  enum Pass { kBuildTables, kRows } m_pass = kRows;
+  static constexpr int32_t kTableSize = 65536, kTableChunks = 16;
+  uint16_t* m_tableStore = nullptr;
+  const uint16_t* m_table[4] = {};
+  int32_t m_tableRamp[4] = {};
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,

@@ -2,6 +2,9 @@
 // (none, an ordered matrix, a carry along the row, or Floyd & Steinberg diffusion), in any of
 // the host's colour spaces.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "framework/ColourSpace.h"
@@ -63,7 +66,7 @@ struct Quantiser {
   }
   // The definition: arithmetic right shifts, until the shifts add up to 16 - b. The level is
   // scaled by multiplying, which is the left shift without its trouble on negative levels.
-  int64_t Repeat(int64_t level) const {
+  [[gnu::noinline]] int64_t Repeat(int64_t level) const {
     int64_t r = level * scale, t = r;
     for (int32_t shifted = 0; shifted < shift; shifted += bits) {
       t >>= bits;
@@ -75,7 +78,9 @@ struct Quantiser {
   int64_t Level(int64_t level) const {
     if constexpr (kTabled) {
       const uint64_t index = uint64_t(level + levelOffset);
-      return index < tableCount ? table[index] : Repeat(level);
+      if (index < tableCount) [[likely]]
+        return table[index];
+      return Repeat(level);
     } else {
       const int64_t r = level * scale;
       return shift ? r + (r >> bits) : r;
@@ -85,10 +90,21 @@ struct Quantiser {
   int64_t Q(int64_t a, int32_t d) const {
     return Level<kTabled>((a >> shift) + d);
   }
+  // Q(a, 0) from 8 bits up: the level times 2^shift is a with its low bits cleared.
+  int64_t Nearest(int64_t a) const {
+    const int64_t r = a & -scale;
+    return shift ? r + (r >> bits) : r;
+  }
 };
 
 inline int32_t ClampChannel(int64_t v) { return int32_t(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
-inline int64_t Bounded(int64_t a) { return std::clamp(a, -kErrorBound, kErrorBound); }
+// From 8 bits up, with multipliers of at most 1, the error stays within a few levels: the
+// bound is never reached and need not be tested. `kContained` marks that case.
+template <bool kContained>
+inline int64_t Bounded(int64_t a) {
+  if constexpr (kContained) return a;
+  else return std::clamp(a, -kErrorBound, kErrorBound);
+}
 
 // The bounds the tool holds its whole-number inputs to: the quantiser needs at least one bit
 // and at most 16, the matrices exist for 3, 4 and 5. The multiplier's slider stops at 5; the
@@ -97,6 +113,16 @@ constexpr int32_t kMinBits = 1, kMaxBits = 16, kMinMatrix = 3, kMaxMatrix = 5;
 constexpr float kMaxMultiplier = 5.0f;
 
 int32_t MethodOf(double value) { return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg)); }
+
+// What ordered dithering does with one channel value v: its two neighbouring levels, and the
+// cells that take the upper one, those whose matrix entry m has (hi - lo) × m <= (v - lo) × n²,
+// that is m <= upTo with upTo = (v - lo) × n² / (hi - lo) (lo <= v < hi). The levels are held
+// as written, limited to 0..65535.
+struct OrderedEntry {
+  uint16_t lo, hi;
+  int32_t upTo;
+};
+constexpr int32_t kValues = 65536, kTableChunks = 16;
 
 class OW_Dither : public ThreadedOperator {
  public:
@@ -161,8 +187,20 @@ class OW_Dither : public ThreadedOperator {
       m_work = copy;
     }
     m_result = NewImage(IMG_Template, m_work, TAG_DONE);
+    // Ordered dithering depends on the channel value and the matrix cell only: the two levels
+    // and the cells that take the upper one are worked out once for every value, for this
+    // request, on the row threads.
+    std::vector<OrderedEntry> ordered;
+    if (m_methodChoice == kOrdered) {
+      ordered.resize(kValues);
+      m_ordered = ordered.data();
+      m_pass = kBuildTable;
+      DoMultiProcess(request, kTableChunks);
+    }
+    m_pass = kRows;
     if (m_methodChoice == kFloydSteinberg) DiffuseErrors();
     else DoMultiProcess(request, m_work->Height());
+    m_ordered = nullptr;
     if (copy) copy->Recycle();
     if (m_spaceCode != CS_RGB) m_result->CSConvert(m_spaceCode, CS_RGB);
     m_output->Set(request, m_result);
@@ -171,9 +209,10 @@ class OW_Dither : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override {
     const int32_t y = int32_t(index);
     const bool tabled = m_quantiser.tabled;
+    if (m_pass == kBuildTable) return tabled ? FillOrdered<true>(y) : FillOrdered<false>(y);
     switch (m_methodChoice) {
       case kNone: return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
-      case kOrdered: return tabled ? Row<kOrdered, true>(y) : Row<kOrdered, false>(y);
+      case kOrdered: return OrderedRow(y);
       default: return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
     }
   }
@@ -198,24 +237,79 @@ class OW_Dither : public ThreadedOperator {
   // The rounding error of one quantised value, scaled by the multiplier (in single precision,
   // truncated). A multiplier of exactly 1 leaves an error below 2^24 as it is: single precision
   // holds it exactly.
-  template <bool kUnitFactor>
+  template <bool kUnitFactor, bool kContained>
   static int64_t Spread(int64_t error, float k) {
     if constexpr (kUnitFactor) {
-      if (error > -16777216 && error < 16777216) return error;
+      if (kContained || (error > -16777216 && error < 16777216)) return error;
     }
     return TruncToLong(double(float(error) * k));
   }
 
-  template <Method kMethod, bool kTabled>
-  void Row(int32_t y) {
-    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true>(y);
-    else RowWith<kMethod, kTabled, false>(y);
+  bool Contained() const { return !m_quantiser.tabled && std::fabs(m_factor) <= 1.0f; }
+
+  template <bool kTabled>
+  void FillOrdered(int32_t chunk) {
+    const Quantiser& q = m_quantiser;
+    const int32_t cells = m_matrixSize * m_matrixSize;
+    const int32_t begin = chunk * (kValues / kTableChunks), end = begin + kValues / kTableChunks;
+    for (int32_t v = begin; v < end; ++v) {
+      // The repeated low bits can put the level above v: then it is the upper neighbour.
+      int32_t lo = int32_t(q.Q<kTabled>(v, 0)), hi;
+      if (lo > v) {
+        hi = lo;
+        lo = int32_t(q.Q<kTabled>(v, -1));
+      } else {
+        hi = int32_t(q.Q<kTabled>(v, 1));
+      }
+      m_ordered[v] = {Image::ClampChannel(lo), Image::ClampChannel(hi),
+                      (v - lo) * cells / (hi - lo)};
+    }
   }
 
-  template <Method kMethod, bool kTabled, bool kUnitFactor>
+  void OrderedRow(int32_t y) {
+    const uint16_t* in = m_work->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
+    const fw::ChannelFlags on = m_flags;
+    const int32_t n = m_matrixSize;
+    const int32_t* matrixRow = kMatrices[n - kMinMatrix][y % n];
+    const OrderedEntry* table = m_ordered;
+    Pixel p;
+    for (int32_t x = 0, column = 0, width = m_work->Width(); x < width; ++x) {
+      Image::ReadPixel(in, p);
+      const int32_t m = matrixRow[column];
+      auto change = [&](int32_t& value) __attribute__((always_inline)) {
+        // A mask, not a branch: the matrix makes the choice unpredictable.
+        const OrderedEntry& e = table[value];
+        const int32_t up = -int32_t(m <= e.upTo);
+        value = (int32_t(e.hi) & up) | (int32_t(e.lo) & ~up);
+      };
+      if (on.red) change(p.Red);
+      if (on.green) change(p.Green);
+      if (on.blue) change(p.Blue);
+      if (on.alpha) change(p.Alpha);
+      Image::WritePixel(out, p);
+      in += Image::PixelStep();
+      out += Image::PixelStep();
+      if (++column == n) column = 0;
+    }
+  }
+
+  template <Method kMethod, bool kTabled>
+  void Row(int32_t y) {
+    if constexpr (kMethod == kSimpleError && !kTabled) {
+      if (Contained()) {
+        if (m_factor == 1.0f) return RowWith<kMethod, false, true, true>(y);
+        return RowWith<kMethod, false, false, true>(y);
+      }
+    }
+    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true, false>(y);
+    else RowWith<kMethod, kTabled, false, false>(y);
+  }
+
+  template <Method kMethod, bool kTabled, bool kUnitFactor, bool kContained>
   void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
-    uint16_t* out = m_result->Row(y);
+    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const Quantiser& q = m_quantiser;
     const fw::ChannelFlags on = m_flags;
     const int32_t n = m_matrixSize, cells = n * n;
@@ -223,25 +317,26 @@ class OW_Dither : public ThreadedOperator {
     const float k = m_factor;
     int64_t error[4] = {0, 0, 0, 0};
     int32_t column = 0;
-    auto change = [&](int c, int32_t& value) {
+    auto change = [&](int c, int32_t& value) __attribute__((always_inline)) {
       const int32_t v = value;
       if constexpr (kMethod == kNone) {
         value = int32_t(q.Q<kTabled>(v, 0));
       } else if constexpr (kMethod == kOrdered) {
         // The repeated low bits can put the level above v: then it is the upper neighbour.
+        // Selected with masks rather than branches, which the matrix makes unpredictable.
         const int32_t level = v >> q.shift;
-        int32_t lo = int32_t(q.Level<kTabled>(level)), hi;
-        if (lo > v) {
-          hi = lo;
-          lo = int32_t(q.Level<kTabled>(level - 1));
-        } else {
-          hi = int32_t(q.Level<kTabled>(level + 1));
-        }
-        value = (hi - lo) * matrixRow[column] <= (v - lo) * cells ? hi : lo;
+        const int32_t below = int32_t(q.Level<kTabled>(level - 1));
+        const int32_t at = int32_t(q.Level<kTabled>(level));
+        const int32_t above = int32_t(q.Level<kTabled>(level + 1));
+        const int32_t over = -int32_t(at > v);
+        const int32_t lo = (below & over) | (at & ~over);
+        const int32_t hi = (at & over) | (above & ~over);
+        const int32_t up = -int32_t((hi - lo) * matrixRow[column] <= (v - lo) * cells);
+        value = (hi & up) | (lo & ~up);
       } else {
-        const int64_t a = Bounded(v + error[c]);
-        const int64_t r = q.Q<kTabled>(a, 0);
-        error[c] = Spread<kUnitFactor>(a - r, k);
+        const int64_t a = Bounded<kContained>(v + error[c]);
+        const int64_t r = kTabled ? q.Q<kTabled>(a, 0) : q.Nearest(a);
+        error[c] = Spread<kUnitFactor, kContained>(a - r, k);
         value = ClampChannel(r);
       }
     };
@@ -261,47 +356,115 @@ class OW_Dither : public ThreadedOperator {
 
   void DiffuseErrors() {
     const bool unit = m_factor == 1.0f;
-    if (m_quantiser.tabled) unit ? Diffuse<true, true>() : Diffuse<true, false>();
-    else unit ? Diffuse<false, true>() : Diffuse<false, false>();
+    if (m_quantiser.tabled) unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
+    else if (!Contained()) Diffuse<false, false, false>();
+    else unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
   }
 
   // Rows in order on the calling thread: each row takes the error the row above left for it.
-  template <bool kTabled, bool kUnitFactor>
+  // The channels diffuse independently of each other, so each row is copied and then changed
+  // in place two channels at a time: two error chains interleave without running out of
+  // registers.
+  template <bool kTabled, bool kUnitFactor, bool kContained>
   void Diffuse() {
     const int32_t width = m_work->Width(), height = m_work->Height();
-    const Quantiser& q = m_quantiser;
-    const fw::ChannelFlags on = m_flags;
-    const float k = m_factor;
+    // Positions within a pixel of red, green, blue and alpha (Pixel order is b, g, r, a).
+    const int32_t positions[4] = {2, 1, 0, 3};
+    const int32_t flags[4] = {m_flags.red, m_flags.green, m_flags.blue, m_flags.alpha};
+    int32_t enabled[4], count = 0;
+    for (int c = 0; c < 4; ++c)
+      if (flags[c]) enabled[count++] = positions[c];
     // Element x of a channel's array waits for column x of the next row.
-    std::vector<int64_t> below(size_t(width) * 4, 0);
-    int64_t* waitingFor[4] = {below.data(), below.data() + width, below.data() + 2 * width,
-                              below.data() + 3 * width};
-    Pixel p;
+    std::vector<int64_t> below(size_t(width) * size_t(count), 0);
+    const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      const uint16_t* in = m_work->Row(y);
-      uint16_t* out = m_result->Row(y);
-      // Carries that would leave the right edge are dropped here.
-      int64_t right[4] = {0, 0, 0, 0}, diagonal[4] = {0, 0, 0, 0};
-      auto change = [&](int c, int32_t x, int32_t& value) {
-        int64_t& waiting = waitingFor[c][x];
-        const int64_t a = Bounded(value + right[c] + waiting);
-        const int64_t r = q.Q<kTabled>(a, 0);
-        const int64_t u = Spread<kUnitFactor>(a - r, k);
-        right[c] = (3 * u) / 8;
-        waiting = diagonal[c] + (3 * u) / 8;
-        diagonal[c] = u / 4;
-        value = ClampChannel(r);
-      };
-      for (int32_t x = 0; x < width; ++x) {
-        Image::ReadPixel(in, p);
-        if (on.red) change(0, x, p.Red);
-        if (on.green) change(1, x, p.Green);
-        if (on.blue) change(2, x, p.Blue);
-        if (on.alpha) change(3, x, p.Alpha);
-        Image::WritePixel(out, p);
-        in += Image::PixelStep();
-        out += Image::PixelStep();
+      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy below
+      std::memcpy(row, m_work->Row(y), rowBytes);
+      if constexpr (kContained && kUnitFactor) {
+        if (count == 4) {
+          DiffuseAllChannels(row, width, below.data());
+          continue;
+        }
       }
+      for (int32_t i = 0; i < count; i += 2) {
+        int64_t* first = below.data() + size_t(i) * size_t(width);
+        if (i + 1 < count)
+          DiffuseRow<kTabled, kUnitFactor, kContained, 2>(row, width, &enabled[i], first,
+                                                          first + width);
+        else
+          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first,
+                                                          nullptr);
+      }
+    }
+  }
+
+  // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
+  // chains of a pixel side by side. The channels use the four arrays in `below` in their own
+  // order here, which changes nothing: each channel only ever meets its own.
+  void DiffuseAllChannels(uint16_t* row, int32_t width, int64_t* below) const {
+    const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
+    const int32_t mask = int32_t(-m_quantiser.scale);
+    int64_t* const b0 = below;
+    int64_t* const b1 = below + width;
+    int64_t* const b2 = below + 2 * width;
+    int64_t* const b3 = below + 3 * width;
+    int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
+    int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
+    auto step = [&](uint16_t& channel, int32_t& right, int32_t& diagonal,
+                    int64_t& waiting) __attribute__((always_inline)) {
+      const int32_t a = int32_t(channel + waiting) + right;
+      int32_t r = a & mask;
+      if (shift) r += r >> bits;
+      const int32_t u = a - r;
+      const int32_t share = (3 * u) / 8;
+      right = share;
+      waiting = diagonal + share;
+      diagonal = u / 4;
+      channel = Image::ClampChannel(r);
+    };
+    for (int32_t x = 0; x < width; ++x, row += Image::PixelStep()) {
+      step(row[0], right0, diagonal0, b0[x]);
+      step(row[1], right1, diagonal1, b1[x]);
+      step(row[2], right2, diagonal2, b2[x]);
+      step(row[3], right3, diagonal3, b3[x]);
+    }
+  }
+
+  template <bool kTabled, bool kUnitFactor, bool kContained, int kChannels>
+  void DiffuseRow(uint16_t* row, int32_t width, const int32_t* position, int64_t* belowA,
+                  int64_t* belowB) const {
+    const Quantiser& q = m_quantiser;
+    const float k = m_factor;
+    // Contained, every value fits 32 bits.
+    using Value = std::conditional_t<kContained, int32_t, int64_t>;
+    const int32_t shift = q.shift, bits = q.bits;
+    const Value mask = Value(-q.scale);
+    // Carries that would leave the right edge are dropped at the row's end.
+    Value rightA = 0, diagonalA = 0, rightB = 0, diagonalB = 0;
+    auto step = [&](uint16_t& channel, Value& right, Value& diagonal,
+                    int64_t& waiting) __attribute__((always_inline)) {
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const Value a = Value(Bounded<kContained>(channel + waiting + right));
+      Value r;
+      if constexpr (kTabled) {
+        r = Value(q.Q<kTabled>(a, 0));
+      } else {
+        r = a & mask;
+        if (shift) r += r >> bits;
+      }
+      const Value u = Value(Spread<kUnitFactor, kContained>(a - r, k));
+      const Value share = (3 * u) / 8;
+      right = share;
+      waiting = diagonal + share;
+      diagonal = u / 4;
+      channel = uint16_t(ClampChannel(r));
+    };
+    uint16_t* a = row + position[0];
+    uint16_t* b = kChannels == 2 ? row + position[1] : row;
+    for (int32_t x = 0; x < width; ++x) {
+      step(a[size_t(x) * Image::PixelStep()], rightA, diagonalA, belowA[x]);
+      if constexpr (kChannels == 2)
+        step(b[size_t(x) * Image::PixelStep()], rightB, diagonalB, belowB[x]);
     }
   }
 
@@ -331,6 +494,8 @@ class OW_Dither : public ThreadedOperator {
   Image* m_source = nullptr;
   const Image* m_work = nullptr;
   Image* m_result = nullptr;
+  enum Pass { kBuildTable, kRows } m_pass = kRows;
+  OrderedEntry* m_ordered = nullptr;
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,
