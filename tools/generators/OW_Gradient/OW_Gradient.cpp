@@ -243,18 +243,6 @@ class OW_Gradient : public ThreadedOperator {
     return m;
   }
 
-  template <int Mode>
-  static int32_t CombineChannel(int32_t source, int32_t colour, float t, float w, int32_t q) {
-    if constexpr (Mode == kMerge) {
-      return TruncFloatToInt(float(colour) * (1.0f - t) + float(uint32_t(source)) * t);
-    } else {
-      const float delta = float(colour - q) * w;
-      float c = Mode == kAdd ? float(uint32_t(source)) + delta : float(uint32_t(source)) - delta;
-      c = c < 0.0f ? 0.0f : (c > 65535.0f ? 65535.0f : c);
-      return TruncFloatToInt(c);
-    }
-  }
-
   // The start weight of each pixel of a block of one row. Before the ramp the weight is 1 and
   // past it 0, which makes the colour and transparency blends below give exactly the start or
   // the end values; so every pixel takes the same branch-free path.
