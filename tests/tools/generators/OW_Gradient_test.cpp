@@ -58,8 +58,12 @@ TEST(GradientDefaults, LinearRampFromWhiteAtStartToBlackAtEndKeepingAlpha) {
       EXPECT_EQ(p.Alpha, At(*source, x, y).Alpha) << where;
       EXPECT_EQ(p.Red, p.Green) << where;
       EXPECT_EQ(p.Red, p.Blue) << where;
-      if (x <= 25) EXPECT_EQ(p.Red, 65535) << where;
-      if (x >= 75) EXPECT_EQ(p.Red, 0) << where;
+      if (x <= 25) {
+        EXPECT_EQ(p.Red, 65535) << where;
+      }
+      if (x >= 75) {
+        EXPECT_EQ(p.Red, 0) << where;
+      }
       EXPECT_LE(p.Red, previous) << where;
       previous = p.Red;
     }
