@@ -313,13 +313,45 @@ class OW_Lines : public SourceOperator {
     else return out;
   }
 
+  // Set k's sample at column i and its coverage (the sum of the points' coverages).
+  uint32_t SampleSet(const LineSet& set, int32_t k, int32_t i, int32_t n,
+                     const double (&across)[kMaxSubPixel][kMaxSets],
+                     const double (&along)[kMaxSubPixel][kMaxSets], Pixel& sample) const {
+    if (n == 1) {
+      const uint32_t coverage =
+          Cover(set, double(float(i)) - set.cx, across[0][k], along[0][k], sample);
+      if (coverage == 0) sample = Pixel();
+      return coverage;
+    }
+    uint32_t coverage = 0, red = 0, green = 0, blue = 0, alpha = 0;
+    const float xi = float(i) + m_subStart;
+    for (int32_t a = 0; a < n; ++a) {
+      const double qx = double(xi + m_subStep[a]) - set.cx;
+      for (int32_t b = 0; b < n; ++b) {
+        Pixel point;
+        const uint32_t c = Cover(set, qx, across[b][k], along[b][k], point);
+        if (c == 0) continue;
+        coverage += c;
+        red += uint32_t(point.Red);
+        green += uint32_t(point.Green);
+        blue += uint32_t(point.Blue);
+        alpha += uint32_t(point.Alpha);
+      }
+    }
+    const uint32_t n2 = uint32_t(n * n);
+    sample.Red = int32_t(red / n2);
+    sample.Green = int32_t(green / n2);
+    sample.Blue = int32_t(blue / n2);
+    sample.Alpha = int32_t(alpha / n2);
+    return coverage;
+  }
+
   template <int Rule, int N>
   void Row(int32_t j) {
     const int32_t width = m_result->Width();
     const int32_t count = int32_t(m_sets.size());
     const LineSet* sets = m_sets.data();
     const int32_t n = N > 0 ? N : m_n;
-    const uint32_t n2 = uint32_t(n * n);
     // Each sub-row's y terms of both projections, per set, computed once for the row.
     double across[kMaxSubPixel][kMaxSets], along[kMaxSubPixel][kMaxSets];
     for (int32_t b = 0; b < n; ++b) {
@@ -330,38 +362,31 @@ class OW_Lines : public SourceOperator {
         along[b][k] = qy * sets[k].alongY;
       }
     }
+    // A set whose projections ignore x (lines along the rows, dots solid) has the same sample
+    // all along the row: x × 0 adds nothing to the projection, so it is taken once.
+    bool fixed[kMaxSets];
+    Pixel fixedSample[kMaxSets];
+    uint32_t fixedCoverage[kMaxSets];
+    for (int32_t k = 0; k < count; ++k) {
+      const LineSet& set = sets[k];
+      fixed[k] = std::isfinite(set.cx) && (set.linesSolid || set.acrossX == 0.0) &&
+                 (set.dotsSolid || set.alongX == 0.0);
+      if (fixed[k]) fixedCoverage[k] = SampleSet(set, k, 0, n, across, along, fixedSample[k]);
+    }
     uint16_t* out = m_result->Row(j);
     for (int32_t i = 0; i < width; ++i, out += Image::PixelStep()) {
       Pixel result;
       for (int32_t k = 0; k < count; ++k) {
-        const LineSet& set = sets[k];
         Pixel sample;
-        uint32_t coverage = 0;
-        if (n == 1) {
-          coverage = Cover(set, double(float(i)) - set.cx, across[0][k], along[0][k], sample);
+        uint32_t coverage;
+        if (fixed[k]) {
+          sample = fixedSample[k];
+          coverage = fixedCoverage[k];
         } else {
-          uint32_t red = 0, green = 0, blue = 0, alpha = 0;
-          const float xi = float(i) + m_subStart;
-          for (int32_t a = 0; a < n; ++a) {
-            const double qx = double(xi + m_subStep[a]) - set.cx;
-            for (int32_t b = 0; b < n; ++b) {
-              Pixel point;
-              const uint32_t c = Cover(set, qx, across[b][k], along[b][k], point);
-              if (c == 0) continue;
-              coverage += c;
-              red += uint32_t(point.Red);
-              green += uint32_t(point.Green);
-              blue += uint32_t(point.Blue);
-              alpha += uint32_t(point.Alpha);
-            }
-          }
-          sample.Red = int32_t(red / n2);
-          sample.Green = int32_t(green / n2);
-          sample.Blue = int32_t(blue / n2);
-          sample.Alpha = int32_t(alpha / n2);
+          coverage = SampleSet(sets[k], k, i, n, across, along, sample);
         }
         if (k == 0) {
-          result = coverage ? sample : Pixel();
+          result = sample;
         } else if (coverage != 0) {
           result.Red = CombineChannel<Rule>(result.Red, sample.Red);
           result.Green = CombineChannel<Rule>(result.Green, sample.Green);
