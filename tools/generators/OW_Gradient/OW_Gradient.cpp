@@ -114,7 +114,8 @@ class OW_Gradient : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) {
+    // Only number inputs are watched; points and images that change pass straight to the base.
+    if (value && value->DataType() == TYPE_Number) {
       const double v = double(*static_cast<Number*>(value));
       if (input == m_combine) {
         m_range->SetAttrs(INP_Visible, v > 0.0 ? 1 : 0, TAG_DONE);

@@ -133,7 +133,8 @@ class OW_Rasterize : public ThreadedOperator {
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) {
+    // Only number inputs are watched; points and images that change pass straight to the base.
+    if (value && value->DataType() == TYPE_Number) {
       const double v = double(*static_cast<Number*>(value));
       if (input == m_keepHorizontal) {
         const int shown = v == 0.0 ? 1 : 0;
