@@ -104,6 +104,32 @@ TEST(GradientShapes, RadialTakesTheStartColourAtStart) {
   EXPECT_LT(At(*out, 2, 3).Red, 13107);
 }
 
+TEST(GradientShapes, RadialIsRoundInWidthUnitsOnAnyPictureShape) {
+  // Both pictures are half as high as wide: 20 × 10 square pixels, and 20 × 5 pixels twice as
+  // high. One step of 0.2 widths right of Start and one down give the same ramp value.
+  const struct {
+    int32_t height;
+    double yAspect;
+    int32_t downRow;
+  } cases[] = {{10, 1.0, 9}, {5, 2.0, 4}};
+  for (const auto& c : cases) {
+    auto tool = NewGradient();
+    tool->Set("cTyp", 1);
+    tool->SetPoint("oSta", 0.5, c.height == 10 ? 0.5 : 0.4);
+    tool->SetPoint("oEnd", 0.9, c.height == 10 ? 0.5 : 0.4);
+    auto source = MakeNoise(20, c.height);
+    source->YAspect = c.yAspect;
+    tool->SetImage("Image", source);
+    auto out = tool->RunImage();
+    const int32_t startRow = c.height == 10 ? 5 : 2;
+    EXPECT_EQ(At(*out, 10, startRow).Red, 65535) << "height " << c.height;
+    const int32_t right = At(*out, 14, startRow).Red, down = At(*out, 10, c.downRow).Red;
+    EXPECT_GT(right, 0);
+    EXPECT_LT(right, 65535);
+    EXPECT_NEAR(down, right, 1) << "height " << c.height;
+  }
+}
+
 TEST(GradientShapes, CoincidentLinearStartAndEndGiveTheEndColourEverywhere) {
   const struct {
     const char* what;
