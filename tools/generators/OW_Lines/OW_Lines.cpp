@@ -180,12 +180,15 @@ class OW_Lines : public SourceOperator {
     return *static_cast<Point*>(value);
   }
 
-  Input* Slider(const char* label, const char* id, double value, double limit, bool ranged) {
-    if (ranged)
-      return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider),
-                      INP_Default, value, INP_ShownMin, 0.0, INP_LimitMax, limit, TAG_DONE);
+  // A slider shown from 0 up to its limit.
+  Input* Slider(const char* label, const char* id, double value, double limit) {
     return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider), INP_Default,
-                    value, INP_LimitMin, -0.1, INP_LimitMax, 0.1, TAG_DONE);
+                    value, INP_ShownMin, 0.0, INP_LimitMax, limit, TAG_DONE);
+  }
+  // An "increase with distance" slider: default 0, limit -0.1..0.1.
+  Input* IncreaseSlider(const char* label, const char* id) {
+    return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider), INP_Default,
+                    0.0, INP_LimitMin, -0.1, INP_LimitMax, 0.1, TAG_DONE);
   }
   static uint32_t FourCCOf(const char* id) {
     return uint32_t(uint8_t(id[0])) | uint32_t(uint8_t(id[1])) << 8 |
@@ -198,16 +201,16 @@ class OW_Lines : public SourceOperator {
     page.centre = AddInput("Center", TYPE_Point, centreId, INP_Control, long(CTRL_Offset),
                            INP_ViewControl, long(VIEW_CrossHair), TAG_DONE);
     page.angle = fw::DeclareAngle(*this, "Angle", angleId, angle, page.centre);
-    page.spacing = Slider("Spacing", ids[0], 0.1, 0.5, true);
-    page.thickness = Slider("Thickness", ids[1], 0.1, 0.5, true);
-    page.thicknessIncrease = Slider("Thickness increase with distance", ids[2], 0.0, 0, false);
-    page.softness = Slider("Softness", ids[3], 0.05, 0.25, true);
-    page.softnessIncrease = Slider("Softness increase", ids[4], 0.0, 0, false);
-    page.dotSpacing = Slider("Dot spacing", ids[5], 0.1, 0.5, true);
-    page.dotLength = Slider("Dot length", ids[6], 0.5, 0.5, true);
-    page.dotLengthIncrease = Slider("Dot length increase with distance", ids[7], 0.0, 0, false);
-    page.dotSoftness = Slider("Dot softness", ids[8], 0.0, 0.25, true);
-    page.dotSoftnessIncrease = Slider("Dot softness increase", ids[9], 0.0, 0, false);
+    page.spacing = Slider("Spacing", ids[0], 0.1, 0.5);
+    page.thickness = Slider("Thickness", ids[1], 0.1, 0.5);
+    page.thicknessIncrease = IncreaseSlider("Thickness increase with distance", ids[2]);
+    page.softness = Slider("Softness", ids[3], 0.05, 0.25);
+    page.softnessIncrease = IncreaseSlider("Softness increase", ids[4]);
+    page.dotSpacing = Slider("Dot spacing", ids[5], 0.1, 0.5);
+    page.dotLength = Slider("Dot length", ids[6], 0.5, 0.5);
+    page.dotLengthIncrease = IncreaseSlider("Dot length increase with distance", ids[7]);
+    page.dotSoftness = Slider("Dot softness", ids[8], 0.0, 0.25);
+    page.dotSoftnessIncrease = IncreaseSlider("Dot softness increase", ids[9]);
     page.colour = fw::DeclareColourGroup(
         *this, {FourCCOf(ids[10]), FourCCOf(ids[11]), FourCCOf(ids[12]), FourCCOf(ids[13])},
         "Color", group, {1.0, 1.0, 1.0, 1.0});
