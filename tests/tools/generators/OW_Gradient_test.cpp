@@ -293,6 +293,22 @@ TEST(GradientCombine, UnknownShapeAndCombineValuesAreDefined) {
   EXPECT_EQ(At(*out, 7, 7).Red, 65535);
 }
 
+TEST(GradientCombine, ValuesFarOutOfRangeGiveClampedResults) {
+  // Range 3: k = -3 and q = -131070; a start colour of 10^6 saturates the channel value. Add
+  // then pulls every channel far below 0, and the clamp makes it 0.
+  auto tool = NewGradient();
+  AllChannels(*tool);
+  tool->Set("cCom", 1);
+  tool->Set("sCom", 3.0);
+  tool->SetPoint("oSta", 2.0, 0.5);
+  tool->SetPoint("oEnd", 3.0, 0.5);
+  SetColour(*tool, kStartIds, {1e6, 1e6, 1e6, 1e6});
+  tool->SetImage("Image", MakeNoise(6, 4));
+  auto out = tool->RunImage();
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 6; ++x) ExpectPixel(At(*out, x, y), 0, 0, 0, 0, "far out of range");
+}
+
 TEST(GradientImages, EmptyImageOneThreadAndNoImage) {
   auto tool = NewGradient();
   tool->SetImage("Image", std::make_shared<Image>(0, 3));

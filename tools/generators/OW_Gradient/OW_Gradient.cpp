@@ -301,7 +301,9 @@ class OW_Gradient : public ThreadedOperator {
         if constexpr (Mode == kMerge) {
           v = float(colour) * (1.0f - t) + source * t;
         } else {
-          const float delta = float(colour - q) * (k * (1.0f - t));
+          // The difference in float: exact for every channel value, and no integer overflow
+          // for colours typed far out of range.
+          const float delta = (float(colour) - float(q)) * (k * (1.0f - t));
           v = Mode == kAdd ? source + delta : source - delta;
         }
         // Add and Subtract clamp by definition; Merge is clamped here as the host clamps any
