@@ -243,6 +243,15 @@ TEST(LinesSource, ProxyFieldsAndTheirAttributes) {
   }
 }
 
+TEST(LinesSource, ARefusedImageSizeStillEndsTheFieldRequest) {
+  auto tool = NewLines(65536, 65536);
+  tool.Base().FieldFlag = 1;
+  tool.Base().ProxyDivisor = 1;
+  // Even as one field, 65536 × 32768 pixels is beyond what an image may hold.
+  EXPECT_THROW(tool->RunImage(), ImageError);
+  EXPECT_EQ(tool.Base().FieldFlag, 0);
+}
+
 TEST(LinesSource, PixelAspectStretchesTheVerticalSpacing) {
   auto tool = NewLines();
   OneSet(tool);

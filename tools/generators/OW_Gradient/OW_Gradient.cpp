@@ -1,6 +1,7 @@
 // Gradient: a two-colour linear, radial or spotlight ramp merged with, added to or subtracted
 // from the background image, channel by channel.
 #include <cmath>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -93,7 +94,9 @@ class OW_Gradient : public ThreadedOperator {
   void Process(Request* request) override {
     m_source = fw::ReadImage(m_image, request);
     if (!m_source) return;
-    m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+    // Held until published, so a failing request leaves nothing behind.
+    std::unique_ptr<Image> result(NewImage(IMG_Template, m_source, TAG_DONE));
+    m_result = result.get();
     ReadParams(request);
 
     // Column positions x = i / width, shared by every row.
@@ -108,7 +111,7 @@ class OW_Gradient : public ThreadedOperator {
     m_row = PickRow(m_p.shape, m_p.combine);
     DoMultiProcess(request, m_source->Height());
     std::vector<float>().swap(m_columns);
-    m_output->Set(request, m_result);
+    m_output->Set(request, result.release());
   }
 
   void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }

@@ -3,6 +3,7 @@
 // source tool: the image comes from the base's size, proxy and field settings.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/Tool.h"
@@ -117,8 +118,16 @@ class OW_Lines : public SourceOperator {
   }
 
   void Process(Request* request) override {
+    // The field flag holds for this request only, even one that fails.
+    struct ClearField {
+      int& flag;
+      ~ClearField() { flag = 0; }
+    } clearField{FieldFlag};
     const int32_t heightValue = TruncToInt(Number(request, HeightInput));
-    m_result = MakeSourceImage(TruncToInt(Number(request, WidthInput)), heightValue);
+    // Held until published, so a failing request leaves nothing behind.
+    std::unique_ptr<Image> result(
+        MakeSourceImage(TruncToInt(Number(request, WidthInput)), heightValue));
+    m_result = result.get();
     const int32_t width = m_result->Width(), height = m_result->Height();
 
     const int32_t count = std::clamp(TruncToInt(Number(request, m_count)), 1, kMaxSets);
@@ -152,8 +161,7 @@ class OW_Lines : public SourceOperator {
         m_result->YOffset += 1.0 / (2.0 * fieldHeight);
       }
     }
-    request->SetOutputData(m_output, m_result);
-    FieldFlag = 0;
+    request->SetOutputData(m_output, result.release());
   }
 
   void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }
