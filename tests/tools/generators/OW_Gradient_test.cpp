@@ -58,8 +58,12 @@ TEST(GradientDefaults, LinearRampFromWhiteAtStartToBlackAtEndKeepingAlpha) {
       EXPECT_EQ(p.Alpha, At(*source, x, y).Alpha) << where;
       EXPECT_EQ(p.Red, p.Green) << where;
       EXPECT_EQ(p.Red, p.Blue) << where;
-      if (x <= 25) EXPECT_EQ(p.Red, 65535) << where;
-      if (x >= 75) EXPECT_EQ(p.Red, 0) << where;
+      if (x <= 25) {
+        EXPECT_EQ(p.Red, 65535) << where;
+      }
+      if (x >= 75) {
+        EXPECT_EQ(p.Red, 0) << where;
+      }
       EXPECT_LE(p.Red, previous) << where;
       previous = p.Red;
     }
@@ -98,6 +102,32 @@ TEST(GradientShapes, RadialTakesTheStartColourAtStart) {
   // One pixel away the end colour (black) already shows.
   EXPECT_LT(At(*out, 3, 2).Red, 13107);
   EXPECT_LT(At(*out, 2, 3).Red, 13107);
+}
+
+TEST(GradientShapes, RadialIsRoundInWidthUnitsOnAnyPictureShape) {
+  // Both pictures are half as high as wide: 20 × 10 square pixels, and 20 × 5 pixels twice as
+  // high. One step of 0.2 widths right of Start and one down give the same ramp value.
+  const struct {
+    int32_t height;
+    double yAspect;
+    int32_t downRow;
+  } cases[] = {{10, 1.0, 9}, {5, 2.0, 4}};
+  for (const auto& c : cases) {
+    auto tool = NewGradient();
+    tool->Set("cTyp", 1);
+    tool->SetPoint("oSta", 0.5, c.height == 10 ? 0.5 : 0.4);
+    tool->SetPoint("oEnd", 0.9, c.height == 10 ? 0.5 : 0.4);
+    auto source = MakeNoise(20, c.height);
+    source->YAspect = c.yAspect;
+    tool->SetImage("Image", source);
+    auto out = tool->RunImage();
+    const int32_t startRow = c.height == 10 ? 5 : 2;
+    EXPECT_EQ(At(*out, 10, startRow).Red, 65535) << "height " << c.height;
+    const int32_t right = At(*out, 14, startRow).Red, down = At(*out, 10, c.downRow).Red;
+    EXPECT_GT(right, 0);
+    EXPECT_LT(right, 65535);
+    EXPECT_NEAR(down, right, 1) << "height " << c.height;
+  }
 }
 
 TEST(GradientShapes, CoincidentLinearStartAndEndGiveTheEndColourEverywhere) {
@@ -261,6 +291,22 @@ TEST(GradientCombine, UnknownShapeAndCombineValuesAreDefined) {
   other->SetImage("Image", source);
   auto out = other->RunImage();
   EXPECT_EQ(At(*out, 7, 7).Red, 65535);
+}
+
+TEST(GradientCombine, ValuesFarOutOfRangeGiveClampedResults) {
+  // Range 3: k = -3 and q = -131070; a start colour of 10^6 saturates the channel value. Add
+  // then pulls every channel far below 0, and the clamp makes it 0.
+  auto tool = NewGradient();
+  AllChannels(*tool);
+  tool->Set("cCom", 1);
+  tool->Set("sCom", 3.0);
+  tool->SetPoint("oSta", 2.0, 0.5);
+  tool->SetPoint("oEnd", 3.0, 0.5);
+  SetColour(*tool, kStartIds, {1e6, 1e6, 1e6, 1e6});
+  tool->SetImage("Image", MakeNoise(6, 4));
+  auto out = tool->RunImage();
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 6; ++x) ExpectPixel(At(*out, x, y), 0, 0, 0, 0, "far out of range");
 }
 
 TEST(GradientImages, EmptyImageOneThreadAndNoImage) {

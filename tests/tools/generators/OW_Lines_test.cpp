@@ -137,6 +137,23 @@ TEST(LinesCoverage, ThePointMidwayBetweenLinesIsHalfASpacingAway) {
   }
 }
 
+TEST(LinesCoverage, ThicknessGrowsWithTheLineIndex) {
+  // Centre row 40; spacing 10, half thickness 1, softness 0.5. With an increase of 0.1 of the
+  // spacing per line, points of line index 1 (e from 10 to 20) get half thickness 2: e = 12 is
+  // then on the line, e = 8 (index 0, 2 from the line at 10) is still off it.
+  for (double increase : {0.0, 0.1}) {
+    auto tool = NewLines();
+    OneSet(tool);
+    tool->SetPoint("0x746e65c3", 0.0, 0.5);
+    tool->Set("LFTI", increase);
+    auto out = tool->RunImage();
+    ExpectGrey(At(*out, 3, 52), increase > 0 ? 65535 : 0, "index 1, 2 past its line");
+    ExpectGrey(At(*out, 3, 28), increase > 0 ? 65535 : 0, "index -1, 2 past its line");
+    ExpectGrey(At(*out, 3, 48), 0, "index 0, 2 before the line at 10");
+    ExpectGrey(At(*out, 3, 40), 65535, "the centre line");
+  }
+}
+
 TEST(LinesCoverage, SubPixelSamplesAndQuickRequests) {
   auto tool = NewLines();
   OneSet(tool);
@@ -224,6 +241,15 @@ TEST(LinesSource, ProxyFieldsAndTheirAttributes) {
       EXPECT_EQ(next->Attributes.Find(IMG_FieldDominance), nullptr) << c.what;
     }
   }
+}
+
+TEST(LinesSource, ARefusedImageSizeStillEndsTheFieldRequest) {
+  auto tool = NewLines(65536, 65536);
+  tool.Base().FieldFlag = 1;
+  tool.Base().ProxyDivisor = 1;
+  // Even as one field, 65536 × 32768 pixels is beyond what an image may hold.
+  EXPECT_THROW(tool->RunImage(), ImageError);
+  EXPECT_EQ(tool.Base().FieldFlag, 0);
 }
 
 TEST(LinesSource, PixelAspectStretchesTheVerticalSpacing) {

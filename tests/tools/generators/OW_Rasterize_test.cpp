@@ -306,8 +306,12 @@ TEST(RasterizeEdges, DegenerateSettingsGiveDefinedResults) {
     tool->Set(c.input, c.value);
     auto out = tool->RunImage();
     ASSERT_NE(out, nullptr) << c.what;
-    if (c.empty) EXPECT_TRUE(AllZero(*out)) << c.what;
-    if (c.sameAsGrid) EXPECT_EQ(testing_support::FirstDifference(*out, *drawn), "") << c.what;
+    if (c.empty) {
+      EXPECT_TRUE(AllZero(*out)) << c.what;
+    }
+    if (c.sameAsGrid) {
+      EXPECT_EQ(testing_support::FirstDifference(*out, *drawn), "") << c.what;
+    }
   }
   // A Sub-Pixel past the list samples 5 × 5, not more.
   auto five = WhiteGrid();
@@ -323,7 +327,9 @@ TEST(RasterizeEdges, DegenerateSettingsGiveDefinedResults) {
     auto out = tool->RunImage();
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->Width(), w);
-    if (w == 1 && h == 1) EXPECT_EQ(At(*out, 0, 0).Red, 65535);
+    if (w == 1 && h == 1) {
+      EXPECT_EQ(At(*out, 0, 0).Red, 65535);
+    }
   }
 }
 

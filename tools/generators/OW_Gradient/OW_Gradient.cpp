@@ -1,6 +1,7 @@
 // Gradient: a two-colour linear, radial or spotlight ramp merged with, added to or subtracted
 // from the background image, channel by channel.
 #include <cmath>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -93,7 +94,9 @@ class OW_Gradient : public ThreadedOperator {
   void Process(Request* request) override {
     m_source = fw::ReadImage(m_image, request);
     if (!m_source) return;
-    m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+    // Held until published, so a failing request leaves nothing behind.
+    std::unique_ptr<Image> result(NewImage(IMG_Template, m_source, TAG_DONE));
+    m_result = result.get();
     ReadParams(request);
 
     // Column positions x = i / width, shared by every row.
@@ -108,13 +111,14 @@ class OW_Gradient : public ThreadedOperator {
     m_row = PickRow(m_p.shape, m_p.combine);
     DoMultiProcess(request, m_source->Height());
     std::vector<float>().swap(m_columns);
-    m_output->Set(request, m_result);
+    m_output->Set(request, result.release());
   }
 
   void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) {
+    // Only number inputs are watched; points and images that change pass straight to the base.
+    if (value && value->DataType() == TYPE_Number) {
       const double v = double(*static_cast<Number*>(value));
       if (input == m_combine) {
         m_range->SetAttrs(INP_Visible, v > 0.0 ? 1 : 0, TAG_DONE);
@@ -243,18 +247,6 @@ class OW_Gradient : public ThreadedOperator {
     return m;
   }
 
-  template <int Mode>
-  static int32_t CombineChannel(int32_t source, int32_t colour, float t, float w, int32_t q) {
-    if constexpr (Mode == kMerge) {
-      return TruncFloatToInt(float(colour) * (1.0f - t) + float(uint32_t(source)) * t);
-    } else {
-      const float delta = float(colour - q) * w;
-      float c = Mode == kAdd ? float(uint32_t(source)) + delta : float(uint32_t(source)) - delta;
-      c = c < 0.0f ? 0.0f : (c > 65535.0f ? 65535.0f : c);
-      return TruncFloatToInt(c);
-    }
-  }
-
   // The start weight of each pixel of a block of one row. Before the ramp the weight is 1 and
   // past it 0, which makes the colour and transparency blends below give exactly the start or
   // the end values; so every pixel takes the same branch-free path.
@@ -312,7 +304,9 @@ class OW_Gradient : public ThreadedOperator {
         if constexpr (Mode == kMerge) {
           v = float(colour) * (1.0f - t) + source * t;
         } else {
-          const float delta = float(colour - q) * (k * (1.0f - t));
+          // The difference in float: exact for every channel value, and no integer overflow
+          // for colours typed far out of range.
+          const float delta = (float(colour) - float(q)) * (k * (1.0f - t));
           v = Mode == kAdd ? source + delta : source - delta;
         }
         // Add and Subtract clamp by definition; Merge is clamped here as the host clamps any

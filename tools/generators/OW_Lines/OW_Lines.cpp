@@ -3,6 +3,7 @@
 // source tool: the image comes from the base's size, proxy and field settings.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/Tool.h"
@@ -117,8 +118,16 @@ class OW_Lines : public SourceOperator {
   }
 
   void Process(Request* request) override {
+    // The field flag holds for this request only, even one that fails.
+    struct ClearField {
+      int& flag;
+      ~ClearField() { flag = 0; }
+    } clearField{FieldFlag};
     const int32_t heightValue = TruncToInt(Number(request, HeightInput));
-    m_result = MakeSourceImage(TruncToInt(Number(request, WidthInput)), heightValue);
+    // Held until published, so a failing request leaves nothing behind.
+    std::unique_ptr<Image> result(
+        MakeSourceImage(TruncToInt(Number(request, WidthInput)), heightValue));
+    m_result = result.get();
     const int32_t width = m_result->Width(), height = m_result->Height();
 
     const int32_t count = std::clamp(TruncToInt(Number(request, m_count)), 1, kMaxSets);
@@ -152,8 +161,7 @@ class OW_Lines : public SourceOperator {
         m_result->YOffset += 1.0 / (2.0 * fieldHeight);
       }
     }
-    request->SetOutputData(m_output, m_result);
-    FieldFlag = 0;
+    request->SetOutputData(m_output, result.release());
   }
 
   void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }
@@ -180,12 +188,15 @@ class OW_Lines : public SourceOperator {
     return *static_cast<Point*>(value);
   }
 
-  Input* Slider(const char* label, const char* id, double value, double limit, bool ranged) {
-    if (ranged)
-      return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider),
-                      INP_Default, value, INP_ShownMin, 0.0, INP_LimitMax, limit, TAG_DONE);
+  // A slider shown from 0 up to its limit.
+  Input* Slider(const char* label, const char* id, double value, double limit) {
     return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider), INP_Default,
-                    value, INP_LimitMin, -0.1, INP_LimitMax, 0.1, TAG_DONE);
+                    value, INP_ShownMin, 0.0, INP_LimitMax, limit, TAG_DONE);
+  }
+  // An "increase with distance" slider: default 0, limit -0.1..0.1.
+  Input* IncreaseSlider(const char* label, const char* id) {
+    return AddInput(label, TYPE_Number, FourCCOf(id), INP_Control, long(CTRL_Slider), INP_Default,
+                    0.0, INP_LimitMin, -0.1, INP_LimitMax, 0.1, TAG_DONE);
   }
   static uint32_t FourCCOf(const char* id) {
     return uint32_t(uint8_t(id[0])) | uint32_t(uint8_t(id[1])) << 8 |
@@ -198,16 +209,16 @@ class OW_Lines : public SourceOperator {
     page.centre = AddInput("Center", TYPE_Point, centreId, INP_Control, long(CTRL_Offset),
                            INP_ViewControl, long(VIEW_CrossHair), TAG_DONE);
     page.angle = fw::DeclareAngle(*this, "Angle", angleId, angle, page.centre);
-    page.spacing = Slider("Spacing", ids[0], 0.1, 0.5, true);
-    page.thickness = Slider("Thickness", ids[1], 0.1, 0.5, true);
-    page.thicknessIncrease = Slider("Thickness increase with distance", ids[2], 0.0, 0, false);
-    page.softness = Slider("Softness", ids[3], 0.05, 0.25, true);
-    page.softnessIncrease = Slider("Softness increase", ids[4], 0.0, 0, false);
-    page.dotSpacing = Slider("Dot spacing", ids[5], 0.1, 0.5, true);
-    page.dotLength = Slider("Dot length", ids[6], 0.5, 0.5, true);
-    page.dotLengthIncrease = Slider("Dot length increase with distance", ids[7], 0.0, 0, false);
-    page.dotSoftness = Slider("Dot softness", ids[8], 0.0, 0.25, true);
-    page.dotSoftnessIncrease = Slider("Dot softness increase", ids[9], 0.0, 0, false);
+    page.spacing = Slider("Spacing", ids[0], 0.1, 0.5);
+    page.thickness = Slider("Thickness", ids[1], 0.1, 0.5);
+    page.thicknessIncrease = IncreaseSlider("Thickness increase with distance", ids[2]);
+    page.softness = Slider("Softness", ids[3], 0.05, 0.25);
+    page.softnessIncrease = IncreaseSlider("Softness increase", ids[4]);
+    page.dotSpacing = Slider("Dot spacing", ids[5], 0.1, 0.5);
+    page.dotLength = Slider("Dot length", ids[6], 0.5, 0.5);
+    page.dotLengthIncrease = IncreaseSlider("Dot length increase with distance", ids[7]);
+    page.dotSoftness = Slider("Dot softness", ids[8], 0.0, 0.25);
+    page.dotSoftnessIncrease = IncreaseSlider("Dot softness increase", ids[9]);
     page.colour = fw::DeclareColourGroup(
         *this, {FourCCOf(ids[10]), FourCCOf(ids[11]), FourCCOf(ids[12]), FourCCOf(ids[13])},
         "Color", group, {1.0, 1.0, 1.0, 1.0});
@@ -313,13 +324,45 @@ class OW_Lines : public SourceOperator {
     else return out;
   }
 
+  // Set k's sample at column i and its coverage (the sum of the points' coverages).
+  uint32_t SampleSet(const LineSet& set, int32_t k, int32_t i, int32_t n,
+                     const double (&across)[kMaxSubPixel][kMaxSets],
+                     const double (&along)[kMaxSubPixel][kMaxSets], Pixel& sample) const {
+    if (n == 1) {
+      const uint32_t coverage =
+          Cover(set, double(float(i)) - set.cx, across[0][k], along[0][k], sample);
+      if (coverage == 0) sample = Pixel();
+      return coverage;
+    }
+    uint32_t coverage = 0, red = 0, green = 0, blue = 0, alpha = 0;
+    const float xi = float(i) + m_subStart;
+    for (int32_t a = 0; a < n; ++a) {
+      const double qx = double(xi + m_subStep[a]) - set.cx;
+      for (int32_t b = 0; b < n; ++b) {
+        Pixel point;
+        const uint32_t c = Cover(set, qx, across[b][k], along[b][k], point);
+        if (c == 0) continue;
+        coverage += c;
+        red += uint32_t(point.Red);
+        green += uint32_t(point.Green);
+        blue += uint32_t(point.Blue);
+        alpha += uint32_t(point.Alpha);
+      }
+    }
+    const uint32_t n2 = uint32_t(n * n);
+    sample.Red = int32_t(red / n2);
+    sample.Green = int32_t(green / n2);
+    sample.Blue = int32_t(blue / n2);
+    sample.Alpha = int32_t(alpha / n2);
+    return coverage;
+  }
+
   template <int Rule, int N>
   void Row(int32_t j) {
     const int32_t width = m_result->Width();
     const int32_t count = int32_t(m_sets.size());
     const LineSet* sets = m_sets.data();
     const int32_t n = N > 0 ? N : m_n;
-    const uint32_t n2 = uint32_t(n * n);
     // Each sub-row's y terms of both projections, per set, computed once for the row.
     double across[kMaxSubPixel][kMaxSets], along[kMaxSubPixel][kMaxSets];
     for (int32_t b = 0; b < n; ++b) {
@@ -330,38 +373,31 @@ class OW_Lines : public SourceOperator {
         along[b][k] = qy * sets[k].alongY;
       }
     }
+    // A set whose projections ignore x (lines along the rows, dots solid) has the same sample
+    // all along the row: x × 0 adds nothing to the projection, so it is taken once.
+    bool fixed[kMaxSets];
+    Pixel fixedSample[kMaxSets];
+    uint32_t fixedCoverage[kMaxSets];
+    for (int32_t k = 0; k < count; ++k) {
+      const LineSet& set = sets[k];
+      fixed[k] = std::isfinite(set.cx) && (set.linesSolid || set.acrossX == 0.0) &&
+                 (set.dotsSolid || set.alongX == 0.0);
+      if (fixed[k]) fixedCoverage[k] = SampleSet(set, k, 0, n, across, along, fixedSample[k]);
+    }
     uint16_t* out = m_result->Row(j);
     for (int32_t i = 0; i < width; ++i, out += Image::PixelStep()) {
       Pixel result;
       for (int32_t k = 0; k < count; ++k) {
-        const LineSet& set = sets[k];
         Pixel sample;
-        uint32_t coverage = 0;
-        if (n == 1) {
-          coverage = Cover(set, double(float(i)) - set.cx, across[0][k], along[0][k], sample);
+        uint32_t coverage;
+        if (fixed[k]) {
+          sample = fixedSample[k];
+          coverage = fixedCoverage[k];
         } else {
-          uint32_t red = 0, green = 0, blue = 0, alpha = 0;
-          const float xi = float(i) + m_subStart;
-          for (int32_t a = 0; a < n; ++a) {
-            const double qx = double(xi + m_subStep[a]) - set.cx;
-            for (int32_t b = 0; b < n; ++b) {
-              Pixel point;
-              const uint32_t c = Cover(set, qx, across[b][k], along[b][k], point);
-              if (c == 0) continue;
-              coverage += c;
-              red += uint32_t(point.Red);
-              green += uint32_t(point.Green);
-              blue += uint32_t(point.Blue);
-              alpha += uint32_t(point.Alpha);
-            }
-          }
-          sample.Red = int32_t(red / n2);
-          sample.Green = int32_t(green / n2);
-          sample.Blue = int32_t(blue / n2);
-          sample.Alpha = int32_t(alpha / n2);
+          coverage = SampleSet(sets[k], k, i, n, across, along, sample);
         }
         if (k == 0) {
-          result = coverage ? sample : Pixel();
+          result = sample;
         } else if (coverage != 0) {
           result.Red = CombineChannel<Rule>(result.Red, sample.Red);
           result.Green = CombineChannel<Rule>(result.Green, sample.Green);

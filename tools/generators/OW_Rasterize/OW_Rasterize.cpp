@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/Tool.h"
@@ -100,7 +101,9 @@ class OW_Rasterize : public ThreadedOperator {
     // A shape image without pixels has nothing to sample: it counts as not connected.
     if (m_shapeSource && (m_shapeSource->Width() < 1 || m_shapeSource->Height() < 1))
       m_shapeSource = nullptr;
-    m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+    // Held until published, so a failing request leaves nothing behind.
+    std::unique_ptr<Image> result(NewImage(IMG_Template, m_source, TAG_DONE));
+    m_result = result.get();
     const float size = float(fw::ReadNumber(m_size, request));
     // Size 0 draws nothing, and so do cells of no height (aspect 0 or less) or an image
     // without pixels: the output stays empty.
@@ -112,7 +115,7 @@ class OW_Rasterize : public ThreadedOperator {
       std::vector<float>().swap(m_columnPos);
       std::vector<float>().swap(m_rowPos);
     }
-    m_output->Set(request, m_result);
+    m_output->Set(request, result.release());
   }
 
   // One grid row.
@@ -133,7 +136,8 @@ class OW_Rasterize : public ThreadedOperator {
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) {
+    // Only number inputs are watched; points and images that change pass straight to the base.
+    if (value && value->DataType() == TYPE_Number) {
       const double v = double(*static_cast<Number*>(value));
       if (input == m_keepHorizontal) {
         const int shown = v == 0.0 ? 1 : 0;
