@@ -15,6 +15,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -26,6 +27,16 @@
 #include "hostkit/Operator.h"
 
 namespace {
+
+// The line kernels are also built for AVX2 and chosen at load time where the processor has it:
+// the same operations on wider vectors (no fused multiply-add), so the bytes do not depend on
+// the machine.
+#if defined(QUILLMERE_WIDE_VECTORS)
+#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QUILLMERE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUILLMERE_WIDE_VECTORS
+#endif
 
 constexpr int kBlockLines = 8;                 // rows (or columns) per job
 constexpr int kMaxLanes = kBlockLines * 4;     // four channels per line
@@ -106,7 +117,7 @@ struct AxisPlan {
 // radius; the Gaussian in single precision (see the pole form above).
 
 template <int L>
-void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
+QUILLMERE_WIDE_VECTORS void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
   double sum[L];
   const long last = n - 1;
   auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
@@ -130,8 +141,41 @@ void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
   }
 }
 
+// The box in fixed point: values are 16ths of a channel step in int32, so the running sums are
+// exact integers (no drift at any length) and the lanes stay four to a vector. Used while
+// (2k + 3) × 65535 × 16 fits in 31 bits (k up to 1022); larger boxes take the float kernel.
+constexpr int32_t kFixedOne = 16;
+constexpr long kMaxFixedHalfWidth = 1022;
+
 template <int L>
-void GaussLines(const float* in, float* out, long n, const GaussPlan& plan) {
+QUILLMERE_WIDE_VECTORS void BoxLinesFixed(const int32_t* in, int32_t* out, long n,
+                                          const BoxPass& box) {
+  int32_t sum[L];
+  const long last = n - 1;
+  auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
+  const long inside = std::min(box.k, last);
+  const int32_t left = int32_t(box.k + 1), right = int32_t(box.k - inside);
+  for (int l = 0; l < L; ++l) sum[l] = left * in[l] + right * in[last * L + l];
+  for (long i = 1; i <= inside; ++i) {
+    for (int l = 0; l < L; ++l) sum[l] += in[i * L + l];
+  }
+  const float f = float(box.f), norm = float(box.norm);
+  for (long x = 0; x < n; ++x) {
+    const int32_t* before = at(x - box.k - 1);
+    const int32_t* after = at(x + box.k + 1);
+    const int32_t* leaving = at(x - box.k);
+    int32_t* o = out + x * L;
+    for (int l = 0; l < L; ++l) {
+      // Non-negative and below 2^21, so the conversion is defined.
+      o[l] = int32_t((float(sum[l]) + f * float(before[l] + after[l])) * norm + 0.5f);
+      sum[l] += after[l] - leaving[l];
+    }
+  }
+}
+
+template <int L>
+QUILLMERE_WIDE_VECTORS void GaussLines(const float* in, float* out, long n,
+                                       const GaussPlan& plan) {
   const Pole& P = plan.p[0];
   const Pole& Q = plan.p[1];
   float pr[L], pi[L], qr[L], qi[L];
@@ -205,6 +249,14 @@ Scratch<T>& ThreadScratch() {
 
 // Runs an axis plan over scratch a (input) using b; returns the buffer holding the result.
 template <int L>
+const int32_t* RunPlan(const AxisPlan& plan, int32_t* a, int32_t* b, long n) {
+  for (int pass = 0; pass < plan.passes; ++pass) {
+    BoxLinesFixed<L>(a, b, n, plan.box);
+    std::swap(a, b);
+  }
+  return a;
+}
+template <int L>
 const float* RunPlan(const AxisPlan& plan, float* a, float* b, long n) {
   if (plan.kind == AxisPlan::kGauss) {
     GaussLines<L>(a, b, n, plan.gauss);
@@ -235,6 +287,9 @@ inline void RoundLanes(const double* in, int32_t* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 #endif
 }
+inline void RoundLanes(const int32_t* in, int32_t* out, int n) {
+  for (int i = 0; i < n; ++i) out[i] = std::clamp((in[i] + kFixedOne / 2) / kFixedOne, 0, 65535);
+}
 inline void RoundLanes(const float* in, int32_t* out, int n) {
 #if defined(__SSE2__)
   const __m128 zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f), half = _mm_set1_ps(0.5f);
@@ -245,6 +300,12 @@ inline void RoundLanes(const float* in, int32_t* out, int n) {
 #else
   for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 #endif
+}
+
+// One channel step in the lane type.
+template <typename T>
+constexpr T Unit() {
+  return std::is_integral_v<T> ? T(kFixedOne) : T(1);
 }
 
 // Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
@@ -261,7 +322,7 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
     if (r < count) {
       const uint16_t* row = in.Row(y0 + r);
       for (long x = 0; x < n; ++x) {
-        for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]);
+        for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]) * Unit<T>();
       }
     } else {
       for (long x = 0; x < n; ++x) {
@@ -304,9 +365,9 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
     const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
     T* d = a + y * L;
     if (used == L) {
-      for (int l = 0; l < L; ++l) d[l] = T(p[l]);
+      for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
     } else {
-      for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) : T(0);
+      for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) * Unit<T>() : T(0);
     }
   }
   const T* result = RunPlan<L>(plan, a, s.b.data(), n);
@@ -416,7 +477,14 @@ Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t bl
 
   // Every pixel of the result is written by the first pass, on the row threads.
   Image* result = NewImage(IMG_Template, this, TAG_DONE);
-  RunAxes<float>(*this, *result, xPlan, yPlan, flags);
+  const auto fixed = [](const AxisPlan& plan) {
+    return plan.kind != AxisPlan::kGauss && plan.box.k <= kMaxFixedHalfWidth;
+  };
+  if (fixed(xPlan) && fixed(yPlan)) {
+    RunAxes<int32_t>(*this, *result, xPlan, yPlan, flags);
+  } else {
+    RunAxes<float>(*this, *result, xPlan, yPlan, flags);
+  }
   if (filter == BLUR_Sharpen) {
     // Unsharp mask of amount 1: the image plus its difference from the blurred image.
     hostkit::ParallelFor(m_height, [&](long y) {

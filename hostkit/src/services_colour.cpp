@@ -19,6 +19,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
+
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
 #include "hostkit/Operator.h"
@@ -315,15 +320,13 @@ inline void RgbFromNormXyz(const SrgbTables& s, const float xyz[3], Triple& t) {
 // XYZ: stored X = X / Xn × 65535, Y = Y × 65535, Z = Z / Zn × 65535 (Xn = 0.9505, Zn = 1.089,
 // the D65 white), so the reference white is (65535, 65535, 65535) and no colour of the cube
 // clips. The components are linear light, so dark colours get few codes.
-inline void XyzFromRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void XyzFromRgb(const SrgbTables& s, Triple& t) {
   float xyz[3];
   NormXyzFromRgb(s, t, xyz);
   for (int k = 0; k < 3; ++k) t[size_t(k)] = Quant(xyz[k] * 65535.0f);
 }
 
-inline void XyzToRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void XyzToRgb(const SrgbTables& s, Triple& t) {
   const float xyz[3] = {t[0] * (1.0f / 65535.0f), t[1] * (1.0f / 65535.0f),
                         t[2] * (1.0f / 65535.0f)};
   RgbFromNormXyz(s, xyz, t);
@@ -337,40 +340,56 @@ constexpr float kLabDelta = 6.0f / 29.0f;
 constexpr float kLabScaleL = 65535.0f / 100.0f;
 constexpr float kLabScaleAB = 256.0f;
 
-// Cube root for 0 < t <= ~1.1: a bit-level first guess refined by two Halley steps, exact to
-// single precision and far cheaper than the library call.
-inline float CubeRoot(float t) {
-  uint32_t bits;
-  std::memcpy(&bits, &t, sizeof bits);
-  bits = bits / 3 + 709921077u;
-  float y;
-  std::memcpy(&y, &bits, sizeof y);
-  for (int i = 0; i < 2; ++i) {
-    const float y3 = y * y * y;
-    y = y * (y3 + 2.0f * t) / (2.0f * y3 + t);
+// Cube root for kLabEpsilon < t <= ~1.1: a first guess from a table indexed by the float's
+// exponent and top seven mantissa bits (within 0.13 %), refined by one Halley step, which
+// triples the correct digits: exact to single precision at a fraction of the library's cost.
+constexpr uint32_t kCubeRootBase = 0x3c00;  // bits >> 16 of 2^-7, below kLabEpsilon
+constexpr int kCubeRootCells = 1024;        // up to bits >> 16 of 2^1
+
+struct CubeRootTable {
+  float guess[kCubeRootCells];
+  CubeRootTable() {
+    for (int i = 0; i < kCubeRootCells; ++i) {
+      // The middle of the cell: the upper 16 bits given, the lower ones half way.
+      const uint32_t bits = ((kCubeRootBase + uint32_t(i)) << 16) | 0x8000u;
+      float t;
+      std::memcpy(&t, &bits, sizeof t);
+      guess[i] = float(std::cbrt(double(t)));
+    }
   }
-  return y;
+};
+
+const CubeRootTable& CubeRoots() {
+  static const CubeRootTable table;
+  return table;
 }
 
-inline float LabF(float t) {
-  return t > kLabEpsilon ? CubeRoot(t) : kLabSlope * t + 4.0f / 29.0f;
+inline float CubeRoot(const CubeRootTable& table, float t) {
+  uint32_t bits;
+  std::memcpy(&bits, &t, sizeof bits);
+  const uint32_t cell = std::min(std::max(bits >> 16, kCubeRootBase), kCubeRootBase + 1023u);
+  const float y = table.guess[cell - kCubeRootBase];
+  const float y3 = y * y * y;
+  return y * (y3 + 2.0f * t) / (2.0f * y3 + t);
+}
+
+inline float LabF(const CubeRootTable& table, float t) {
+  return t > kLabEpsilon ? CubeRoot(table, t) : kLabSlope * t + 4.0f / 29.0f;
 }
 inline float LabFInverse(float f) {
   return f > kLabDelta ? f * f * f : (f - 4.0f / 29.0f) * (1.0f / kLabSlope);
 }
 
-inline void LabFromRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void LabFromRgb(const SrgbTables& s, const CubeRootTable& roots, Triple& t) {
   float xyz[3];
   NormXyzFromRgb(s, t, xyz);
-  const float fx = LabF(xyz[0]), fy = LabF(xyz[1]), fz = LabF(xyz[2]);
+  const float fx = LabF(roots, xyz[0]), fy = LabF(roots, xyz[1]), fz = LabF(roots, xyz[2]);
   t[0] = Quant((116.0f * fy - 16.0f) * kLabScaleL);
   t[1] = Quant(500.0f * (fx - fy) * kLabScaleAB + 32768.0f);
   t[2] = Quant(200.0f * (fy - fz) * kLabScaleAB + 32768.0f);
 }
 
-inline void LabToRgb(Triple& t) {
-  const SrgbTables& s = Srgb();
+inline void LabToRgb(const SrgbTables& s, Triple& t) {
   const float l = float(t[0]) * (1.0f / kLabScaleL);
   const float a = (float(t[1]) - 32768.0f) * (1.0f / kLabScaleAB);
   const float b = (float(t[2]) - 32768.0f) * (1.0f / kLabScaleAB);
@@ -387,41 +406,382 @@ inline void Invert16(Triple& t) {
   for (auto& v : t) v = uint16_t(65535 - v);
 }
 
-template <int Code>
-inline void ToRgb(Triple& t) {
-  if constexpr (Code == CS_HLS) HlsToRgb(t);
-  else if constexpr (Code == CS_YUV) LinearToRgb(Yuv(), t);
-  else if constexpr (Code == CS_YIQ) LinearToRgb(Yiq(), t);
-  else if constexpr (Code == CS_CMY) Invert16(t);
-  else if constexpr (Code == CS_HSV) HsvToRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzToRgb(t);
-  else if constexpr (Code == CS_LAB) LabToRgb(t);
+// What the kernels read, copied out of the function-local statics once per conversion so the
+// pixel loop has no initialisation guard in it.
+#if defined(__SSE2__)
+// RGB to or from YUV or YIQ, four pixels at a time: out = m · (in - a) + b per pixel, with
+// exactly the operations and order of LinearFromRgb / LinearToRgb and RoundToChannel, so the
+// bytes are the same as the one-pixel code (which does the last pixels of a row).
+struct LinearRow {
+  __m128 m[3][3];
+  __m128 a[3], b[3];
+};
+
+LinearRow MakeLinearRow(const LinearSpace& s, bool forward) {
+  LinearRow row;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) row.m[r][c] = _mm_set1_ps(forward ? s.fwd[r][c] : s.inv[r][c]);
+    row.a[r] = _mm_set1_ps(forward ? 0.0f : s.offset[r]);
+    row.b[r] = _mm_set1_ps(forward ? s.offset[r] : 0.0f);
+  }
+  return row;
+}
+
+inline __m128 RoundChannels(__m128 v) {
+  v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(65535.0f));
+  return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
+}
+
+inline __m128 Gather(const float* table, __m128i index) {
+  alignas(16) int32_t i[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(i), index);
+  return _mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
+}
+
+inline __m128 Select(__m128 mask, __m128 yes, __m128 no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// Runs `kernel` over the row four pixels at a time: in[0..2] are channels 1..3 (red, green,
+// blue positions) as floats, out[0..2] the rounded results; alpha goes back untouched.
+// Returns the number of pixels done (a multiple of four); the caller does the rest.
+template <typename Kernel>
+int32_t RowSse(const Kernel& kernel, uint16_t* p, int32_t width) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bias = _mm_set1_epi32(32768);
+  const __m128i flip = _mm_set1_epi16(int16_t(0x8000));
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4, p += 16) {
+    const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 8));
+    __m128 blue = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero));
+    __m128 green = _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero));
+    __m128 red = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero));
+    __m128 alpha = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero));
+    _MM_TRANSPOSE4_PS(blue, green, red, alpha);  // now one channel of four pixels each
+    const __m128 in[3] = {red, green, blue};
+    __m128 out[3];
+    kernel(in, out);
+    __m128 c0 = out[2], c1 = out[1], c2 = out[0], c3 = alpha;  // back to pixel order
+    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+    // 0..65535 into unsigned 16 bits with the signed pack: shift by 32768 and back.
+    auto pack = [&](__m128 a, __m128 b) {
+      const __m128i ia = _mm_sub_epi32(_mm_cvttps_epi32(a), bias);
+      const __m128i ib = _mm_sub_epi32(_mm_cvttps_epi32(b), bias);
+      return _mm_xor_si128(_mm_packs_epi32(ia, ib), flip);
+    };
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), pack(c0, c1));
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), pack(c2, c3));
+  }
+  return x;
+}
+
+struct LinearKernel {
+  LinearRow k;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 x1 = _mm_sub_ps(in[0], k.a[0]);
+    const __m128 x2 = _mm_sub_ps(in[1], k.a[1]);
+    const __m128 x3 = _mm_sub_ps(in[2], k.a[2]);
+    for (int r = 0; r < 3; ++r) {
+      __m128 v = _mm_add_ps(_mm_mul_ps(k.m[r][0], x1), _mm_mul_ps(k.m[r][1], x2));
+      v = _mm_add_ps(v, _mm_mul_ps(k.m[r][2], x3));
+      out[r] = RoundChannels(_mm_add_ps(v, k.b[r]));
+    }
+  }
+};
+
+// The sRGB spaces, four pixels at a time, step for step as NormXyzFromRgb, RgbFromNormXyz,
+// LabF and LabFInverse above (table look-ups one value at a time, the arithmetic in vectors).
+inline void NormXyzSse(const SrgbTables& s, const __m128 in[3], __m128 xyz[3]) {
+  const __m128 r = Gather(s.decode.data(), _mm_cvttps_epi32(in[0]));
+  const __m128 g = Gather(s.decode.data(), _mm_cvttps_epi32(in[1]));
+  const __m128 b = Gather(s.decode.data(), _mm_cvttps_epi32(in[2]));
+  for (int k = 0; k < 3; ++k) {
+    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][0]), r),
+                          _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][1]), g));
+    xyz[k] = _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][2]), b));
+  }
+}
+
+inline __m128 EncodeSse(const SrgbTables& s, __m128 linear) {
+  linear = _mm_min_ps(_mm_max_ps(linear, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  const __m128 position = _mm_mul_ps(linear, _mm_set1_ps(float(kEncodeSegments)));
+  const __m128i i = _mm_cvttps_epi32(position);
+  const __m128 f = _mm_sub_ps(position, _mm_cvtepi32_ps(i));
+  const __m128 lo = Gather(s.encode.data(), i);
+  const __m128 hi = Gather(s.encode.data(), _mm_add_epi32(i, _mm_set1_epi32(1)));
+  return RoundChannels(_mm_add_ps(lo, _mm_mul_ps(_mm_sub_ps(hi, lo), f)));
+}
+
+inline void RgbFromNormXyzSse(const SrgbTables& s, const __m128 xyz[3], __m128 out[3]) {
+  for (int k = 0; k < 3; ++k) {
+    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][0]), xyz[0]),
+                          _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][1]), xyz[1]));
+    out[k] = EncodeSse(s, _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][2]), xyz[2])));
+  }
+}
+
+inline __m128 LabFSse(const CubeRootTable& table, __m128 t) {
+  __m128i cell = _mm_srli_epi32(_mm_castps_si128(t), 16);
+  // Clamp to the table (signed compares are fine: the values are below 2^16).
+  const __m128i base = _mm_set1_epi32(int32_t(kCubeRootBase));
+  const __m128i top = _mm_set1_epi32(int32_t(kCubeRootBase + 1023u));
+  cell = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(cell, base), cell),
+                      _mm_andnot_si128(_mm_cmpgt_epi32(cell, base), base));
+  cell = _mm_or_si128(_mm_and_si128(_mm_cmplt_epi32(cell, top), cell),
+                      _mm_andnot_si128(_mm_cmplt_epi32(cell, top), top));
+  const __m128 y = Gather(table.guess, _mm_sub_epi32(cell, base));
+  const __m128 two = _mm_set1_ps(2.0f);
+  const __m128 y3 = _mm_mul_ps(_mm_mul_ps(y, y), y);
+  const __m128 root = _mm_div_ps(_mm_mul_ps(y, _mm_add_ps(y3, _mm_mul_ps(two, t))),
+                                 _mm_add_ps(_mm_mul_ps(two, y3), t));
+  const __m128 linear = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLabSlope), t),
+                                   _mm_set1_ps(4.0f / 29.0f));
+  return Select(_mm_cmpgt_ps(t, _mm_set1_ps(kLabEpsilon)), root, linear);
+}
+
+inline __m128 LabFInverseSse(__m128 f) {
+  const __m128 cube = _mm_mul_ps(_mm_mul_ps(f, f), f);
+  const __m128 linear = _mm_mul_ps(_mm_sub_ps(f, _mm_set1_ps(4.0f / 29.0f)),
+                                   _mm_set1_ps(1.0f / kLabSlope));
+  return Select(_mm_cmpgt_ps(f, _mm_set1_ps(kLabDelta)), cube, linear);
+}
+
+struct XyzFromRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    __m128 xyz[3];
+    NormXyzSse(*s, in, xyz);
+    for (int k = 0; k < 3; ++k) out[k] = RoundChannels(_mm_mul_ps(xyz[k], _mm_set1_ps(65535.0f)));
+  }
+};
+
+struct XyzToRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 unit = _mm_set1_ps(1.0f / 65535.0f);
+    const __m128 xyz[3] = {_mm_mul_ps(in[0], unit), _mm_mul_ps(in[1], unit),
+                           _mm_mul_ps(in[2], unit)};
+    RgbFromNormXyzSse(*s, xyz, out);
+  }
+};
+
+struct LabFromRgbKernel {
+  const SrgbTables* s;
+  const CubeRootTable* roots;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    __m128 xyz[3];
+    NormXyzSse(*s, in, xyz);
+    const __m128 fx = LabFSse(*roots, xyz[0]), fy = LabFSse(*roots, xyz[1]),
+                 fz = LabFSse(*roots, xyz[2]);
+    const __m128 mid = _mm_set1_ps(32768.0f), ab = _mm_set1_ps(kLabScaleAB);
+    out[0] = RoundChannels(_mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_set1_ps(116.0f), fy),
+                                                 _mm_set1_ps(16.0f)),
+                                      _mm_set1_ps(kLabScaleL)));
+    out[1] = RoundChannels(_mm_add_ps(
+        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(500.0f), _mm_sub_ps(fx, fy)), ab), mid));
+    out[2] = RoundChannels(_mm_add_ps(
+        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(200.0f), _mm_sub_ps(fy, fz)), ab), mid));
+  }
+};
+
+struct LabToRgbKernel {
+  const SrgbTables* s;
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 mid = _mm_set1_ps(32768.0f);
+    const __m128 l = _mm_mul_ps(in[0], _mm_set1_ps(1.0f / kLabScaleL));
+    const __m128 a = _mm_mul_ps(_mm_sub_ps(in[1], mid), _mm_set1_ps(1.0f / kLabScaleAB));
+    const __m128 b = _mm_mul_ps(_mm_sub_ps(in[2], mid), _mm_set1_ps(1.0f / kLabScaleAB));
+    const __m128 fy = _mm_mul_ps(_mm_add_ps(l, _mm_set1_ps(16.0f)), _mm_set1_ps(1.0f / 116.0f));
+    const __m128 xyz[3] = {
+        LabFInverseSse(_mm_add_ps(fy, _mm_mul_ps(a, _mm_set1_ps(1.0f / 500.0f)))),
+        LabFInverseSse(fy),
+        LabFInverseSse(_mm_sub_ps(fy, _mm_mul_ps(b, _mm_set1_ps(1.0f / 200.0f))))};
+    RgbFromNormXyzSse(*s, xyz, out);
+  }
+};
+// The hexcones, four pixels at a time, step for step as HueSixths, QuantHue, FromHue and the
+// HSV and HLS functions above, with the branches turned into selections.
+inline __m128 HueSixthsSse(__m128 r, __m128 g, __m128 b, __m128 hi, __m128 lo) {
+  const __m128 d = _mm_sub_ps(hi, lo);
+  __m128 fromRed = _mm_div_ps(_mm_sub_ps(g, b), d);
+  fromRed = Select(_mm_cmplt_ps(fromRed, _mm_setzero_ps()),
+                   _mm_add_ps(fromRed, _mm_set1_ps(6.0f)), fromRed);
+  const __m128 fromGreen = _mm_add_ps(_mm_set1_ps(2.0f), _mm_div_ps(_mm_sub_ps(b, r), d));
+  const __m128 fromBlue = _mm_add_ps(_mm_set1_ps(4.0f), _mm_div_ps(_mm_sub_ps(r, g), d));
+  const __m128 h = Select(_mm_cmpeq_ps(hi, r), fromRed,
+                          Select(_mm_cmpeq_ps(hi, g), fromGreen, fromBlue));
+  return Select(_mm_cmpgt_ps(d, _mm_setzero_ps()), h, _mm_setzero_ps());
+}
+
+inline __m128 QuantHueSse(__m128 sixths) {
+  const __m128i code = _mm_cvttps_epi32(
+      _mm_add_ps(_mm_mul_ps(sixths, _mm_set1_ps(kHueSteps / 6.0f)), _mm_set1_ps(0.5f)));
+  return _mm_cvtepi32_ps(_mm_and_si128(code, _mm_set1_epi32(0xffff)));
+}
+
+inline void FromHueSse(__m128 stored, __m128 hi, __m128 lo, __m128 out[3]) {
+  __m128 h = _mm_mul_ps(stored, _mm_set1_ps(6.0f / kHueSteps));
+  const __m128 boundary =
+      _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(h, _mm_set1_ps(0.5f))));
+  const __m128 distance =
+      _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(h, boundary));  // |h - boundary|
+  h = Select(_mm_cmplt_ps(distance, _mm_set1_ps(3.0f / kHueSteps)), boundary, h);
+  __m128i sector = _mm_cvttps_epi32(h);
+  const __m128 wrap = _mm_castsi128_ps(_mm_cmpgt_epi32(sector, _mm_set1_epi32(5)));
+  h = _mm_andnot_ps(wrap, h);
+  sector = _mm_andnot_si128(_mm_castps_si128(wrap), sector);
+  const __m128 f = _mm_sub_ps(h, _mm_cvtepi32_ps(sector));
+  const __m128 span = _mm_sub_ps(hi, lo);
+  const __m128 rising = _mm_add_ps(lo, _mm_mul_ps(span, f));
+  const __m128 falling = _mm_sub_ps(hi, _mm_mul_ps(span, f));
+  __m128 in[6];
+  for (int i = 0; i < 6; ++i) {
+    in[i] = _mm_castsi128_ps(_mm_cmpeq_epi32(sector, _mm_set1_epi32(i)));
+  }
+  auto pick = [&](const __m128 choice[6]) {
+    __m128 v = _mm_setzero_ps();
+    for (int i = 0; i < 6; ++i) v = _mm_or_ps(v, _mm_and_ps(in[i], choice[i]));
+    return RoundChannels(v);
+  };
+  const __m128 red[6] = {hi, falling, lo, lo, rising, hi};
+  const __m128 green[6] = {rising, hi, hi, falling, lo, lo};
+  const __m128 blue[6] = {lo, lo, rising, hi, hi, falling};
+  out[0] = pick(red);
+  out[1] = pick(green);
+  out[2] = pick(blue);
+}
+
+struct HsvFromRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 r = in[0], g = in[1], b = in[2];
+    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
+    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
+    const __m128 saturation =
+        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), hi), _mm_set1_ps(65535.0f)));
+    out[1] = Select(_mm_cmpgt_ps(hi, _mm_setzero_ps()), saturation, _mm_setzero_ps());
+    out[2] = hi;
+  }
+};
+
+struct HsvToRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 v = in[2];
+    const __m128 lo = _mm_mul_ps(
+        v, _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(in[1], _mm_set1_ps(1.0f / 65535.0f))));
+    FromHueSse(in[0], v, lo, out);
+  }
+};
+
+struct HlsFromRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 r = in[0], g = in[1], b = in[2];
+    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
+    const __m128 full = _mm_set1_ps(65535.0f);
+    const __m128 sum = _mm_add_ps(hi, lo);
+    const __m128 room = Select(_mm_cmple_ps(sum, full), sum,
+                               _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), full), sum));
+    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
+    out[1] = RoundChannels(_mm_mul_ps(sum, _mm_set1_ps(0.5f)));
+    const __m128 saturation =
+        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), room), full));
+    out[2] = Select(_mm_cmpgt_ps(room, _mm_setzero_ps()), saturation, _mm_setzero_ps());
+  }
+};
+
+struct HlsToRgbKernel {
+  void operator()(const __m128 in[3], __m128 out[3]) const {
+    const __m128 l = in[1];
+    const __m128 s = _mm_mul_ps(in[2], _mm_set1_ps(1.0f / 65535.0f));
+    const __m128 full = _mm_set1_ps(65535.0f);
+    const __m128 distance = _mm_andnot_ps(
+        _mm_set1_ps(-0.0f), _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), l), full));
+    const __m128 chroma = _mm_mul_ps(_mm_sub_ps(full, distance), s);
+    const __m128 half = _mm_mul_ps(chroma, _mm_set1_ps(0.5f));
+    FromHueSse(in[0], _mm_add_ps(l, half), _mm_sub_ps(l, half), out);
+  }
+};
+#endif
+
+struct Context {
+  LinearSpace yuv, yiq;
+  const SrgbTables* srgb;
+  const CubeRootTable* roots;
+#if defined(__SSE2__)
+  LinearRow row;
+#endif
+};
+
+// RGB to or from YUV or YIQ: the conversions with a four-pixel row function.
+template <int From, int To>
+constexpr bool Linear() {
+  return (From == CS_RGB && (To == CS_YUV || To == CS_YIQ)) ||
+         (To == CS_RGB && (From == CS_YUV || From == CS_YIQ));
 }
 
 template <int Code>
-inline void FromRgb(Triple& t) {
+inline void ToRgb(const Context& c, Triple& t) {
+  if constexpr (Code == CS_HLS) HlsToRgb(t);
+  else if constexpr (Code == CS_YUV) LinearToRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ) LinearToRgb(c.yiq, t);
+  else if constexpr (Code == CS_CMY) Invert16(t);
+  else if constexpr (Code == CS_HSV) HsvToRgb(t);
+  else if constexpr (Code == CS_XYZ) XyzToRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB) LabToRgb(*c.srgb, t);
+}
+
+template <int Code>
+inline void FromRgb(const Context& c, Triple& t) {
   if constexpr (Code == CS_HLS) HlsFromRgb(t);
-  else if constexpr (Code == CS_YUV) LinearFromRgb(Yuv(), t);
-  else if constexpr (Code == CS_YIQ) LinearFromRgb(Yiq(), t);
+  else if constexpr (Code == CS_YUV) LinearFromRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ) LinearFromRgb(c.yiq, t);
   else if constexpr (Code == CS_CMY) Invert16(t);
   else if constexpr (Code == CS_HSV) HsvFromRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzFromRgb(t);
-  else if constexpr (Code == CS_LAB) LabFromRgb(t);
+  else if constexpr (Code == CS_XYZ) XyzFromRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, *c.roots, t);
 }
+
 
 template <int From, int To>
 void ConvertRows(Image& image) {
-  // Build the tables before the threads start so no row waits on another's initialisation.
-  Yuv();
-  Yiq();
-  Srgb();
+  Context context{Yuv(), Yiq(), &Srgb(), &CubeRoots(), {}};
+#if defined(__SSE2__)
+  if constexpr (Linear<From, To>()) {
+    const bool yuv = From == CS_YUV || To == CS_YUV;
+    context.row = MakeLinearRow(yuv ? context.yuv : context.yiq, From == CS_RGB);
+  }
+#endif
   const int32_t width = image.Width();
-  hostkit::ParallelFor(image.Height(), [&image, width](long y) {
+  hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
+    const Context c = context;
     uint16_t* p = image.Row(int32_t(y));
-    for (int32_t x = 0; x < width; ++x, p += Image::PixelStep()) {
+    int32_t x = 0;
+#if defined(__SSE2__)
+    if constexpr (Linear<From, To>()) {
+      x = RowSse(LinearKernel{c.row}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_XYZ) {
+      x = RowSse(XyzFromRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_XYZ && To == CS_RGB) {
+      x = RowSse(XyzToRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_LAB) {
+      x = RowSse(LabFromRgbKernel{c.srgb, c.roots}, p, width);
+    } else if constexpr (From == CS_LAB && To == CS_RGB) {
+      x = RowSse(LabToRgbKernel{c.srgb}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_HSV) {
+      x = RowSse(HsvFromRgbKernel{}, p, width);
+    } else if constexpr (From == CS_HSV && To == CS_RGB) {
+      x = RowSse(HsvToRgbKernel{}, p, width);
+    } else if constexpr (From == CS_RGB && To == CS_HLS) {
+      x = RowSse(HlsFromRgbKernel{}, p, width);
+    } else if constexpr (From == CS_HLS && To == CS_RGB) {
+      x = RowSse(HlsToRgbKernel{}, p, width);
+    }
+    p += size_t(x) * Image::PixelStep();
+#endif
+    for (; x < width; ++x, p += Image::PixelStep()) {
       Triple t{p[2], p[1], p[0]};
-      ToRgb<From>(t);
-      FromRgb<To>(t);
+      ToRgb<From>(c, t);
+      FromRgb<To>(c, t);
       p[2] = t[0];
       p[1] = t[1];
       p[0] = t[2];

@@ -303,6 +303,26 @@ TEST(CSConvert, AlphaIsNeverTouchedAndSpaceToSpaceGoesThroughRgb) {
   }
 }
 
+// Rows are converted four pixels at a time where the processor allows, the rest one by one:
+// an image one pixel wide takes only the one-pixel path, and both must agree to the bit.
+TEST(CSConvert, WideAndOnePixelWideImagesGiveTheSameBytes) {
+  std::vector<Rgb> colours = Random(20000, 12);
+  const auto grid = Grid(17);
+  colours.insert(colours.end(), grid.begin(), grid.end());
+  for (int space = CS_HLS; space <= CS_LAB; ++space) {
+    auto wide = ImageOf(colours, 256);
+    auto narrow = ImageOf(colours, 1);
+    wide->CSConvert(CS_RGB, space);
+    narrow->CSConvert(CS_RGB, space);
+    for (size_t i = 0; i < colours.size(); ++i)
+      ASSERT_EQ(At(*wide, i), At(*narrow, i)) << "to space " << space << " colour " << i;
+    wide->CSConvert(space, CS_RGB);
+    narrow->CSConvert(space, CS_RGB);
+    for (size_t i = 0; i < colours.size(); ++i)
+      ASSERT_EQ(At(*wide, i), At(*narrow, i)) << "from space " << space << " colour " << i;
+  }
+}
+
 TEST(CSConvert, EqualOrUnknownCodesAndEmptyImagesChangeNothing) {
   const auto source = ImageOf(Random(500, 6), 50);
   const int pairs[][2] = {{3, 3}, {0, 0}, {-1, 0}, {0, 8}, {8, 2}, {7, 100}, {INT32_MIN, 1}};
