@@ -435,9 +435,11 @@ TEST(ThresholdChanges, LockBoxesCaptionTheFirstControlAndShowTheOthers) {
         EXPECT_EQ(tool->In(id).Visible(), !v.locked) << g.lock << " = " << v.value << " " << id;
     }
     // The other groups are untouched.
-    for (const char* other : {"ThGr", "SoGr", "ReGr"})
-      if (std::string(other).substr(0, 2) != std::string(g.lock).substr(0, 2))
+    for (const char* other : {"ThGr", "SoGr", "ReGr"}) {
+      if (std::string(other).substr(0, 2) != std::string(g.lock).substr(0, 2)) {
         EXPECT_FALSE(tool->In(other).Visible()) << g.lock << " " << other;
+      }
+    }
   }
 }
 
