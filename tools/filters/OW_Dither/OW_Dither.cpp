@@ -378,14 +378,14 @@ class OW_Dither : public ThreadedOperator {
     std::vector<int64_t> below(size_t(width) * size_t(count), 0);
     const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy below
-      std::memcpy(row, m_work->Row(y), rowBytes);
+      uint16_t* row = m_result->OverwriteRow(y);  // every pixel is written, here or below
       if constexpr (kContained && kUnitFactor) {
         if (count == 4) {
-          DiffuseAllChannels(row, width, below.data());
+          DiffuseAllChannels(m_work->Row(y), row, width, below.data());
           continue;
         }
       }
+      std::memcpy(row, m_work->Row(y), rowBytes);
       for (int32_t i = 0; i < count; i += 2) {
         int64_t* first = below.data() + size_t(i) * size_t(width);
         if (i + 1 < count)
@@ -401,7 +401,8 @@ class OW_Dither : public ThreadedOperator {
   // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
   // chains of a pixel side by side. The channels use the four arrays in `below` in their own
   // order here, which changes nothing: each channel only ever meets its own.
-  void DiffuseAllChannels(uint16_t* row, int32_t width, int64_t* below) const {
+  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width,
+                          int64_t* below) const {
     const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
     const int32_t mask = int32_t(-m_quantiser.scale);
     int64_t* const b0 = below;
@@ -410,9 +411,9 @@ class OW_Dither : public ThreadedOperator {
     int64_t* const b3 = below + 3 * width;
     int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
     int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
-    auto step = [&](uint16_t& channel, int32_t& right, int32_t& diagonal,
+    auto step = [&](uint16_t value, uint16_t& channel, int32_t& right, int32_t& diagonal,
                     int64_t& waiting) __attribute__((always_inline)) {
-      const int32_t a = int32_t(channel + waiting) + right;
+      const int32_t a = int32_t(value + waiting) + right;
       int32_t r = a & mask;
       if (shift) r += r >> bits;
       const int32_t u = a - r;
@@ -422,11 +423,11 @@ class OW_Dither : public ThreadedOperator {
       diagonal = u / 4;
       channel = Image::ClampChannel(r);
     };
-    for (int32_t x = 0; x < width; ++x, row += Image::PixelStep()) {
-      step(row[0], right0, diagonal0, b0[x]);
-      step(row[1], right1, diagonal1, b1[x]);
-      step(row[2], right2, diagonal2, b2[x]);
-      step(row[3], right3, diagonal3, b3[x]);
+    for (int32_t x = 0; x < width; ++x, in += Image::PixelStep(), out += Image::PixelStep()) {
+      step(in[0], out[0], right0, diagonal0, b0[x]);
+      step(in[1], out[1], right1, diagonal1, b1[x]);
+      step(in[2], out[2], right2, diagonal2, b2[x]);
+      step(in[3], out[3], right3, diagonal3, b3[x]);
     }
   }
 
