@@ -13,10 +13,13 @@
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
-    "OW_Dither", "Dither", "Dtr",
+    "OW_Dither",
+    "Dither",
+    "Dtr",
     "This dither tool reduces the number of bits for each color channel and creates a 'logical "
     "noise' doing it",
-    0x802a0020, 9000};
+    0x802a0020,
+    9000};
 
 enum Method : int32_t { kNone = 0, kOrdered = 1, kSimpleError = 2, kFloydSteinberg = 3 };
 
@@ -102,8 +105,10 @@ inline int32_t ClampChannel(int64_t v) { return int32_t(v < 0 ? 0 : (v > 65535 ?
 // bound is never reached and need not be tested. `kContained` marks that case.
 template <bool kContained>
 inline int64_t Bounded(int64_t a) {
-  if constexpr (kContained) return a;
-  else return std::clamp(a, -kErrorBound, kErrorBound);
+  if constexpr (kContained)
+    return a;
+  else
+    return std::clamp(a, -kErrorBound, kErrorBound);
 }
 
 // The bounds the tool holds its whole-number inputs to: the quantiser needs at least one bit
@@ -112,7 +117,9 @@ inline int64_t Bounded(int64_t a) {
 constexpr int32_t kMinBits = 1, kMaxBits = 16, kMinMatrix = 3, kMaxMatrix = 5;
 constexpr float kMaxMultiplier = 5.0f;
 
-int32_t MethodOf(double value) { return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg)); }
+int32_t MethodOf(double value) {
+  return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg));
+}
 
 // What ordered dithering does with one channel value v: its two neighbouring levels, and the
 // cells that take the upper one, those whose matrix entry m has (hi - lo) × m <= (v - lo) × n²,
@@ -129,28 +136,26 @@ class OW_Dither : public ThreadedOperator {
   OW_Dither(Registry* registry, CArchive* archive, TagList* tags)
       : ThreadedOperator(registry, archive, tags) {
     fw::DeclareIdentityHeader(*this);
-    m_space = AddInput("Color space", TYPE_Number, FourCC("cSpa"), INP_Control,
-                       long(CTRL_ComboBox), INP_Item, fw::kSpaceItems[0], INP_Item,
-                       fw::kSpaceItems[1], INP_Item, fw::kSpaceItems[2], INP_Item,
-                       fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4], INP_Item,
-                       fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
-                       fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1,
-                       TAG_DONE);
+    m_space =
+        AddInput("Color space", TYPE_Number, FourCC("cSpa"), INP_Control, long(CTRL_ComboBox),
+                 INP_Item, fw::kSpaceItems[0], INP_Item, fw::kSpaceItems[1], INP_Item,
+                 fw::kSpaceItems[2], INP_Item, fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4],
+                 INP_Item, fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
+                 fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
     m_channels = fw::DeclareChannelBoxes(*this);
     m_bits = AddInput("Output bits for each channel", TYPE_Number, FourCC("sBit"), INP_Control,
-                      long(CTRL_Slider), INP_Default, 8.0, INP_ShownMin, 1.0, INP_ShownMax,
-                      16.0, INP_Integer, 1, INP_Steps, 17, TAG_DONE);
-    m_method = AddInput("Dither method", TYPE_Number, FourCC("cMet"), INP_Control,
-                        long(CTRL_ComboBox), INP_Item, "None", INP_Item, "Ordered dithering",
-                        INP_Item, "Simple error distribution", INP_Item,
-                        "Floyd & Steinberg dithering", INP_Default, 3.0, INP_Reacts, 1,
-                        INP_ReactsToo, 1, TAG_DONE);
-    m_matrix = AddInput("Matrix size", TYPE_Number, FourCC("sMet"), INP_Control,
-                        long(CTRL_Slider), INP_Default, 4.0, INP_ShownMin, 3.0, INP_ShownMax, 5.0,
-                        INP_Integer, 1, INP_Steps, 3, TAG_DONE);
-    m_multiplier = AddInput("Multiplier", TYPE_Number, FourCC("sFac"), INP_Control,
-                            long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax,
-                            5.0, TAG_DONE);
+                      long(CTRL_Slider), INP_Default, 8.0, INP_ShownMin, 1.0, INP_ShownMax, 16.0,
+                      INP_Integer, 1, INP_Steps, 17, TAG_DONE);
+    m_method = AddInput(
+        "Dither method", TYPE_Number, FourCC("cMet"), INP_Control, long(CTRL_ComboBox), INP_Item,
+        "None", INP_Item, "Ordered dithering", INP_Item, "Simple error distribution", INP_Item,
+        "Floyd & Steinberg dithering", INP_Default, 3.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
+    m_matrix = AddInput("Matrix size", TYPE_Number, FourCC("sMet"), INP_Control, long(CTRL_Slider),
+                        INP_Default, 4.0, INP_ShownMin, 3.0, INP_ShownMax, 5.0, INP_Integer, 1,
+                        INP_Steps, 3, TAG_DONE);
+    m_multiplier =
+        AddInput("Multiplier", TYPE_Number, FourCC("sFac"), INP_Control, long(CTRL_Slider),
+                 INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax, 5.0, TAG_DONE);
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     HostFieldA = 2;
@@ -164,13 +169,12 @@ class OW_Dither : public ThreadedOperator {
     const int32_t code = fw::SpaceCode(fw::ReadFinite(m_space, request));
     if (fw::IsSpaceCode(code)) m_spaceCode = code;
     m_flags = fw::ReadChannelFlags(m_channels, request);
-    m_quantiser.Set(
-        std::clamp(TruncToInt(fw::ReadFinite(m_bits, request)), kMinBits, kMaxBits));
+    m_quantiser.Set(std::clamp(TruncToInt(fw::ReadFinite(m_bits, request)), kMinBits, kMaxBits));
     m_methodChoice = MethodOf(fw::ReadFinite(m_method, request));
     m_matrixSize =
         std::clamp(TruncToInt(fw::ReadFinite(m_matrix, request)), kMinMatrix, kMaxMatrix);
-    m_factor = std::clamp(float(fw::ReadFinite(m_multiplier, request)), -kMaxMultiplier,
-                          kMaxMultiplier);
+    m_factor =
+        std::clamp(float(fw::ReadFinite(m_multiplier, request)), -kMaxMultiplier, kMaxMultiplier);
     m_source = fw::ReadImage(m_image, request);
     if (!m_source) return;
 
@@ -198,8 +202,10 @@ class OW_Dither : public ThreadedOperator {
       DoMultiProcess(request, kTableChunks);
     }
     m_pass = kRows;
-    if (m_methodChoice == kFloydSteinberg) DiffuseErrors();
-    else DoMultiProcess(request, m_work->Height());
+    if (m_methodChoice == kFloydSteinberg)
+      DiffuseErrors();
+    else
+      DoMultiProcess(request, m_work->Height());
     m_ordered = nullptr;
     if (copy) copy->Recycle();
     if (m_spaceCode != CS_RGB) m_result->CSConvert(m_spaceCode, CS_RGB);
@@ -211,9 +217,12 @@ class OW_Dither : public ThreadedOperator {
     const bool tabled = m_quantiser.tabled;
     if (m_pass == kBuildTable) return tabled ? FillOrdered<true>(y) : FillOrdered<false>(y);
     switch (m_methodChoice) {
-      case kNone: return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
-      case kOrdered: return OrderedRow(y);
-      default: return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
+      case kNone:
+        return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
+      case kOrdered:
+        return OrderedRow(y);
+      default:
+        return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
     }
   }
 
@@ -277,7 +286,7 @@ class OW_Dither : public ThreadedOperator {
     for (int32_t x = 0, column = 0, width = m_work->Width(); x < width; ++x) {
       Image::ReadPixel(in, p);
       const int32_t m = matrixRow[column];
-      auto change = [&](int32_t& value) __attribute__((always_inline)) {
+      auto change = [&](int32_t & value) __attribute__((always_inline)) {
         // A mask, not a branch: the matrix makes the choice unpredictable.
         const OrderedEntry& e = table[value];
         const int32_t up = -int32_t(m <= e.upTo);
@@ -302,37 +311,25 @@ class OW_Dither : public ThreadedOperator {
         return RowWith<kMethod, false, false, true>(y);
       }
     }
-    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true, false>(y);
-    else RowWith<kMethod, kTabled, false, false>(y);
+    if (m_factor == 1.0f)
+      RowWith<kMethod, kTabled, true, false>(y);
+    else
+      RowWith<kMethod, kTabled, false, false>(y);
   }
 
+  // None and simple error distribution; each row starts with no error.
   template <Method kMethod, bool kTabled, bool kUnitFactor, bool kContained>
   void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
     uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const Quantiser& q = m_quantiser;
     const fw::ChannelFlags on = m_flags;
-    const int32_t n = m_matrixSize, cells = n * n;
-    const int32_t* matrixRow = kMatrices[n - kMinMatrix][y % n];
     const float k = m_factor;
     int64_t error[4] = {0, 0, 0, 0};
-    int32_t column = 0;
     auto change = [&](int c, int32_t& value) __attribute__((always_inline)) {
       const int32_t v = value;
       if constexpr (kMethod == kNone) {
         value = int32_t(q.Q<kTabled>(v, 0));
-      } else if constexpr (kMethod == kOrdered) {
-        // The repeated low bits can put the level above v: then it is the upper neighbour.
-        // Selected with masks rather than branches, which the matrix makes unpredictable.
-        const int32_t level = v >> q.shift;
-        const int32_t below = int32_t(q.Level<kTabled>(level - 1));
-        const int32_t at = int32_t(q.Level<kTabled>(level));
-        const int32_t above = int32_t(q.Level<kTabled>(level + 1));
-        const int32_t over = -int32_t(at > v);
-        const int32_t lo = (below & over) | (at & ~over);
-        const int32_t hi = (at & over) | (above & ~over);
-        const int32_t up = -int32_t((hi - lo) * matrixRow[column] <= (v - lo) * cells);
-        value = (hi & up) | (lo & ~up);
       } else {
         const int64_t a = Bounded<kContained>(v + error[c]);
         const int64_t r = kTabled ? q.Q<kTabled>(a, 0) : q.Nearest(a);
@@ -350,15 +347,17 @@ class OW_Dither : public ThreadedOperator {
       Image::WritePixel(out, p);
       in += Image::PixelStep();
       out += Image::PixelStep();
-      if (++column == n) column = 0;
     }
   }
 
   void DiffuseErrors() {
     const bool unit = m_factor == 1.0f;
-    if (m_quantiser.tabled) unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
-    else if (!Contained()) Diffuse<false, false, false>();
-    else unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
+    if (m_quantiser.tabled)
+      unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
+    else if (!Contained())
+      Diffuse<false, false, false>();
+    else
+      unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
   }
 
   // Rows in order on the calling thread: each row takes the error the row above left for it.
@@ -392,8 +391,7 @@ class OW_Dither : public ThreadedOperator {
           DiffuseRow<kTabled, kUnitFactor, kContained, 2>(row, width, &enabled[i], first,
                                                           first + width);
         else
-          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first,
-                                                          nullptr);
+          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first, nullptr);
       }
     }
   }
@@ -401,8 +399,7 @@ class OW_Dither : public ThreadedOperator {
   // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
   // chains of a pixel side by side. The channels use the four arrays in `below` in their own
   // order here, which changes nothing: each channel only ever meets its own.
-  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width,
-                          int64_t* below) const {
+  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width, int64_t* below) const {
     const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
     const int32_t mask = int32_t(-m_quantiser.scale);
     int64_t* const b0 = below;
@@ -411,8 +408,8 @@ class OW_Dither : public ThreadedOperator {
     int64_t* const b3 = below + 3 * width;
     int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
     int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
-    auto step = [&](uint16_t value, uint16_t& channel, int32_t& right, int32_t& diagonal,
-                    int64_t& waiting) __attribute__((always_inline)) {
+    auto step = [&](uint16_t value, uint16_t & channel, int32_t & right, int32_t & diagonal,
+                    int64_t & waiting) __attribute__((always_inline)) {
       const int32_t a = int32_t(value + waiting) + right;
       int32_t r = a & mask;
       if (shift) r += r >> bits;
@@ -442,8 +439,8 @@ class OW_Dither : public ThreadedOperator {
     const Value mask = Value(-q.scale);
     // Carries that would leave the right edge are dropped at the row's end.
     Value rightA = 0, diagonalA = 0, rightB = 0, diagonalB = 0;
-    auto step = [&](uint16_t& channel, Value& right, Value& diagonal,
-                    int64_t& waiting) __attribute__((always_inline)) {
+    auto step = [&](uint16_t & channel, Value & right, Value & diagonal, int64_t & waiting)
+        __attribute__((always_inline)) {
       // The carry from the left pixel is added last: it alone waits on the previous step.
       const Value a = Value(Bounded<kContained>(channel + waiting + right));
       Value r;
