@@ -373,17 +373,20 @@ class OW_Dither : public ThreadedOperator {
     int32_t enabled[4], count = 0;
     for (int c = 0; c < 4; ++c)
       if (flags[c]) enabled[count++] = positions[c];
+    if constexpr (kContained && kUnitFactor) {
+      if (count == 4) {
+        // Element 4x + c waits for channel c of column x of the next row.
+        std::vector<int32_t> below(size_t(width) * 4, 0);
+        for (int32_t y = 0; y < height; ++y)
+          DiffuseAllChannels(m_work->Row(y), m_result->OverwriteRow(y), width, below.data());
+        return;
+      }
+    }
     // Element x of a channel's array waits for column x of the next row.
     std::vector<int64_t> below(size_t(width) * size_t(count), 0);
     const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      uint16_t* row = m_result->OverwriteRow(y);  // every pixel is written, here or below
-      if constexpr (kContained && kUnitFactor) {
-        if (count == 4) {
-          DiffuseAllChannels(m_work->Row(y), row, width, below.data());
-          continue;
-        }
-      }
+      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy, changed in place
       std::memcpy(row, m_work->Row(y), rowBytes);
       for (int32_t i = 0; i < count; i += 2) {
         int64_t* first = below.data() + size_t(i) * size_t(width);
@@ -397,20 +400,17 @@ class OW_Dither : public ThreadedOperator {
   }
 
   // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
-  // chains of a pixel side by side. The channels use the four arrays in `below` in their own
-  // order here, which changes nothing: each channel only ever meets its own.
-  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width, int64_t* below) const {
+  // chains of a pixel side by side, the errors waiting for the next row interleaved like the
+  // pixel's channels. Every pixel of `out` is written.
+  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width, int32_t* below) const {
     const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
     const int32_t mask = int32_t(-m_quantiser.scale);
-    int64_t* const b0 = below;
-    int64_t* const b1 = below + width;
-    int64_t* const b2 = below + 2 * width;
-    int64_t* const b3 = below + 3 * width;
     int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
     int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
     auto step = [&](uint16_t value, uint16_t & channel, int32_t & right, int32_t & diagonal,
-                    int64_t & waiting) __attribute__((always_inline)) {
-      const int32_t a = int32_t(value + waiting) + right;
+                    int32_t & waiting) __attribute__((always_inline)) {
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const int32_t a = (value + waiting) + right;
       int32_t r = a & mask;
       if (shift) r += r >> bits;
       const int32_t u = a - r;
@@ -420,11 +420,11 @@ class OW_Dither : public ThreadedOperator {
       diagonal = u / 4;
       channel = Image::ClampChannel(r);
     };
-    for (int32_t x = 0; x < width; ++x, in += Image::PixelStep(), out += Image::PixelStep()) {
-      step(in[0], out[0], right0, diagonal0, b0[x]);
-      step(in[1], out[1], right1, diagonal1, b1[x]);
-      step(in[2], out[2], right2, diagonal2, b2[x]);
-      step(in[3], out[3], right3, diagonal3, b3[x]);
+    for (int32_t x = 0; x < width; ++x, in += 4, out += 4, below += 4) {
+      step(in[0], out[0], right0, diagonal0, below[0]);
+      step(in[1], out[1], right1, diagonal1, below[1]);
+      step(in[2], out[2], right2, diagonal2, below[2]);
+      step(in[3], out[3], right3, diagonal3, below[3]);
     }
   }
 
