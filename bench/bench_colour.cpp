@@ -80,7 +80,9 @@ void ReplaceColorSettings(hostkit::ToolDriver& t) {
   t.Set("CoRe", 0.2);
   t.Set("CoGr", -0.1);
 }
-void ReplaceColorRGB(benchmark::State& state) { RunTool(state, "Replace Color", ReplaceColorSettings); }
+void ReplaceColorRGB(benchmark::State& state) {
+  RunTool(state, "Replace Color", ReplaceColorSettings);
+}
 void ReplaceColorLAB(benchmark::State& state) {
   RunTool(state, "Replace Color", [](hostkit::ToolDriver& t) {
     ReplaceColorSettings(t);

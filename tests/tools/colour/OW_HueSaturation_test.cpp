@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -58,9 +58,12 @@ Pixel Reference(const Settings& k, Pixel in) {
   float l = 0.5f * (mx + mn), s = 0.0f, h = 0.0f;
   if (mx != mn) {
     s = l <= 0.5f ? (mx - mn) / (mx + mn) : (mx - mn) / (2.0f - (mx + mn));
-    if (r <= g && r <= b) h = ((b - r) / (g + b - 2.0f * r) + 1.0f) / 3.0f;
-    else if (g <= b) h = ((r - g) / (r + b - 2.0f * g) + 2.0f) / 3.0f;
-    else h = ((g - b) / (r + g - 2.0f * b)) / 3.0f;
+    if (r <= g && r <= b)
+      h = ((b - r) / (g + b - 2.0f * r) + 1.0f) / 3.0f;
+    else if (g <= b)
+      h = ((r - g) / (r + b - 2.0f * g) + 2.0f) / 3.0f;
+    else
+      h = ((g - b) / (r + g - 2.0f * b)) / 3.0f;
   }
   l = k.lightMul <= 0.0f ? (k.lightMul + 1.0f) * l : (1.0f - l) * k.lightMul + l;
   s = k.satMul <= 0.0f ? (k.satMul + 1.0f) * s : (1.0f - s) * k.satMul + s;
@@ -74,16 +77,22 @@ Pixel Reference(const Settings& k, Pixel in) {
   float rr, gg, bb;
   if (3.0f * h <= 1.0f) {
     bb = m1;
-    if (6.0f * h > 1.0f) gg = m2, rr = m1 + e * ((third - h) / h);
-    else rr = m2, gg = m1 + h * e / (third - h);
+    if (6.0f * h > 1.0f)
+      gg = m2, rr = m1 + e * ((third - h) / h);
+    else
+      rr = m2, gg = m1 + h * e / (third - h);
   } else if (3.0f * h >= 2.0f) {
     gg = m1;
-    if (6.0f * h > 5.0f) rr = m2, bb = m1 + e * ((1.0f - h) / (h - twoThirds));
-    else bb = m2, rr = m1 + e * ((h - twoThirds) / (1.0f - h));
+    if (6.0f * h > 5.0f)
+      rr = m2, bb = m1 + e * ((1.0f - h) / (h - twoThirds));
+    else
+      bb = m2, rr = m1 + e * ((h - twoThirds) / (1.0f - h));
   } else {
     rr = m1;
-    if (2.0f * h > 1.0f) bb = m2, gg = m1 + e * ((twoThirds - h) / (h - third));
-    else gg = m2, bb = m1 + e * ((h - third) / (twoThirds - h));
+    if (2.0f * h > 1.0f)
+      bb = m2, gg = m1 + e * ((twoThirds - h) / (h - third));
+    else
+      gg = m2, bb = m1 + e * ((h - third) / (twoThirds - h));
   }
   Pixel out = in;
   if (k.flags[0]) out.Red = Round(rr);
@@ -108,11 +117,12 @@ TEST(HueSaturationModel, EveryPixelFollowsTheDefinition) {
   auto noise = MakeNoise(67, 9, 21);
   // Greys, primaries, ties between channels and the ends of the range as well.
   auto special = MakeImage(23, 1, [](int32_t x, int32_t) {
-    const Pixel pixels[] = {Rgb(0, 0, 0), Rgb(65535, 65535, 65535), Rgb(65535, 0, 0),
-                            Rgb(0, 65535, 0), Rgb(0, 0, 65535), Rgb(65535, 65535, 0),
-                            Rgb(0, 65535, 65535), Rgb(65535, 0, 65535), Rgb(100, 100, 200),
-                            Rgb(200, 100, 100), Rgb(100, 200, 100), Rgb(32768, 32768, 32767),
-                            Rgb(1, 0, 0), Rgb(65535, 65534, 65534), Rgb(12345, 23456, 34567)};
+    const Pixel pixels[] = {
+        Rgb(0, 0, 0),         Rgb(65535, 65535, 65535), Rgb(65535, 0, 0),
+        Rgb(0, 65535, 0),     Rgb(0, 0, 65535),         Rgb(65535, 65535, 0),
+        Rgb(0, 65535, 65535), Rgb(65535, 0, 65535),     Rgb(100, 100, 200),
+        Rgb(200, 100, 100),   Rgb(100, 200, 100),       Rgb(32768, 32768, 32767),
+        Rgb(1, 0, 0),         Rgb(65535, 65534, 65534), Rgb(12345, 23456, 34567)};
     return pixels[x % 15];
   });
   for (const auto& k : cases)
@@ -155,8 +165,7 @@ TEST(HueSaturationHue, TurningByAHalfSwapsPrimariesIntoTheirComplements) {
   tool->Set("sHue", 0.5);
   for (const auto& c : cases) {
     const Pixel got = RunOne(*tool, c.in);
-    EXPECT_EQ(Show(got), Show(Rgb(c.out.Red, c.out.Green, c.out.Blue, c.in.Alpha)))
-        << Show(c.in);
+    EXPECT_EQ(Show(got), Show(Rgb(c.out.Red, c.out.Green, c.out.Blue, c.in.Alpha))) << Show(c.in);
   }
 }
 

@@ -76,8 +76,8 @@ TEST(ReplaceColorSelection, DefaultsCopyAndSelectionAlphaShowsTheWeight) {
   // Around the white source colour only near-white pixels are selected; "Selection" puts the
   // weight into alpha even with no correction, and leaves the colour channels as they were.
   tool->Set("SeAl", 1);
-  auto weights = RunPixels(*tool, {Rgb(65535, 65535, 65535, 7), Rgb(0, 0, 0, 7),
-                             Rgb(60000, 65535, 62000, 7)});
+  auto weights =
+      RunPixels(*tool, {Rgb(65535, 65535, 65535, 7), Rgb(0, 0, 0, 7), Rgb(60000, 65535, 62000, 7)});
   EXPECT_EQ(Show(weights[0]), Show(Rgb(65535, 65535, 65535, 65535)));
   EXPECT_EQ(Show(weights[1]), Show(Rgb(0, 0, 0, 0)));
   EXPECT_EQ(Show(weights[2]), Show(Rgb(60000, 65535, 62000, 65535)));
@@ -95,10 +95,10 @@ TEST(ReplaceColorSelection, SoftRampsAndHardEdges) {
     Pixel pixel;
     int32_t weight;
   } cases[] = {
-      {Rgb(32767, in, in), 65535},          // the source colour itself
-      {Rgb(26213 - 500, in, in), 32767},    // half way into the ramp below L1: 0.5
-      {Rgb(39320 + 250, in, in), 49151},    // a quarter into the ramp above H1: 0.75
-      {Rgb(26213 - 1000, in, in), 0},       // at the ramp's foot
+      {Rgb(32767, in, in), 65535},        // the source colour itself
+      {Rgb(26213 - 500, in, in), 32767},  // half way into the ramp below L1: 0.5
+      {Rgb(39320 + 250, in, in), 49151},  // a quarter into the ramp above H1: 0.75
+      {Rgb(26213 - 1000, in, in), 0},     // at the ramp's foot
       {Rgb(26213 - 1001, in, in), 0},
       {Rgb(in, 26213 - 500, 39320 + 500), 16383},  // 0.5 × 0.5 over two channels
       {Rgb(26213, 39320, in), 65535},              // at the bounds: inside
@@ -109,8 +109,8 @@ TEST(ReplaceColorSelection, SoftRampsAndHardEdges) {
   }
   // Softness 0: a hard edge; values at the bounds are selected, one step out is not.
   tool->Set("SeSo", 0.0);
-  const auto hard = RunPixels(*tool, {Rgb(26213, in, in), Rgb(26212, in, in), Rgb(39320, in, in),
-                                Rgb(39321, in, in)});
+  const auto hard = RunPixels(
+      *tool, {Rgb(26213, in, in), Rgb(26212, in, in), Rgb(39320, in, in), Rgb(39321, in, in)});
   EXPECT_EQ(hard[0].Alpha, 65535);
   EXPECT_EQ(hard[1].Alpha, 0);
   EXPECT_EQ(hard[2].Alpha, 65535);
@@ -432,8 +432,7 @@ TEST(ReplaceColorChanges, TypeShowsTheRangeControlsOrTheRanges) {
   const char* aroundOnly[] = {"SeLR", "SeRR"};
   auto check = [&](bool freeRange, bool perChannelRanges, const char* when) {
     for (const char* id : freeOnly) EXPECT_EQ(tool->In(id).Visible(), freeRange) << when << id;
-    for (const char* id : aroundOnly)
-      EXPECT_EQ(tool->In(id).Visible(), !freeRange) << when << id;
+    for (const char* id : aroundOnly) EXPECT_EQ(tool->In(id).Visible(), !freeRange) << when << id;
     for (const char* id : {"SeGR", "SeBR"})
       EXPECT_EQ(tool->In(id).Visible(), perChannelRanges) << when << id;
     EXPECT_TRUE(tool->In("SeFb").Visible()) << when;
@@ -476,7 +475,7 @@ TEST(ReplaceColorChanges, ColourSpaceRelabelsEveryChannelInput) {
     double code;
     const char* names[3];
   } spaces[] = {
-      {7, {"L", "A", "B"}}, {1, {"H", "L", "S"}}, {8, {"H", "L", "S"}},  // 8 changes nothing
+      {7, {"L", "A", "B"}},  {1, {"H", "L", "S"}},   {8, {"H", "L", "S"}},  // 8 changes nothing
       {-1, {"H", "L", "S"}}, {5.9, {"H", "S", "V"}}, {0, {"Red", "Green", "Blue"}},
   };
   const char* boxes[] = {kBoxes[0], kBoxes[1], kBoxes[2]};

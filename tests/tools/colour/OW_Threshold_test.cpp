@@ -52,8 +52,10 @@ int32_t Reference(int32_t v, float threshold, float softness, float repeat, bool
     end = float(r == 0.0 && repeat > 0.0f ? 1.0 : r);
   }
   double out;
-  if (x <= double(threshold) - double(half)) out = 0.0;
-  else if (x >= double(threshold) + double(half)) out = end;
+  if (x <= double(threshold) - double(half))
+    out = 0.0;
+  else if (x >= double(threshold) + double(half))
+    out = end;
   else {
     const double m = double(repeat) * ((double(half) + (x - double(threshold))) / double(softness));
     const double b = std::fmod(m, pingPong ? 2.0 : 1.0);
@@ -79,13 +81,11 @@ TEST(ThresholdRamps, EndValuesAboveTheBand) {
     double pingPong;
     int32_t white;
   } cases[] = {
-      {1.0, 1, 65535},  // ping-pong: fmod(1, 2) = 1
-      {2.0, 1, 0},      // ping-pong: back down after two ramps
-      {1.5, 1, 32767},  // 2 - 1.5 = 0.5
-      {0.5, 1, 32767},
-      {2.0, 0, 65535},  // a whole positive repeat ends at 1
-      {1.25, 0, 16383},
-      {0.0, 0, 0},  // repeat 0 ends at 0
+      {1.0, 1, 65535},                    // ping-pong: fmod(1, 2) = 1
+      {2.0, 1, 0},                        // ping-pong: back down after two ramps
+      {1.5, 1, 32767},                    // 2 - 1.5 = 0.5
+      {0.5, 1, 32767},  {2.0, 0, 65535},  // a whole positive repeat ends at 1
+      {1.25, 0, 16383}, {0.0, 0, 0},      // repeat 0 ends at 0
       {0.0, 1, 0},
   };
   for (const auto& c : cases) {
@@ -105,8 +105,8 @@ TEST(ThresholdRamps, DefaultsClipAtHalfLightness) {
   // Lightness is (min + max) / 2 with the remainder dropped: (0 + 65535) / 2 = 32767 is not
   // above the threshold, (2 + 65535) / 2 = 32768 is. Pixels are blue, green, red, alpha.
   auto source = MakeImage(4, 1, [](int32_t x, int32_t) {
-    const Pixel pixels[] = {{32767, 32767, 32767, 9}, {32768, 32768, 32768, 9},
-                            {0, 65535, 3, 9}, {2, 65535, 40000, 9}};
+    const Pixel pixels[] = {
+        {32767, 32767, 32767, 9}, {32768, 32768, 32768, 9}, {0, 65535, 3, 9}, {2, 65535, 40000, 9}};
     return pixels[x];
   });
   tool->SetImage("Image", source);
@@ -140,8 +140,7 @@ TEST(ThresholdRamps, SawToothAndPingPongAcrossTheWholeRange) {
   saw->Set("RePR", 0.0);
   saw->SetImage("Image", GreyRow({0, 16384, 32767, 32768, 49151, 65535}));
   // Rises to the top at the middle, falls to 0 and rises again; the end value is 1.
-  EXPECT_EQ(RedChannel(*saw->RunImage()),
-            (std::vector<int32_t>{0, 32768, 65534, 0, 32767, 65535}));
+  EXPECT_EQ(RedChannel(*saw->RunImage()), (std::vector<int32_t>{0, 32768, 65534, 0, 32767, 65535}));
 
   auto triangle = NewThreshold();
   triangle->Set("SoRe", 1.0);
@@ -181,8 +180,8 @@ TEST(ThresholdRamps, EveryChannelValueMatchesTheDefinition) {
       if (p.Red != want || p.Alpha != want) {
         ++mismatches;
         ADD_FAILURE() << "value " << v << ": " << p.Red << "/" << p.Alpha << " want " << want
-                      << " (threshold " << c.threshold << " softness " << c.softness
-                      << " repeat " << c.repeat << ")";
+                      << " (threshold " << c.threshold << " softness " << c.softness << " repeat "
+                      << c.repeat << ")";
       }
     }
   }
@@ -213,7 +212,7 @@ TEST(ThresholdChannels, TheTestedValueFollowsTheChannelChoice) {
       {5, 65535, 0, 65535, 0},          // each channel by itself
       {4.6, 65535, 0, 65535, 0},        // rounds to 5
       {4.4, 65535, 65535, 65535, 65535},
-      {0.5, 0, 0, 0, 0},  // rounds to 1 (green)
+      {0.5, 0, 0, 0, 0},                 // rounds to 1 (green)
       {-1, 65535, 65535, 65535, 65535},  // any other value tests the lightness
       {9, 65535, 65535, 65535, 65535},
   };
@@ -350,14 +349,14 @@ TEST(ThresholdDeclarations, InputsInOrderWithTheirDefaultsAndRanges) {
       {"Alpha", "0x68436cc1", CTRL_CheckBox, 1, kNone, kNone, kNone, true, false},
       {"Channel", "ThCh", CTRL_ComboBox, 4, kNone, kNone, kNone, true, false},
       {"Invert", "Inve", CTRL_CheckBox, 0, kNone, kNone, kNone, true, false},
-      {"Lock threshold for all color channels", "ThLo", CTRL_CheckBox, 1, kNone, kNone, kNone,
-       true, true},
+      {"Lock threshold for all color channels", "ThLo", CTRL_CheckBox, 1, kNone, kNone, kNone, true,
+       true},
       {"Threshold", "ThRe", CTRL_Slider, 0.5, 0, 1, kNone, true, false},
       {"Threshold Green", "ThGr", CTRL_Slider, 0.5, 0, 1, kNone, false, false},
       {"Threshold Blue", "ThBl", CTRL_Slider, 0.5, 0, 1, kNone, false, false},
       {"Threshold Alpha", "ThAl", CTRL_Slider, 0.5, 0, 1, kNone, false, false},
-      {"Lock Softness for all color channels", "SoLo", CTRL_CheckBox, 1, kNone, kNone, kNone,
-       true, true},
+      {"Lock Softness for all color channels", "SoLo", CTRL_CheckBox, 1, kNone, kNone, kNone, true,
+       true},
       {"Softness", "SoRe", CTRL_Slider, 0, kNone, 1, 0, true, false},
       {"Softness Green", "SoGr", CTRL_Slider, 0, kNone, 1, 0, false, false},
       {"Softness Blue", "SoBl", CTRL_Slider, 0, kNone, 1, 0, false, false},
@@ -392,9 +391,8 @@ TEST(ThresholdDeclarations, InputsInOrderWithTheirDefaultsAndRanges) {
     EXPECT_EQ(in.Declaration().GetLong(INP_Reacts, 0), e.reacts ? 1 : 0) << e.name;
     EXPECT_EQ(in.Declaration().GetLong(INP_ReactsToo, 0), e.reacts ? 1 : 0) << e.name;
   }
-  EXPECT_EQ(inputs[5]->Items(),
-            (std::vector<std::string>{"Red", "Green", "Blue", "Alpha", "Luminance",
-                                      "Each color its own"}));
+  EXPECT_EQ(inputs[5]->Items(), (std::vector<std::string>{"Red", "Green", "Blue", "Alpha",
+                                                          "Luminance", "Each color its own"}));
   EXPECT_EQ(inputs[1]->Declaration().GetLong(INP_Width, 0), 4);
   EXPECT_EQ(inputs.back()->Declaration().GetLong(INP_MainImage, 0), -1);
   ASSERT_EQ(tool->Op().Outputs().size(), 1u);
@@ -419,8 +417,8 @@ TEST(ThresholdChanges, LockBoxesCaptionTheFirstControlAndShowTheOthers) {
   const struct {
     double value;
     bool locked;
-  } values[] = {{0, false}, {1, true}, {0.5, true}, {0.49, false}, {2, true}, {0, false},
-                 {NAN, true}};  // not a number counts as the default, locked
+  } values[] = {{0, false}, {1, true},  {0.5, true}, {0.49, false},
+                {2, true},  {0, false}, {NAN, true}};  // not a number counts as the default, locked
   for (const auto& g : groups) {
     auto tool = NewThreshold();
     for (const auto& v : values) {
@@ -435,9 +433,11 @@ TEST(ThresholdChanges, LockBoxesCaptionTheFirstControlAndShowTheOthers) {
         EXPECT_EQ(tool->In(id).Visible(), !v.locked) << g.lock << " = " << v.value << " " << id;
     }
     // The other groups are untouched.
-    for (const char* other : {"ThGr", "SoGr", "ReGr"})
-      if (std::string(other).substr(0, 2) != std::string(g.lock).substr(0, 2))
+    for (const char* other : {"ThGr", "SoGr", "ReGr"}) {
+      if (std::string(other).substr(0, 2) != std::string(g.lock).substr(0, 2)) {
         EXPECT_FALSE(tool->In(other).Visible()) << g.lock << " " << other;
+      }
+    }
   }
 }
 

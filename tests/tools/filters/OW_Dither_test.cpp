@@ -114,11 +114,10 @@ TEST(DitherQuantiser, LevelsRepeatThroughTheLowBits) {
   const struct {
     int32_t bits, value, expected;
   } cases[] = {
-      {8, 1000, 771},      // level 3 × 257
-      {8, 65535, 65535},   {8, 255, 0},         {8, 256, 257},
-      {1, 32767, 0},       {1, 32768, 65535},   {1, 65535, 65535}, {1, 1, 0},
-      {2, 16383, 0},       {2, 16384, 21845},   {2, 32768, 43690}, {2, 49152, 65535},
-      {4, 4096, 4369},     {16, 12345, 12345},  {15, 12345, 12344}, {3, 65535, 65535},
+      {8, 1000, 771},  // level 3 × 257
+      {8, 65535, 65535}, {8, 255, 0},     {8, 256, 257},      {1, 32767, 0},      {1, 32768, 65535},
+      {1, 65535, 65535}, {1, 1, 0},       {2, 16383, 0},      {2, 16384, 21845},  {2, 32768, 43690},
+      {2, 49152, 65535}, {4, 4096, 4369}, {16, 12345, 12345}, {15, 12345, 12344}, {3, 65535, 65535},
   };
   for (const auto& c : cases) {
     auto tool = NewDither(kNone, c.bits);
@@ -156,9 +155,9 @@ TEST(DitherQuantiser, BitsAndMatrixSizesOutsideTheirRangeAreHeldToIt) {
     double bits, matrix;
     double equalBits, equalMatrix;
   } cases[] = {
-      {kNone, 0, 4, 1, 4},       {kNone, -7, 4, 1, 4},      {kNone, 17, 4, 16, 4},
-      {kNone, 1e9, 4, 16, 4},    {kFloyd, 0, 4, 1, 4},      {kOrdered, 2, 2, 2, 3},
-      {kOrdered, 2, -1, 2, 3},   {kOrdered, 2, 6, 2, 5},    {kOrdered, 2, 100, 2, 5},
+      {kNone, 0, 4, 1, 4},        {kNone, -7, 4, 1, 4},   {kNone, 17, 4, 16, 4},
+      {kNone, 1e9, 4, 16, 4},     {kFloyd, 0, 4, 1, 4},   {kOrdered, 2, 2, 2, 3},
+      {kOrdered, 2, -1, 2, 3},    {kOrdered, 2, 6, 2, 5}, {kOrdered, 2, 100, 2, 5},
       {kOrdered, 3.9, 4.9, 3, 4},
   };
   for (const auto& c : cases) {
@@ -243,8 +242,8 @@ TEST(DitherOrdered, ExactLevelsStayEverywhere) {
 
 TEST(DitherErrors, SimpleErrorCarriesAlongTheRowOnly) {
   auto source = MakeNoise(41, 13, 7);
-  for (const auto& [bits, k] : {std::pair{1, 1.0f}, std::pair{3, 0.6f}, std::pair{8, 5.0f},
-                                std::pair{5, -0.75f}}) {
+  for (const auto& [bits, k] :
+       {std::pair{1, 1.0f}, std::pair{3, 0.6f}, std::pair{8, 5.0f}, std::pair{5, -0.75f}}) {
     auto tool = NewDither(kSimple, bits);
     tool->Set("sFac", double(k));
     tool->SetImage("Image", source);
@@ -275,8 +274,8 @@ TEST(DitherErrors, GrowingErrorsOnLongRowsStayDefined) {
 TEST(DitherErrors, FloydSteinbergMatchesItsDefinitionAtEveryWidth) {
   for (int32_t width : {1, 2, 3, 64}) {
     auto source = MakeNoise(width, 17, uint32_t(width));
-    for (const auto& [bits, k] : {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f},
-                                  std::pair{4, 3.5f}}) {
+    for (const auto& [bits, k] :
+         {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f}, std::pair{4, 3.5f}}) {
       auto tool = NewDither(kFloyd, bits);
       tool->Set("sFac", double(k));
       tool->SetImage("Image", source);
@@ -432,7 +431,7 @@ TEST(DitherChanges, TheMethodShowsItsControls) {
   const struct {
     double method;
     bool matrix, multiplier;
-  } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, false, true},
+  } cases[] = {{0, false, false},  {1, true, false}, {2, false, true},   {3, false, true},
                {1.5, true, false}, {9, false, true}, {-1, false, false}, {NAN, false, true}};
   for (const auto& c : cases) {
     tool.Set("cMet", c.method);
@@ -447,8 +446,8 @@ TEST(DitherChanges, TheColourSpaceRelabelsTheChannelSwitches) {
   const struct {
     double code;
     const char* names[3];
-  } cases[] = {{7, {"L", "A", "B"}},   {8, {"L", "A", "B"}}, {-1, {"L", "A", "B"}},
-               {3, {"Y", "I", "Q"}},   {4.7, {"C", "M", "Y"}}, {6, {"X", "Y", "Z"}},
+  } cases[] = {{7, {"L", "A", "B"}},         {8, {"L", "A", "B"}},   {-1, {"L", "A", "B"}},
+               {3, {"Y", "I", "Q"}},         {4.7, {"C", "M", "Y"}}, {6, {"X", "Y", "Z"}},
                {0, {"Red", "Green", "Blue"}}};
   for (const auto& c : cases) {
     tool.Set("cSpa", c.code);

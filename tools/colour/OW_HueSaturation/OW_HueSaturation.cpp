@@ -11,9 +11,12 @@
 
 namespace {
 
-constexpr fw::ToolIdentity kIdentity{
-    "OW_HueSaturation", "Hue/Saturation", "HSL",
-    "A simple color correcting tool, operating in HLS color space", 0x802a000a, 8001};
+constexpr fw::ToolIdentity kIdentity{"OW_HueSaturation",
+                                     "Hue/Saturation",
+                                     "HSL",
+                                     "A simple color correcting tool, operating in HLS color space",
+                                     0x802a000a,
+                                     8001};
 
 constexpr float kUnit = 1.0f / 65535.0f;
 constexpr float kThird = 1.0f / 3.0f;
@@ -102,12 +105,15 @@ namespace lanes {
 
 using V = __m128;
 inline V Set(float v) { return _mm_set1_ps(v); }
-inline V Pick(V mask, V yes, V no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+inline V Pick(V mask, V yes, V no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
 // max and min as std::max and std::min give them for the non-negative values met here.
 inline V Max(V a, V b) { return Pick(_mm_cmplt_ps(a, b), b, a); }
 inline V Min(V a, V b) { return Pick(_mm_cmplt_ps(b, a), b, a); }
 inline V Unit(V v) {
-  return Pick(_mm_cmplt_ps(v, Set(0.0f)), Set(0.0f), Pick(_mm_cmpgt_ps(v, Set(1.0f)), Set(1.0f), v));
+  return Pick(_mm_cmplt_ps(v, Set(0.0f)), Set(0.0f),
+              Pick(_mm_cmpgt_ps(v, Set(1.0f)), Set(1.0f), v));
 }
 inline V Multiply(V value, float m) {
   return m <= 0.0f ? _mm_mul_ps(Set(m + 1.0f), value)
@@ -126,8 +132,7 @@ struct Settings {
 };
 
 // red, green, blue in 0..1 in, the three results (not yet rounded) out.
-inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen,
-                   V& outBlue) {
+inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen, V& outBlue) {
   // ToHLS.
   const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
   const V sum = _mm_add_ps(mx, mn);
@@ -173,23 +178,20 @@ inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outG
   const V caseC = _mm_and_ps(last, lastUpper), caseD = _mm_andnot_ps(lastUpper, last);
   const V caseE = _mm_and_ps(middle, middleUpper), caseF = _mm_andnot_ps(middleUpper, middle);
   const V p = Pick(caseA, _mm_sub_ps(third, h),
-              Pick(caseB, h,
-              Pick(caseC, _mm_sub_ps(one, h),
-              Pick(caseD, _mm_sub_ps(h, twoThirds),
-              Pick(caseE, _mm_sub_ps(twoThirds, h), _mm_sub_ps(h, third))))));
+                   Pick(caseB, h,
+                        Pick(caseC, _mm_sub_ps(one, h),
+                             Pick(caseD, _mm_sub_ps(h, twoThirds),
+                                  Pick(caseE, _mm_sub_ps(twoThirds, h), _mm_sub_ps(h, third))))));
   const V q = Pick(caseA, h,
-              Pick(caseB, _mm_sub_ps(third, h),
-              Pick(caseC, _mm_sub_ps(h, twoThirds),
-              Pick(caseD, _mm_sub_ps(one, h),
-              Pick(caseE, _mm_sub_ps(h, third), _mm_sub_ps(twoThirds, h))))));
+                   Pick(caseB, _mm_sub_ps(third, h),
+                        Pick(caseC, _mm_sub_ps(h, twoThirds),
+                             Pick(caseD, _mm_sub_ps(one, h),
+                                  Pick(caseE, _mm_sub_ps(h, third), _mm_sub_ps(twoThirds, h))))));
   const V between = Pick(caseB, _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q)),
                          _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q))));
-  outRed = Pick(_mm_or_ps(caseA, caseD), between,
-                Pick(_mm_or_ps(caseB, caseC), m2, m1));
-  outGreen = Pick(_mm_or_ps(caseB, caseE), between,
-                  Pick(_mm_or_ps(caseA, caseF), m2, m1));
-  outBlue = Pick(_mm_or_ps(caseC, caseF), between,
-                 Pick(_mm_or_ps(caseD, caseE), m2, m1));
+  outRed = Pick(_mm_or_ps(caseA, caseD), between, Pick(_mm_or_ps(caseB, caseC), m2, m1));
+  outGreen = Pick(_mm_or_ps(caseB, caseE), between, Pick(_mm_or_ps(caseA, caseF), m2, m1));
+  outBlue = Pick(_mm_or_ps(caseC, caseF), between, Pick(_mm_or_ps(caseD, caseE), m2, m1));
 }
 
 }  // namespace lanes
@@ -207,8 +209,8 @@ class OW_HueSaturation : public ThreadedOperator {
     m_saturationAdd = Slider("Saturation Add", FourCC("sSat"));
     m_lightnessMultiply = Slider("Lightness Multiply", FourCC("sLiM"));
     m_lightnessAdd = Slider("Lightness Add", FourCC("sLig"));
-    m_colorize = AddInput("Colorize", TYPE_Number, FourCC("cCol"), INP_Control,
-                          long(CTRL_CheckBox), INP_Default, 0.0, INP_Width, 1, TAG_DONE);
+    m_colorize = AddInput("Colorize", TYPE_Number, FourCC("cCol"), INP_Control, long(CTRL_CheckBox),
+                          INP_Default, 0.0, INP_Width, 1, TAG_DONE);
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     fw::ReadTrailer(archive);
@@ -282,8 +284,8 @@ class OW_HueSaturation : public ThreadedOperator {
 #if defined(__SSE2__)
   // The row in groups of four pixels; returns how many pixels it did (the rest go one by one).
   int32_t LanesRow(const uint16_t* in, uint16_t* out, int32_t width) const {
-    const lanes::Settings settings{m_hueShift, m_saturationAddend, m_lightnessAddend,
-                                   m_saturationFactor, m_lightnessFactor, m_colorizeFlag != 0};
+    const lanes::Settings settings{m_hueShift,         m_saturationAddend, m_lightnessAddend,
+                                   m_saturationFactor, m_lightnessFactor,  m_colorizeFlag != 0};
     const fw::ChannelFlags flags = m_flags;
     const __m128 unit = _mm_set1_ps(kUnit);
     const __m128i zero = _mm_setzero_si128();
@@ -308,8 +310,8 @@ class OW_HueSaturation : public ThreadedOperator {
       if (flags.green) green = lanes::Rounded(g);
       if (flags.blue) blue = lanes::Rounded(b);
       if (flags.alpha)
-        alpha = lanes::Rounded(
-            lanes::Unit(_mm_add_ps(unitOf(alpha), _mm_set1_ps(m_lightnessAddend))));
+        alpha =
+            lanes::Rounded(lanes::Unit(_mm_add_ps(unitOf(alpha), _mm_set1_ps(m_lightnessAddend))));
       // Back to pixels: b, g, r, a of each.
       t0 = _mm_unpacklo_epi32(blue, green), t1 = _mm_unpacklo_epi32(red, alpha);
       t2 = _mm_unpackhi_epi32(blue, green), t3 = _mm_unpackhi_epi32(red, alpha);

@@ -12,8 +12,12 @@
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
-    "OW_ReplaceColor", "Replace Color", "Rpl",
-    "This color correcting tool replaces a certain color range with another", 0x802a000c, 20000};
+    "OW_ReplaceColor",
+    "Replace Color",
+    "Rpl",
+    "This color correcting tool replaces a certain color range with another",
+    0x802a000c,
+    20000};
 
 // The selection of one channel of the chosen space. Bounds are 64-bit: ranges and softness
 // typed far outside the sliders make them overflow 32 bits, and the sums below stay exact.
@@ -36,18 +40,17 @@ class OW_ReplaceColor : public ThreadedOperator {
       : ThreadedOperator(registry, archive, tags) {
     fw::DeclareIdentityHeader(*this);
     AddControlPage("Correction", TAG_DONE);
-    m_space = AddInput("Color space", TYPE_Number, FourCC("CoSp"), INP_Control,
-                       long(CTRL_ComboBox), INP_Item, fw::kSpaceItems[0], INP_Item,
-                       fw::kSpaceItems[1], INP_Item, fw::kSpaceItems[2], INP_Item,
-                       fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4], INP_Item,
-                       fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
-                       fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1,
-                       TAG_DONE);
+    m_space =
+        AddInput("Color space", TYPE_Number, FourCC("CoSp"), INP_Control, long(CTRL_ComboBox),
+                 INP_Item, fw::kSpaceItems[0], INP_Item, fw::kSpaceItems[1], INP_Item,
+                 fw::kSpaceItems[2], INP_Item, fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4],
+                 INP_Item, fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
+                 fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
     m_channels = fw::DeclareChannelBoxes(*this);
     // Only the first correction is unlimited; the others stop at 1.
-    m_correction[0] = AddInput("Red Correction", TYPE_Number, FourCC("CoRe"), INP_Control,
-                               long(CTRL_Slider), INP_Default, 0.0, INP_ShownMin, -1.0,
-                               INP_ShownMax, 1.0, TAG_DONE);
+    m_correction[0] =
+        AddInput("Red Correction", TYPE_Number, FourCC("CoRe"), INP_Control, long(CTRL_Slider),
+                 INP_Default, 0.0, INP_ShownMin, -1.0, INP_ShownMax, 1.0, TAG_DONE);
     m_correction[1] = Correction("Green Correction", FourCC("CoGr"));
     m_correction[2] = Correction("Blue Correction", FourCC("CoBl"));
     m_correction[3] = Correction("Alpha Correction", FourCC("CoAl"));
@@ -71,36 +74,37 @@ class OW_ReplaceColor : public ThreadedOperator {
                                 {FourCC("SeBL"), FourCC("SeBH"), FourCC("SeBR"), FourCC("SeBS")}};
     for (int i = 0; i < 3; ++i) {
       const long group = 10 + i;
-      m_low[i] = AddInput(names[i][0], TYPE_Number, ids[i][0], INP_Control,
-                          long(CTRL_Range), INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax,
-                          1.0, INP_Group, group, INP_Member, 0, TAG_DONE);
-      m_high[i] = AddInput("high", TYPE_Number, ids[i][1], INP_Control, long(CTRL_Range),
-                           INP_Default, 1.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group,
-                           group, INP_Member, 1, TAG_DONE);
-      m_range[i] = AddInput(names[i][1], TYPE_Number, ids[i][2], INP_Control,
-                            long(CTRL_Slider), INP_Default, 0.1, INP_ShownMin, 0.0,
-                            INP_ShownMax, 1.0, TAG_DONE);
+      m_low[i] = AddInput(names[i][0], TYPE_Number, ids[i][0], INP_Control, long(CTRL_Range),
+                          INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group, group,
+                          INP_Member, 0, TAG_DONE);
+      m_high[i] =
+          AddInput("high", TYPE_Number, ids[i][1], INP_Control, long(CTRL_Range), INP_Default, 1.0,
+                   INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group, group, INP_Member, 1, TAG_DONE);
+      m_range[i] = AddInput(names[i][1], TYPE_Number, ids[i][2], INP_Control, long(CTRL_Slider),
+                            INP_Default, 0.1, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
       m_softness[i] = Softness(names[i][2], ids[i][3]);
     }
     m_commonSoftness = Softness("Softness", FourCC("SeSo"));
     m_invert = AddInput("Invert selection", TYPE_Number, FourCC("SeIn"), INP_Control,
                         long(CTRL_CheckBox), INP_Default, 0.0, TAG_DONE);
-    m_alphaOutput = AddInput("Alpha output", TYPE_Number, FourCC("SeAl"), INP_Control,
-                             long(CTRL_ComboBox), INP_Item, "Processed alpha", INP_Item,
-                             "Selection", INP_Default, 0.0, TAG_DONE);
+    m_alphaOutput =
+        AddInput("Alpha output", TYPE_Number, FourCC("SeAl"), INP_Control, long(CTRL_ComboBox),
+                 INP_Item, "Processed alpha", INP_Item, "Selection", INP_Default, 0.0, TAG_DONE);
     m_aroundButton = Button("Set selection around source color", FourCC("SeSb"));
-    m_width = AddInput("Selection width on setting with button above", TYPE_Number,
-                       FourCC("SeWi"), INP_Control, long(CTRL_Slider), INP_Default, 0.1,
-                       INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_LimitMax, 0.5, INP_Reacts, 1,
-                       INP_ReactsToo, 1, TAG_DONE);
+    m_width =
+        AddInput("Selection width on setting with button above", TYPE_Number, FourCC("SeWi"),
+                 INP_Control, long(CTRL_Slider), INP_Default, 0.1, INP_ShownMin, 0.0, INP_ShownMax,
+                 1.0, INP_LimitMax, 0.5, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
     m_fullButton = Button("Set selection to full range", FourCC("SeFb"));
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
 
-    m_rangeGroup = {m_rangeLock, {{m_range[0], "Range", m_captions[kRangeCaption]}},
-                    {m_range[1], m_range[2]}, {}};
-    m_softnessGroup = {m_softnessLock, {}, {m_softness[0], m_softness[1], m_softness[2]},
-                       {m_commonSoftness}};
+    m_rangeGroup = {m_rangeLock,
+                    {{m_range[0], "Range", m_captions[kRangeCaption]}},
+                    {m_range[1], m_range[2]},
+                    {}};
+    m_softnessGroup = {
+        m_softnessLock, {}, {m_softness[0], m_softness[1], m_softness[2]}, {m_commonSoftness}};
     fw::SelectSpace(m_state, CS_RGB);
     WriteCaptions();
     // Every input is declared shown; bring the panel into the state its start values ask for
@@ -137,8 +141,8 @@ class OW_ReplaceColor : public ThreadedOperator {
         c.low = TruncToInt(double(converted[i]) - 65535.0 * r);
         c.high = TruncToInt(65535.0 * r + double(converted[i]));
       }
-      c.softness = softnessLocked ? commonSoftness
-                                  : UnitToChannel(fw::ReadFinite(m_softness[i], request));
+      c.softness =
+          softnessLocked ? commonSoftness : UnitToChannel(fw::ReadFinite(m_softness[i], request));
       c.wrapLow = (c.low + c.high - 65535) / 2;
       c.wrapHigh = (c.low + c.high + 65535) / 2;
     }
@@ -177,9 +181,12 @@ class OW_ReplaceColor : public ThreadedOperator {
     const int32_t y = int32_t(index);
     const bool cyclic = m_state.cyclic[0];
     switch (m_pass) {
-      case kSelect: return cyclic ? SelectRow<true>(y) : SelectRow<false>(y);
-      case kMix: return MixRow(y);
-      case kFused: return FusedRow(y);
+      case kSelect:
+        return cyclic ? SelectRow<true>(y) : SelectRow<false>(y);
+      case kMix:
+        return MixRow(y);
+      case kFused:
+        return FusedRow(y);
     }
   }
 
@@ -251,10 +258,12 @@ class OW_ReplaceColor : public ThreadedOperator {
       const ChannelSelection& s = m_select[i];
       int64_t v = c[i];
       if (kCyclic && i == 0) {
-        if (v < s.wrapLow) v += 65535;
-        else if (v > s.wrapHigh) v -= 65535;
+        if (v < s.wrapLow)
+          v += 65535;
+        else if (v > s.wrapHigh)
+          v -= 65535;
       }
-      const bool below = v < s.low, above = v > s.high;
+      const bool below = v<s.low, above = v> s.high;
       const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
       // Outside the range d >= 0 needs softness > 0; a quotient by 0 is never taken.
       const float k = float(s.softness);
@@ -284,9 +293,12 @@ class OW_ReplaceColor : public ThreadedOperator {
     o.Red = int32_t((h * uint32_t(o.Red) + g * uint32_t(s.Red)) / 65535u);
     o.Green = int32_t((h * uint32_t(o.Green) + g * uint32_t(s.Green)) / 65535u);
     o.Blue = int32_t((h * uint32_t(o.Blue) + g * uint32_t(s.Blue)) / 65535u);
-    if (m_alphaChoice) o.Alpha = int32_t(h);
-    else if (m_flags.alpha) o.Alpha = int32_t((h * h + g * uint32_t(s.Alpha)) / 65535u);
-    else o.Alpha = s.Alpha;
+    if (m_alphaChoice)
+      o.Alpha = int32_t(h);
+    else if (m_flags.alpha)
+      o.Alpha = int32_t((h * h + g * uint32_t(s.Alpha)) / 65535u);
+    else
+      o.Alpha = s.Alpha;
   }
 
   void Changed(Input* input, double v, double time) {
@@ -400,8 +412,8 @@ class OW_ReplaceColor : public ThreadedOperator {
                      const uint32_t (&ids)[4]) {
     const char* names[4] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
-      TagList tags = TagList::Make(INP_Control, long(CTRL_Colour), INP_Default, 1.0,
-                                   INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
+      TagList tags = TagList::Make(INP_Control, long(CTRL_Colour), INP_Default, 1.0, INP_ShownMin,
+                                   0.0, INP_ShownMax, 1.0, TAG_DONE);
       if (i == 0) tags.SetString(INP_Label, caption, 0);
       tags.Set(INP_Group, group, 0);
       tags.Set(INP_Member, i, 0);

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr fw::ToolIdentity kIdentity{"OW_Threshold", "Threshold", "Thr",
-                                     "Clips the color in reference to the threshold.",
-                                     0x802a000e, 28000};
+constexpr fw::ToolIdentity kIdentity{
+    "OW_Threshold", "Threshold", "Thr", "Clips the color in reference to the threshold.",
+    0x802a000e,     28000};
 
 // "Channel" items; any value outside 0..5 tests the lightness, as item 4 does.
 enum TestedChannel : int32_t {
@@ -86,8 +86,10 @@ struct Ramp {
     int32_t lo = -1, hi = 65536;  // holds(lo) taken true, holds(hi) taken false
     while (hi - lo > 1) {
       const int32_t mid = lo + (hi - lo) / 2;
-      if (holds(mid)) lo = mid;
-      else hi = mid;
+      if (holds(mid))
+        lo = mid;
+      else
+        hi = mid;
     }
     return lo;
   }
@@ -109,10 +111,10 @@ class OW_Threshold : public ThreadedOperator {
       : ThreadedOperator(registry, archive, tags) {
     fw::DeclareIdentityHeader(*this);
     m_channels = fw::DeclareChannelBoxes(*this);
-    m_tested = AddInput("Channel", TYPE_Number, FourCC("ThCh"), INP_Control, long(CTRL_ComboBox),
-                        INP_Item, "Red", INP_Item, "Green", INP_Item, "Blue", INP_Item, "Alpha",
-                        INP_Item, "Luminance", INP_Item, "Each color its own", INP_Default, 4.0,
-                        TAG_DONE);
+    m_tested =
+        AddInput("Channel", TYPE_Number, FourCC("ThCh"), INP_Control, long(CTRL_ComboBox), INP_Item,
+                 "Red", INP_Item, "Green", INP_Item, "Blue", INP_Item, "Alpha", INP_Item,
+                 "Luminance", INP_Item, "Each color its own", INP_Default, 4.0, TAG_DONE);
     m_invert = AddInput("Invert", TYPE_Number, FourCC("Inve"), INP_Control, long(CTRL_CheckBox),
                         INP_Default, 0.0, TAG_DONE);
 
@@ -133,12 +135,11 @@ class OW_Threshold : public ThreadedOperator {
                                     "Softness Alpha"};
     for (int i = 0; i < 4; ++i)
       m_softness[i] = AddInput(softnessNames[i], TYPE_Number, softnessIds[i], INP_Control,
-                               long(CTRL_Slider), INP_Default, 0.0, INP_ShownMin, 0.0,
-                               INP_LimitMax, 1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
+                               long(CTRL_Slider), INP_Default, 0.0, INP_ShownMin, 0.0, INP_LimitMax,
+                               1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
 
     m_repeatLock = LockBox("Lock Repeat for all color channels", FourCC("ReLo"));
-    const uint32_t repeatIds[4] = {FourCC("ReRe"), FourCC("ReGr"), FourCC("ReBl"),
-                                   FourCC("ReAl")};
+    const uint32_t repeatIds[4] = {FourCC("ReRe"), FourCC("ReGr"), FourCC("ReBl"), FourCC("ReAl")};
     const uint32_t pingPongIds[4] = {FourCC("RePR"), FourCC("RePG"), FourCC("RePB"),
                                      FourCC("RePA")};
     const char* repeatNames[4] = {"Repeat", "Repeat Green", "Repeat Blue", "Repeat Alpha"};
@@ -146,11 +147,11 @@ class OW_Threshold : public ThreadedOperator {
                                     "Ping-pong Alpha"};
     for (int i = 0; i < 4; ++i) {
       m_repeat[i] = AddInput(repeatNames[i], TYPE_Number, repeatIds[i], INP_Control,
-                             long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0,
-                             INP_LimitMax, 5.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
-      m_pingPong[i] = AddInput(pingPongNames[i], TYPE_Number, pingPongIds[i], INP_Control,
-                               long(CTRL_CheckBox), INP_Default, 1.0, INP_Visible, i == 0 ? 1 : 0,
-                               TAG_DONE);
+                             long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax,
+                             5.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
+      m_pingPong[i] =
+          AddInput(pingPongNames[i], TYPE_Number, pingPongIds[i], INP_Control, long(CTRL_CheckBox),
+                   INP_Default, 1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
     }
 
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
@@ -228,12 +229,18 @@ class OW_Threshold : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override {
     if (m_pass == kBuildTables) return FillTable(int32_t(index));
     switch (m_choice) {
-      case kTestRed: return Row<kTestRed>(int32_t(index));
-      case kTestGreen: return Row<kTestGreen>(int32_t(index));
-      case kTestBlue: return Row<kTestBlue>(int32_t(index));
-      case kTestAlpha: return Row<kTestAlpha>(int32_t(index));
-      case kTestEach: return Row<kTestEach>(int32_t(index));
-      default: return Row<kTestLuminance>(int32_t(index));
+      case kTestRed:
+        return Row<kTestRed>(int32_t(index));
+      case kTestGreen:
+        return Row<kTestGreen>(int32_t(index));
+      case kTestBlue:
+        return Row<kTestBlue>(int32_t(index));
+      case kTestAlpha:
+        return Row<kTestAlpha>(int32_t(index));
+      case kTestEach:
+        return Row<kTestEach>(int32_t(index));
+      default:
+        return Row<kTestLuminance>(int32_t(index));
     }
   }
 
@@ -253,8 +260,7 @@ class OW_Threshold : public ThreadedOperator {
     const uint16_t* in = m_source->Row(y);
     uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const fw::ChannelFlags flags = m_flags;
-    const uint16_t *red = m_table[0], *green = m_table[1], *blue = m_table[2],
-                   *alpha = m_table[3];
+    const uint16_t *red = m_table[0], *green = m_table[1], *blue = m_table[2], *alpha = m_table[3];
     Pixel p;
     for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
       Image::ReadPixel(in, p);
@@ -263,11 +269,16 @@ class OW_Threshold : public ThreadedOperator {
         tr = p.Red, tg = p.Green, tb = p.Blue, ta = p.Alpha;
       } else {
         int32_t v;
-        if constexpr (kTested == kTestRed) v = p.Red;
-        else if constexpr (kTested == kTestGreen) v = p.Green;
-        else if constexpr (kTested == kTestBlue) v = p.Blue;
-        else if constexpr (kTested == kTestAlpha) v = p.Alpha;
-        else v = (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
+        if constexpr (kTested == kTestRed)
+          v = p.Red;
+        else if constexpr (kTested == kTestGreen)
+          v = p.Green;
+        else if constexpr (kTested == kTestBlue)
+          v = p.Blue;
+        else if constexpr (kTested == kTestAlpha)
+          v = p.Alpha;
+        else
+          v = (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
         tr = tg = tb = ta = v;
       }
       if (flags.red) p.Red = red[tr];

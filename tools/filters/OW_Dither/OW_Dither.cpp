@@ -13,10 +13,13 @@
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
-    "OW_Dither", "Dither", "Dtr",
+    "OW_Dither",
+    "Dither",
+    "Dtr",
     "This dither tool reduces the number of bits for each color channel and creates a 'logical "
     "noise' doing it",
-    0x802a0020, 9000};
+    0x802a0020,
+    9000};
 
 enum Method : int32_t { kNone = 0, kOrdered = 1, kSimpleError = 2, kFloydSteinberg = 3 };
 
@@ -102,8 +105,10 @@ inline int32_t ClampChannel(int64_t v) { return int32_t(v < 0 ? 0 : (v > 65535 ?
 // bound is never reached and need not be tested. `kContained` marks that case.
 template <bool kContained>
 inline int64_t Bounded(int64_t a) {
-  if constexpr (kContained) return a;
-  else return std::clamp(a, -kErrorBound, kErrorBound);
+  if constexpr (kContained)
+    return a;
+  else
+    return std::clamp(a, -kErrorBound, kErrorBound);
 }
 
 // The bounds the tool holds its whole-number inputs to: the quantiser needs at least one bit
@@ -112,7 +117,9 @@ inline int64_t Bounded(int64_t a) {
 constexpr int32_t kMinBits = 1, kMaxBits = 16, kMinMatrix = 3, kMaxMatrix = 5;
 constexpr float kMaxMultiplier = 5.0f;
 
-int32_t MethodOf(double value) { return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg)); }
+int32_t MethodOf(double value) {
+  return std::clamp(TruncToInt(value), int32_t(kNone), int32_t(kFloydSteinberg));
+}
 
 // What ordered dithering does with one channel value v: its two neighbouring levels, and the
 // cells that take the upper one, those whose matrix entry m has (hi - lo) × m <= (v - lo) × n²,
@@ -129,28 +136,26 @@ class OW_Dither : public ThreadedOperator {
   OW_Dither(Registry* registry, CArchive* archive, TagList* tags)
       : ThreadedOperator(registry, archive, tags) {
     fw::DeclareIdentityHeader(*this);
-    m_space = AddInput("Color space", TYPE_Number, FourCC("cSpa"), INP_Control,
-                       long(CTRL_ComboBox), INP_Item, fw::kSpaceItems[0], INP_Item,
-                       fw::kSpaceItems[1], INP_Item, fw::kSpaceItems[2], INP_Item,
-                       fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4], INP_Item,
-                       fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
-                       fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1,
-                       TAG_DONE);
+    m_space =
+        AddInput("Color space", TYPE_Number, FourCC("cSpa"), INP_Control, long(CTRL_ComboBox),
+                 INP_Item, fw::kSpaceItems[0], INP_Item, fw::kSpaceItems[1], INP_Item,
+                 fw::kSpaceItems[2], INP_Item, fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4],
+                 INP_Item, fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
+                 fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
     m_channels = fw::DeclareChannelBoxes(*this);
     m_bits = AddInput("Output bits for each channel", TYPE_Number, FourCC("sBit"), INP_Control,
-                      long(CTRL_Slider), INP_Default, 8.0, INP_ShownMin, 1.0, INP_ShownMax,
-                      16.0, INP_Integer, 1, INP_Steps, 17, TAG_DONE);
-    m_method = AddInput("Dither method", TYPE_Number, FourCC("cMet"), INP_Control,
-                        long(CTRL_ComboBox), INP_Item, "None", INP_Item, "Ordered dithering",
-                        INP_Item, "Simple error distribution", INP_Item,
-                        "Floyd & Steinberg dithering", INP_Default, 3.0, INP_Reacts, 1,
-                        INP_ReactsToo, 1, TAG_DONE);
-    m_matrix = AddInput("Matrix size", TYPE_Number, FourCC("sMet"), INP_Control,
-                        long(CTRL_Slider), INP_Default, 4.0, INP_ShownMin, 3.0, INP_ShownMax, 5.0,
-                        INP_Integer, 1, INP_Steps, 3, TAG_DONE);
-    m_multiplier = AddInput("Multiplier", TYPE_Number, FourCC("sFac"), INP_Control,
-                            long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax,
-                            5.0, TAG_DONE);
+                      long(CTRL_Slider), INP_Default, 8.0, INP_ShownMin, 1.0, INP_ShownMax, 16.0,
+                      INP_Integer, 1, INP_Steps, 17, TAG_DONE);
+    m_method = AddInput(
+        "Dither method", TYPE_Number, FourCC("cMet"), INP_Control, long(CTRL_ComboBox), INP_Item,
+        "None", INP_Item, "Ordered dithering", INP_Item, "Simple error distribution", INP_Item,
+        "Floyd & Steinberg dithering", INP_Default, 3.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
+    m_matrix = AddInput("Matrix size", TYPE_Number, FourCC("sMet"), INP_Control, long(CTRL_Slider),
+                        INP_Default, 4.0, INP_ShownMin, 3.0, INP_ShownMax, 5.0, INP_Integer, 1,
+                        INP_Steps, 3, TAG_DONE);
+    m_multiplier =
+        AddInput("Multiplier", TYPE_Number, FourCC("sFac"), INP_Control, long(CTRL_Slider),
+                 INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax, 5.0, TAG_DONE);
     m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     HostFieldA = 2;
@@ -164,13 +169,12 @@ class OW_Dither : public ThreadedOperator {
     const int32_t code = fw::SpaceCode(fw::ReadFinite(m_space, request));
     if (fw::IsSpaceCode(code)) m_spaceCode = code;
     m_flags = fw::ReadChannelFlags(m_channels, request);
-    m_quantiser.Set(
-        std::clamp(TruncToInt(fw::ReadFinite(m_bits, request)), kMinBits, kMaxBits));
+    m_quantiser.Set(std::clamp(TruncToInt(fw::ReadFinite(m_bits, request)), kMinBits, kMaxBits));
     m_methodChoice = MethodOf(fw::ReadFinite(m_method, request));
     m_matrixSize =
         std::clamp(TruncToInt(fw::ReadFinite(m_matrix, request)), kMinMatrix, kMaxMatrix);
-    m_factor = std::clamp(float(fw::ReadFinite(m_multiplier, request)), -kMaxMultiplier,
-                          kMaxMultiplier);
+    m_factor =
+        std::clamp(float(fw::ReadFinite(m_multiplier, request)), -kMaxMultiplier, kMaxMultiplier);
     m_source = fw::ReadImage(m_image, request);
     if (!m_source) return;
 
@@ -198,8 +202,10 @@ class OW_Dither : public ThreadedOperator {
       DoMultiProcess(request, kTableChunks);
     }
     m_pass = kRows;
-    if (m_methodChoice == kFloydSteinberg) DiffuseErrors();
-    else DoMultiProcess(request, m_work->Height());
+    if (m_methodChoice == kFloydSteinberg)
+      DiffuseErrors();
+    else
+      DoMultiProcess(request, m_work->Height());
     m_ordered = nullptr;
     if (copy) copy->Recycle();
     if (m_spaceCode != CS_RGB) m_result->CSConvert(m_spaceCode, CS_RGB);
@@ -211,9 +217,12 @@ class OW_Dither : public ThreadedOperator {
     const bool tabled = m_quantiser.tabled;
     if (m_pass == kBuildTable) return tabled ? FillOrdered<true>(y) : FillOrdered<false>(y);
     switch (m_methodChoice) {
-      case kNone: return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
-      case kOrdered: return OrderedRow(y);
-      default: return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
+      case kNone:
+        return tabled ? Row<kNone, true>(y) : Row<kNone, false>(y);
+      case kOrdered:
+        return OrderedRow(y);
+      default:
+        return tabled ? Row<kSimpleError, true>(y) : Row<kSimpleError, false>(y);
     }
   }
 
@@ -277,7 +286,7 @@ class OW_Dither : public ThreadedOperator {
     for (int32_t x = 0, column = 0, width = m_work->Width(); x < width; ++x) {
       Image::ReadPixel(in, p);
       const int32_t m = matrixRow[column];
-      auto change = [&](int32_t& value) __attribute__((always_inline)) {
+      auto change = [&](int32_t & value) __attribute__((always_inline)) {
         // A mask, not a branch: the matrix makes the choice unpredictable.
         const OrderedEntry& e = table[value];
         const int32_t up = -int32_t(m <= e.upTo);
@@ -302,37 +311,25 @@ class OW_Dither : public ThreadedOperator {
         return RowWith<kMethod, false, false, true>(y);
       }
     }
-    if (m_factor == 1.0f) RowWith<kMethod, kTabled, true, false>(y);
-    else RowWith<kMethod, kTabled, false, false>(y);
+    if (m_factor == 1.0f)
+      RowWith<kMethod, kTabled, true, false>(y);
+    else
+      RowWith<kMethod, kTabled, false, false>(y);
   }
 
+  // None and simple error distribution; each row starts with no error.
   template <Method kMethod, bool kTabled, bool kUnitFactor, bool kContained>
   void RowWith(int32_t y) {
     const uint16_t* in = m_work->Row(y);
     uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const Quantiser& q = m_quantiser;
     const fw::ChannelFlags on = m_flags;
-    const int32_t n = m_matrixSize, cells = n * n;
-    const int32_t* matrixRow = kMatrices[n - kMinMatrix][y % n];
     const float k = m_factor;
     int64_t error[4] = {0, 0, 0, 0};
-    int32_t column = 0;
     auto change = [&](int c, int32_t& value) __attribute__((always_inline)) {
       const int32_t v = value;
       if constexpr (kMethod == kNone) {
         value = int32_t(q.Q<kTabled>(v, 0));
-      } else if constexpr (kMethod == kOrdered) {
-        // The repeated low bits can put the level above v: then it is the upper neighbour.
-        // Selected with masks rather than branches, which the matrix makes unpredictable.
-        const int32_t level = v >> q.shift;
-        const int32_t below = int32_t(q.Level<kTabled>(level - 1));
-        const int32_t at = int32_t(q.Level<kTabled>(level));
-        const int32_t above = int32_t(q.Level<kTabled>(level + 1));
-        const int32_t over = -int32_t(at > v);
-        const int32_t lo = (below & over) | (at & ~over);
-        const int32_t hi = (at & over) | (above & ~over);
-        const int32_t up = -int32_t((hi - lo) * matrixRow[column] <= (v - lo) * cells);
-        value = (hi & up) | (lo & ~up);
       } else {
         const int64_t a = Bounded<kContained>(v + error[c]);
         const int64_t r = kTabled ? q.Q<kTabled>(a, 0) : q.Nearest(a);
@@ -350,15 +347,17 @@ class OW_Dither : public ThreadedOperator {
       Image::WritePixel(out, p);
       in += Image::PixelStep();
       out += Image::PixelStep();
-      if (++column == n) column = 0;
     }
   }
 
   void DiffuseErrors() {
     const bool unit = m_factor == 1.0f;
-    if (m_quantiser.tabled) unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
-    else if (!Contained()) Diffuse<false, false, false>();
-    else unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
+    if (m_quantiser.tabled)
+      unit ? Diffuse<true, true, false>() : Diffuse<true, false, false>();
+    else if (!Contained())
+      Diffuse<false, false, false>();
+    else
+      unit ? Diffuse<false, true, true>() : Diffuse<false, false, true>();
   }
 
   // Rows in order on the calling thread: each row takes the error the row above left for it.
@@ -374,45 +373,44 @@ class OW_Dither : public ThreadedOperator {
     int32_t enabled[4], count = 0;
     for (int c = 0; c < 4; ++c)
       if (flags[c]) enabled[count++] = positions[c];
+    if constexpr (kContained && kUnitFactor) {
+      if (count == 4) {
+        // Element 4x + c waits for channel c of column x of the next row.
+        std::vector<int32_t> below(size_t(width) * 4, 0);
+        for (int32_t y = 0; y < height; ++y)
+          DiffuseAllChannels(m_work->Row(y), m_result->OverwriteRow(y), width, below.data());
+        return;
+      }
+    }
     // Element x of a channel's array waits for column x of the next row.
     std::vector<int64_t> below(size_t(width) * size_t(count), 0);
     const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
     for (int32_t y = 0; y < height; ++y) {
-      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy below
+      uint16_t* row = m_result->OverwriteRow(y);  // filled by the copy, changed in place
       std::memcpy(row, m_work->Row(y), rowBytes);
-      if constexpr (kContained && kUnitFactor) {
-        if (count == 4) {
-          DiffuseAllChannels(row, width, below.data());
-          continue;
-        }
-      }
       for (int32_t i = 0; i < count; i += 2) {
         int64_t* first = below.data() + size_t(i) * size_t(width);
         if (i + 1 < count)
           DiffuseRow<kTabled, kUnitFactor, kContained, 2>(row, width, &enabled[i], first,
                                                           first + width);
         else
-          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first,
-                                                          nullptr);
+          DiffuseRow<kTabled, kUnitFactor, kContained, 1>(row, width, &enabled[i], first, nullptr);
       }
     }
   }
 
   // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
-  // chains of a pixel side by side. The channels use the four arrays in `below` in their own
-  // order here, which changes nothing: each channel only ever meets its own.
-  void DiffuseAllChannels(uint16_t* row, int32_t width, int64_t* below) const {
+  // chains of a pixel side by side, the errors waiting for the next row interleaved like the
+  // pixel's channels. Every pixel of `out` is written.
+  void DiffuseAllChannels(const uint16_t* in, uint16_t* out, int32_t width, int32_t* below) const {
     const int32_t bits = m_quantiser.bits, shift = m_quantiser.shift;
     const int32_t mask = int32_t(-m_quantiser.scale);
-    int64_t* const b0 = below;
-    int64_t* const b1 = below + width;
-    int64_t* const b2 = below + 2 * width;
-    int64_t* const b3 = below + 3 * width;
     int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
     int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
-    auto step = [&](uint16_t& channel, int32_t& right, int32_t& diagonal,
-                    int64_t& waiting) __attribute__((always_inline)) {
-      const int32_t a = int32_t(channel + waiting) + right;
+    auto step = [&](uint16_t value, uint16_t & channel, int32_t & right, int32_t & diagonal,
+                    int32_t & waiting) __attribute__((always_inline)) {
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const int32_t a = (value + waiting) + right;
       int32_t r = a & mask;
       if (shift) r += r >> bits;
       const int32_t u = a - r;
@@ -422,11 +420,11 @@ class OW_Dither : public ThreadedOperator {
       diagonal = u / 4;
       channel = Image::ClampChannel(r);
     };
-    for (int32_t x = 0; x < width; ++x, row += Image::PixelStep()) {
-      step(row[0], right0, diagonal0, b0[x]);
-      step(row[1], right1, diagonal1, b1[x]);
-      step(row[2], right2, diagonal2, b2[x]);
-      step(row[3], right3, diagonal3, b3[x]);
+    for (int32_t x = 0; x < width; ++x, in += 4, out += 4, below += 4) {
+      step(in[0], out[0], right0, diagonal0, below[0]);
+      step(in[1], out[1], right1, diagonal1, below[1]);
+      step(in[2], out[2], right2, diagonal2, below[2]);
+      step(in[3], out[3], right3, diagonal3, below[3]);
     }
   }
 
@@ -441,8 +439,8 @@ class OW_Dither : public ThreadedOperator {
     const Value mask = Value(-q.scale);
     // Carries that would leave the right edge are dropped at the row's end.
     Value rightA = 0, diagonalA = 0, rightB = 0, diagonalB = 0;
-    auto step = [&](uint16_t& channel, Value& right, Value& diagonal,
-                    int64_t& waiting) __attribute__((always_inline)) {
+    auto step = [&](uint16_t & channel, Value & right, Value & diagonal, int64_t & waiting)
+        __attribute__((always_inline)) {
       // The carry from the left pixel is added last: it alone waits on the previous step.
       const Value a = Value(Bounded<kContained>(channel + waiting + right));
       Value r;
