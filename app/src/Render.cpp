@@ -64,7 +64,10 @@ std::string FrameList(const std::vector<long>& frames) {
     while (j + 1 < frames.size() && frames[j + 1] == frames[j] + 1) ++j;
     if (!text.empty()) text += ",";
     text += std::to_string(frames[i]);
-    if (j > i) text += "-" + std::to_string(frames[j]);
+    if (j > i) {
+      text += '-';
+      text += std::to_string(frames[j]);
+    }
     i = j + 1;
   }
   return text.empty() ? "none" : text;
@@ -188,7 +191,11 @@ struct Target {
 
 std::string TemporaryName(const std::string& path) {
   const std::filesystem::path p(path);
-  const std::string name = "." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp";
+  std::string name = ".";
+  name += p.filename().string();
+  name += ".quillmere-";
+  name += std::to_string(getpid());
+  name += ".tmp";
   return (p.parent_path() / name).string();
 }
 
