@@ -443,6 +443,9 @@ AxisPlan MakePlan(int32_t filter, double size) {
       break;
     case BLUR_Sharpen:
     case BLUR_Gaussian:
+      // Below a thousandth of a pixel the neighbours' weights are 0 in any precision; the
+      // poles' exponents would overflow long before.
+      if (size < 1e-3) break;
       plan.kind = AxisPlan::kGauss;
       plan.gauss = MakeGauss(size);
       break;
