@@ -3,14 +3,15 @@
 // Every filter is a chain of one-dimensional passes along rows and then along columns. A pass
 // works on a block of lines at once, gathered into a thread's scratch buffer as "lanes": for the
 // horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
-// band of eight columns × four channels at each y. The inner loops then run over independent
-// lanes, which the compiler vectorises, and one kernel serves both directions.
+// band of sixteen columns × four channels at each y. The inner loops then run over independent
+// lanes, which the compiler vectorises (and which keep the recursive filter's chains apart), and
+// one kernel serves both directions.
 //
 // Cost per pixel does not depend on the size: the box family uses running sums, the Gaussian
-// a recursive filter (Deriche's fourth-order approximation in parallel form, two second-order
-// sections run causally and anti-causally). Edge repeat is exact for both: running sums read
-// the clamped index, and the recursive filter starts from the steady state of a constant
-// signal equal to the edge pixel.
+// a recursive filter (Deriche's fourth-order approximation: two complex poles per side, run
+// causally and anti-causally). Edge repeat is exact for both: running sums read the clamped
+// index, and the recursive filter starts from the steady state of a constant signal equal to
+// the edge pixel.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -38,8 +39,6 @@ namespace {
 #define QUILLMERE_WIDE_VECTORS
 #endif
 
-constexpr int kBlockLines = 8;                 // rows (or columns) per job
-constexpr int kMaxLanes = kBlockLines * 4;     // four channels per line
 
 // ---- Plans ------------------------------------------------------------------------------
 
@@ -227,8 +226,8 @@ QUILLMERE_WIDE_VECTORS void GaussLines(const float* in, float* out, long n,
   }
 }
 
-constexpr int kRowLanes = 16;     // horizontal pass: 4 rows × 4 channels
-constexpr int kColumnLanes = 32;  // vertical pass: 8 columns × 4 channels (one cache line)
+constexpr int kRowLanes = 32;     // horizontal pass: 8 rows × 4 channels
+constexpr int kColumnLanes = 64;  // vertical pass: 16 columns × 4 channels (two cache lines)
 
 // Per-thread scratch, grown on demand and kept, so passes do not allocate once warm.
 template <typename T>
@@ -444,6 +443,9 @@ AxisPlan MakePlan(int32_t filter, double size) {
       break;
     case BLUR_Sharpen:
     case BLUR_Gaussian:
+      // Below a thousandth of a pixel the neighbours' weights are 0 in any precision; the
+      // poles' exponents would overflow long before.
+      if (size < 1e-3) break;
       plan.kind = AxisPlan::kGauss;
       plan.gauss = MakeGauss(size);
       break;

@@ -199,8 +199,15 @@ TEST(BlurOfImage, ASizeOnOneAxisLeavesTheOtherAlone) {
     EXPECT_FALSE(SameBytes(*Blur(*columns, filter, 4.0, 0.0), *columns)) << filter;
   }
   const auto source = Noise(9, 8, 6);
-  for (double bad : {0.0, -3.0, double(NAN), -double(INFINITY)}) {
-    EXPECT_TRUE(SameBytes(*Blur(*source, BLUR_Gaussian, bad, bad), *source)) << bad;
+  for (double bad : {0.0, -3.0, double(NAN), -double(INFINITY), 1e-300, 1e-310}) {
+    for (int32_t filter : kFilters) {
+      EXPECT_TRUE(SameBytes(*Blur(*source, filter, bad, bad), *source)) << filter << " " << bad;
+    }
+  }
+  // Sizes far beyond the image act as four times its side and stay finite.
+  for (int32_t filter : {BLUR_Box, BLUR_Gaussian}) {
+    auto out = Blur(*source, filter, 1e300, 1e300);
+    EXPECT_FALSE(SameBytes(*out, *source)) << filter;
   }
 }
 

@@ -190,11 +190,13 @@ TEST(CSConvert, KnownColoursPerSpace) {
   }
 }
 
-TEST(CSConvert, EveryChannelWithinAFiftiethOfAPercentOfTheDoubleFormulas) {
+// 0.05 % of full range (33 steps) would do for the tools; the conversions are in fact the double
+// formulas rounded to the nearest code, give or take single-precision error.
+TEST(CSConvert, EveryChannelIsTheDoubleFormulaRounded) {
   std::vector<Rgb> colours = Grid(33);
   const auto extra = Random(20000, 3);
   colours.insert(colours.end(), extra.begin(), extra.end());
-  const double limit = 0.0005 * 65535.0;
+  const double limit = 0.6;
   for (int space = CS_HLS; space <= CS_LAB; ++space) {
     auto image = ImageOf(colours);
     image->CSConvert(CS_RGB, space);
@@ -209,6 +211,8 @@ TEST(CSConvert, EveryChannelWithinAFiftiethOfAPercentOfTheDoubleFormulas) {
       }
     }
     EXPECT_LE(worst, limit) << "space " << space;
+    std::cout << "space " << space << ": largest difference from the double formulas " << worst
+              << " steps\n";
   }
 }
 
