@@ -1,7 +1,7 @@
-// The host's share of a render: evaluating the demo flow (Pattern -> Color) for one frame at
-// 1920 x 1080, and writing that frame as a 16-bit PNG, beside the plain image copy of the same
-// size. Frames per second are the `items_per_second` column; argument 1 is the thread count
-// (0: all cores).
+// The host's share of a render: evaluating the demo flow's main Saver ("out": the colour bars
+// through seven tools) for one frame at 1920 x 1080, and writing that frame as a 16-bit PNG,
+// beside the plain image copy of the same size. Frames per second are the `items_per_second`
+// column; argument 1 is the thread count (0: all cores).
 #include <unistd.h>
 
 #include <filesystem>
