@@ -25,11 +25,13 @@ long FrameOf(double time) {
   return long(TruncToLong(std::floor(time)));
 }
 
-// Rows of one field of a full frame: the Loader's answer to a field render.
+// Rows of one field of a full frame: the Loader's answer to a field render. A field's rows are
+// twice as tall as the frame's, so its vertical scale is doubled, as the source tools do for
+// their fields: tools that place shapes by the picture's proportions keep them round.
 Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
   Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
-                          frame.XAspect, IMG_YAspect, frame.YAspect, TAG_DONE);
+                          frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
     std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));
@@ -229,6 +231,7 @@ class Pattern : public SourceOperator, public HostNode {
     m_parity = FieldFlag ? std::max(Context.fieldParity, 0) : -1;
 
     m_result = MakeSourceImage(m_fullWidth, fullHeight);
+    if (FieldFlag) m_result->YAspect *= 2.0;  // a field's rows are twice as tall
     DoMultiProcess(request, m_result->Height());
     FieldFlag = 0;
     m_output->Set(request, m_result);

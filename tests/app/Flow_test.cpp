@@ -533,3 +533,31 @@ TEST(Render, AFailurePartWayKeepsTheEarlierFramesAndSaysWhichWereWritten) {
   EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.1.png", "in.2.png", "in.3.png", "out.1.png", "out.2.png"}));
 }
+
+TEST(SourceSettings, AFieldKeepsThePictureProportions) {
+  // A radial gradient placed by the picture's proportions must come out round in a field render,
+  // the same as in a frame render up to the one-row offset of the second field.
+  ScratchFolder folder("fieldshape");
+  auto render = [&](const char* fields, const std::string& file) {
+    Flow flow = Parse(std::string(R"({"size": [64, 64], "fields": ")") + fields + R"(", "nodes": [
+        {"name": "p", "tool": "Pattern", "inputs": {"Pattern": 3}},
+        {"name": "g", "tool": "Gradient", "inputs": {"Image": {"from": "p"}, "cTyp": 1, "cCom": 0,
+                                                     "oSta": [0.5, 0.5], "oEnd": [0.9, 0.5]}},
+        {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / file + R"(", "Image": {"from": "g"}}}]})");
+    EXPECT_EQ(RenderQuietly(flow, "1"), kExitOk) << fields;
+    return ReadImageFile(folder / file);
+  };
+  auto frame = render("off", "frame.png");
+  auto fields = render("upper", "fields.png");
+  ASSERT_TRUE(frame && fields);
+  int32_t worst = 0;
+  for (int32_t y = 0; y < 64; ++y)
+    for (int32_t x = 0; x < 64; ++x) {
+      Pixel a, b;
+      frame->GetPixel(x, y, a);
+      fields->GetPixel(x, y, b);
+      worst = std::max(worst, std::abs(a.Red - b.Red));
+    }
+  // One row of a ramp 13 rows long is about 5000; shapes twice as tall would differ by far more.
+  EXPECT_LT(worst, 6000);
+}
