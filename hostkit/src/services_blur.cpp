@@ -31,9 +31,10 @@ namespace {
 
 // The line kernels are also built for AVX2 and chosen at load time where the processor has it:
 // the same operations on wider vectors (no fused multiply-add), so the bytes do not depend on
-// the machine.
+// the machine. ThreadSanitizer builds keep one version: their run-time is not yet set up when
+// the loader picks a clone, and the process would crash at start.
 #if defined(QUILLMERE_WIDE_VECTORS)
-#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define QUILLMERE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define QUILLMERE_WIDE_VECTORS
