@@ -148,7 +148,7 @@ class Image : public Parameter {
   /// Proportions: the picture is Height × YAspect ÷ (Width × XAspect) of its width high.
   double XAspect = 1.0;
   double YAspect = 1.0;
-  /// Vertical offset of the picture, in units of its height (fields, Part of source tools).
+  /// Vertical offset of the picture, in units of its height (the second field of a source tool).
   double YOffset = 0.0;
   /// The creator, as given with IMG_Owner.
   const void* Owner = nullptr;
