@@ -323,7 +323,7 @@ class OW_Gradient : public ThreadedOperator {
     const Params& p = m_p;
     const int32_t width = m_source->Width();
     const uint16_t* in = m_source->Row(j);
-    uint16_t* out = m_result->Row(j);
+    uint16_t* out = m_result->OverwriteRow(j);
     const float y = float(j) * (p.aspect / float(m_source->Height()));
     // The parts of g that depend only on the row.
     RowTerms row;
@@ -363,7 +363,7 @@ class OW_Gradient : public ThreadedOperator {
   }
   void CopyRow(int32_t j) {
     std::copy_n(m_source->Row(j), size_t(m_source->Width()) * Image::PixelStep(),
-                m_result->Row(j));
+                m_result->OverwriteRow(j));
   }
 
   fw::ChannelBoxes m_channels;

@@ -384,7 +384,7 @@ class OW_Lines : public SourceOperator {
                  (set.dotsSolid || set.alongX == 0.0);
       if (fixed[k]) fixedCoverage[k] = SampleSet(set, k, 0, n, across, along, fixedSample[k]);
     }
-    uint16_t* out = m_result->Row(j);
+    uint16_t* out = m_result->OverwriteRow(j);
     for (int32_t i = 0; i < width; ++i, out += Image::PixelStep()) {
       Pixel result;
       for (int32_t k = 0; k < count; ++k) {
