@@ -421,7 +421,7 @@ class OW_Lines : public SourceOperator {
     }
     uint16_t* out = m_result->OverwriteRow(j);
     if constexpr (N == 1) {
-      OneSampleRow<Rule>(out, width, across[0], along[0], fixed, fixedSample, fixedCoverage);
+      OneSampleRow<Rule>(out, width, across[0], along[0], fixed, fixedCoverage);
       return;
     }
     for (int32_t i = 0; i < width; ++i, out += Image::PixelStep()) {
@@ -448,64 +448,52 @@ class OW_Lines : public SourceOperator {
     }
   }
 
-  // One sample a pixel: the coverage of every set that changes along the row is taken for a
-  // block of pixels at a time, then the sets are combined pixel by pixel as in Row.
+  // One sample a pixel: the coverage of every set is taken for a block of pixels at a time,
+  // then the sets are combined channel by channel over the block. With one sample a set's
+  // sample is its coverage times its colour (0 where nothing is covered), so a set that is the
+  // same all along the row only repeats its coverage.
   template <int Rule>
   void OneSampleRow(uint16_t* out, int32_t width, const double (&across)[kMaxSets],
                     const double (&along)[kMaxSets], const bool (&fixed)[kMaxSets],
-                    const Pixel (&fixedSample)[kMaxSets],
                     const uint32_t (&fixedCoverage)[kMaxSets]) const {
     constexpr int32_t kBlock = 256;
     const int32_t count = int32_t(m_sets.size());
     const LineSet* sets = m_sets.data();
-    uint32_t coverage[kMaxSets][kBlock];
-    uint32_t dots[kBlock];
+    uint32_t cov[kBlock], dots[kBlock];
+    uint32_t result[4][kBlock];  // blue, green, red, alpha, as a pixel lies in memory
     for (int32_t first = 0; first < width; first += kBlock) {
       const int32_t run = std::min(kBlock, width - first);
       for (int32_t k = 0; k < count; ++k) {
-        if (fixed[k]) continue;
         const LineSet& set = sets[k];
-        uint32_t* cov = coverage[k];
-        if (set.linesSolid) {
-          std::fill_n(cov, run, 65535u);
+        if (fixed[k] || set.linesSolid) {
+          std::fill_n(cov, run, fixed[k] ? fixedCoverage[k] : 65535u);
         } else {
           BandCoverageRun(first, run, set.cx, set.acrossX, across[k], set.s, set.o0, set.o1,
                           set.t0, set.t1, cov);
         }
-        if (!set.dotsSolid) {
+        if (!fixed[k] && !set.dotsSolid) {
           BandCoverageRun(first, run, set.cx, set.alongX, along[k], set.d, set.p0, set.p1,
                           set.q0, set.q1, dots);
           for (int32_t i = 0; i < run; ++i) cov[i] = Scale16(cov[i], dots[i]);
         }
-      }
-      for (int32_t i = 0; i < run; ++i, out += Image::PixelStep()) {
-        Pixel result;
-        for (int32_t k = 0; k < count; ++k) {
-          Pixel sample;
-          uint32_t c;
-          if (fixed[k]) {
-            sample = fixedSample[k];
-            c = fixedCoverage[k];
-          } else {
-            // A coverage of 0 scales every channel to 0, the empty sample.
-            c = coverage[k][i];
-            const Pixel& colour = sets[k].colour;
-            sample.Red = int32_t(Scale16(c, uint32_t(colour.Red)));
-            sample.Green = int32_t(Scale16(c, uint32_t(colour.Green)));
-            sample.Blue = int32_t(Scale16(c, uint32_t(colour.Blue)));
-            sample.Alpha = int32_t(Scale16(c, uint32_t(colour.Alpha)));
-          }
+        const uint32_t colour[4] = {uint32_t(set.colour.Blue), uint32_t(set.colour.Green),
+                                    uint32_t(set.colour.Red), uint32_t(set.colour.Alpha)};
+        for (int c = 0; c < 4; ++c) {
+          uint32_t* channel = result[c];
           if (k == 0) {
-            result = sample;
-          } else if (c != 0) {
-            result.Red = CombineChannel<Rule>(result.Red, sample.Red);
-            result.Green = CombineChannel<Rule>(result.Green, sample.Green);
-            result.Blue = CombineChannel<Rule>(result.Blue, sample.Blue);
-            result.Alpha = CombineChannel<Rule>(result.Alpha, sample.Alpha);
+            for (int32_t i = 0; i < run; ++i) channel[i] = Scale16(cov[i], colour[c]);
+          } else {
+            // A set that covers nothing here is left out of the combination.
+            for (int32_t i = 0; i < run; ++i) {
+              const uint32_t combined = uint32_t(CombineChannel<Rule>(
+                  int32_t(channel[i]), int32_t(Scale16(cov[i], colour[c]))));
+              channel[i] = cov[i] != 0 ? combined : channel[i];
+            }
           }
         }
-        Image::WritePixel(out, result);
       }
+      for (int32_t i = 0; i < run; ++i, out += Image::PixelStep())
+        for (int c = 0; c < 4; ++c) out[c] = uint16_t(result[c][i]);
     }
   }
 
