@@ -44,6 +44,9 @@ struct Params {
   float rootV = 0;             // √v of the light's axis
   bool endEverywhere = false;  // a linear ramp of length 0
   float endLimit = 0;          // g beyond this takes the end: L², or -inf when endEverywhere
+  // Light: a cosine below this puts the ray's angle (by far more than the library's error)
+  // past the cone's edge; -inf where no cosine can.
+  double outsideCosine = -std::numeric_limits<double>::infinity();
 };
 
 class OW_Gradient : public ThreadedOperator {
@@ -219,12 +222,20 @@ class OW_Gradient : public ThreadedOperator {
     float v = (p.ex - p.sx) * (p.ex - p.sx) + (p.ey - p.sy) * (p.ey - p.sy) + p.z2;
     if (v <= 0.00001f) v = 0.00001f;
     p.rootV = std::sqrt(v);
+    // The angle g lies in 0..π and is within a few units in the last place of the angle whose
+    // cosine is cs; a thousandth of a radian beyond the edge is safely outside. A cone angle
+    // below 0 leaves every ray outside, one reaching π (or NaN) none certainly.
+    const double edge = double(p.length2) + 0.001;
+    p.outsideCosine = -std::numeric_limits<double>::infinity();
+    if (p.shape == kLight) {
+      if (p.length2 < 0.0f) p.outsideCosine = std::numeric_limits<double>::infinity();
+      else if (edge < 3.14159) p.outsideCosine = std::cos(edge);
+    }
   }
 
-  // The start weight m and, for Light, the fades, from the raw coordinate g (inside the ramp).
+  // The start weight m from the raw coordinate g (inside the ramp), before the light's fades.
   template <int Shape>
-  float StartWeight(float g, float d) const {
-    const Params& p = m_p;
+  static float StartWeight(const Params& p, float g) {
     float u;
     if constexpr (Shape == kLinear) u = p.length == 0.0f ? 1000000.0f : g / p.length;
     else if constexpr (Shape == kRadial) u = g == 0.0f ? 0.0f : std::sqrt(g);
@@ -232,19 +243,7 @@ class OW_Gradient : public ThreadedOperator {
     else u = 0.0f;
     const float raw = (1.0f - u / p.span) / p.startRun;
     const float bent = 2.0f * (1.0f - p.midpoint) * raw + (2.0f * p.midpoint - 1.0f) * raw * raw;
-    float m = raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
-    if constexpr (Shape == kLight) {
-      if (p.distanceFade > 0.00001f) {
-        const float reach = 1.0f / p.distanceFade - 1.0f;
-        // d is at least √0.00001, so reach 0 never reaches the division.
-        m = d > reach ? 0.0f : m * (1.0f - d / reach);
-      }
-      if (p.angleFade != 0.0f) {
-        const float a = d == 0.0f ? 1000000.0f : p.lightZ / d;
-        m = m * ((a - 1.0f) * p.angleFade + 1.0f);
-      }
-    }
-    return m;
+    return raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
   }
 
   // The start weight of each pixel of a block of one row. Before the ramp the weight is 1 and
@@ -252,7 +251,9 @@ class OW_Gradient : public ThreadedOperator {
   // the end values; so every pixel takes the same branch-free path.
   template <int Shape>
   void Weights(int32_t first, int32_t count, const RowTerms& row, float* weights) const {
-    const Params& p = m_p;
+    // A copy of its own, so the compiler knows the stores below cannot change it and keeps
+    // the values in registers: that is what lets these loops vectorise.
+    const Params p = m_p;
     const float* xs = m_columns.data() + first;
     // The raw coordinate g (and for Light the distance d) first, then the weights: the light's
     // angle needs a library call per pixel, which would keep the rest from vectorising.
@@ -279,12 +280,38 @@ class OW_Gradient : public ThreadedOperator {
     if constexpr (Shape == kLight)
       for (int32_t i = 0; i < count; ++i) {
         const float cs = gs[i];
+        // Well outside the cone the angle only decides that the pixel takes the end: any
+        // value past the cone's edge does the same, without the library call.
+        if (double(cs) < p.outsideCosine) {
+          gs[i] = std::numeric_limits<float>::infinity();
+          continue;
+        }
         gs[i] = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
       }
     for (int32_t i = 0; i < count; ++i) {
       const float g = gs[i];
-      const float inside = StartWeight<Shape>(g < 0.0f ? 0.0f : g, Shape == kLight ? ds[i] : 0.0f);
-      weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : inside);
+      weights[i] = StartWeight<Shape>(p, g < 0.0f ? 0.0f : g);
+    }
+    if constexpr (Shape == kLight) {
+      // The fades, in this order, each a loop of its own so that neither holds up the other.
+      if (p.distanceFade > 0.00001f) {
+        // d is at least √0.00001, so a reach of 0 gives 0 before its division matters.
+        const float reach = 1.0f / p.distanceFade - 1.0f;
+        for (int32_t i = 0; i < count; ++i) {
+          const float d = ds[i];
+          weights[i] = d > reach ? 0.0f : weights[i] * (1.0f - d / reach);
+        }
+      }
+      if (p.angleFade != 0.0f)
+        for (int32_t i = 0; i < count; ++i) {
+          const float d = ds[i];
+          const float a = d == 0.0f ? 1000000.0f : p.lightZ / d;
+          weights[i] = weights[i] * ((a - 1.0f) * p.angleFade + 1.0f);
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      const float g = gs[i];
+      weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : weights[i]);
     }
   }
 
