@@ -7,6 +7,10 @@
 
 #include "framework/Tool.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
@@ -345,6 +349,60 @@ class OW_Gradient : public ThreadedOperator {
     }
   }
 
+#if defined(__SSE2__)
+  // CombinePixels with the four channels of a pixel in the four lanes of one vector, two pixels
+  // a step: the same operations in the same order on each channel, so the same bytes. The
+  // selects of the scalar form become max and min, which pick the bound for NaN as the
+  // truncation's NaN rule (to 0) needs; an odd last pixel goes through CombinePixels.
+  template <int Mode>
+  static void CombinePixelsVector(uint16_t* out, const uint16_t* in, int32_t count,
+                                  const float* weights, const float* transparency,
+                                  const ChannelTable& table, float k, int32_t q) {
+    const __m128 start = _mm_loadu_ps(table.start), end = _mm_loadu_ps(table.end);
+    const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f);
+    const __m128 low = _mm_set1_ps(-2147483648.0f), high = _mm_set1_ps(2147483520.0f);
+    const __m128 qv = _mm_set1_ps(float(q)), kv = _mm_set1_ps(k);
+    const auto keep16 = [&](int c) { return short(table.keep[c]); };
+    const __m128i keep = _mm_set_epi16(keep16(3), keep16(2), keep16(1), keep16(0), keep16(3),
+                                       keep16(2), keep16(1), keep16(0));
+    const __m128i zeroI = _mm_setzero_si128();
+    const __m128i bias32 = _mm_set1_epi32(32768);
+    const __m128i bias16 = _mm_set1_epi16(short(-32768));
+    const auto pixel = [&](float weight, float see, __m128i raw) {
+      const __m128 m = _mm_set1_ps(weight), t = _mm_set1_ps(see);
+      __m128 colour = _mm_add_ps(_mm_mul_ps(end, _mm_sub_ps(one, m)), _mm_mul_ps(start, m));
+      colour = _mm_and_ps(colour, _mm_cmpord_ps(colour, colour));
+      colour = _mm_min_ps(_mm_max_ps(colour, low), high);
+      const __m128 colourValue = _mm_cvtepi32_ps(_mm_cvttps_epi32(colour));
+      const __m128 source = _mm_cvtepi32_ps(raw);
+      __m128 v;
+      if constexpr (Mode == kMerge) {
+        v = _mm_add_ps(_mm_mul_ps(colourValue, _mm_sub_ps(one, t)), _mm_mul_ps(source, t));
+      } else {
+        const __m128 delta =
+            _mm_mul_ps(_mm_sub_ps(colourValue, qv), _mm_mul_ps(kv, _mm_sub_ps(one, t)));
+        v = Mode == kAdd ? _mm_add_ps(source, delta) : _mm_sub_ps(source, delta);
+      }
+      v = _mm_min_ps(_mm_max_ps(v, zero), top);
+      return _mm_sub_epi32(_mm_cvttps_epi32(v), bias32);
+    };
+    int32_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+      const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
+      const __m128i first = pixel(weights[i], transparency[i], _mm_unpacklo_epi16(raw, zeroI));
+      const __m128i second =
+          pixel(weights[i + 1], transparency[i + 1], _mm_unpackhi_epi16(raw, zeroI));
+      const __m128i values = _mm_xor_si128(_mm_packs_epi32(first, second), bias16);
+      const __m128i merged =
+          _mm_or_si128(_mm_and_si128(values, keep), _mm_andnot_si128(keep, raw));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), merged);
+    }
+    if (i < count)
+      CombinePixels<Mode>(out + 4 * i, in + 4 * i, count - i, weights + i, transparency + i,
+                          table, k, q);
+  }
+#endif
+
   template <int Shape, int Mode>
   void Row(int32_t j) {
     const Params& p = m_p;
@@ -360,13 +418,19 @@ class OW_Gradient : public ThreadedOperator {
     row.lightR = p.z2 + dyE * dyE;
     row.lightC = dyE * (p.sy - p.ey);
     float weights[kBlock], transparency[kBlock];
+    const float startT = p.startT, endT = p.endT;
     for (int32_t first = 0; first < width; first += kBlock) {
       const int32_t count = std::min(kBlock, width - first);
       Weights<Shape>(first, count, row, weights);
       for (int32_t i = 0; i < count; ++i)
-        transparency[i] = p.endT * (1.0f - weights[i]) + p.startT * weights[i];
+        transparency[i] = endT * (1.0f - weights[i]) + startT * weights[i];
       const size_t at = size_t(first) * Image::PixelStep();
+#if defined(__SSE2__)
+      CombinePixelsVector<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k,
+                                p.q);
+#else
       CombinePixels<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k, p.q);
+#endif
     }
   }
 
