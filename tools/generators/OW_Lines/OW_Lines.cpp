@@ -465,19 +465,35 @@ class OW_Lines : public SourceOperator {
       const int32_t run = std::min(kBlock, width - first);
       for (int32_t k = 0; k < count; ++k) {
         const LineSet& set = sets[k];
-        if (fixed[k] || set.linesSolid) {
-          std::fill_n(cov, run, fixed[k] ? fixedCoverage[k] : 65535u);
+        const uint32_t colour[4] = {uint32_t(set.colour.Blue), uint32_t(set.colour.Green),
+                                    uint32_t(set.colour.Red), uint32_t(set.colour.Alpha)};
+        if (fixed[k]) {
+          // The same sample all along: set once, or combined as one value where it covers.
+          const uint32_t c = fixedCoverage[k];
+          if (k != 0 && c == 0) continue;
+          for (int ch = 0; ch < 4; ++ch) {
+            const uint32_t sample = Scale16(c, colour[ch]);
+            uint32_t* channel = result[ch];
+            if (k == 0)
+              std::fill_n(channel, run, sample);
+            else
+              for (int32_t i = 0; i < run; ++i)
+                channel[i] =
+                    uint32_t(CombineChannel<Rule>(int32_t(channel[i]), int32_t(sample)));
+          }
+          continue;
+        }
+        if (set.linesSolid) {
+          std::fill_n(cov, run, 65535u);
         } else {
           BandCoverageRun(first, run, set.cx, set.acrossX, across[k], set.s, set.o0, set.o1,
                           set.t0, set.t1, cov);
         }
-        if (!fixed[k] && !set.dotsSolid) {
+        if (!set.dotsSolid) {
           BandCoverageRun(first, run, set.cx, set.alongX, along[k], set.d, set.p0, set.p1,
                           set.q0, set.q1, dots);
           for (int32_t i = 0; i < run; ++i) cov[i] = Scale16(cov[i], dots[i]);
         }
-        const uint32_t colour[4] = {uint32_t(set.colour.Blue), uint32_t(set.colour.Green),
-                                    uint32_t(set.colour.Red), uint32_t(set.colour.Alpha)};
         for (int c = 0; c < 4; ++c) {
           uint32_t* channel = result[c];
           if (k == 0) {
