@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -390,4 +393,178 @@ TEST(GradientSave, ReloadGivesTheSameBytesAndImage) {
   again->SetImage("Image", source);
   EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *again->RunImage()), "");
   EXPECT_FALSE(again->In("sLiD").Visible());
+}
+
+namespace {
+
+// The settings of one case of the per-pixel comparison below.
+struct RampCase {
+  const char* what;
+  int type, combine;
+  double range = 1.0;
+  double sx = 0.25, sy = 0.5, ex = 0.75, ey = 0.5;
+  double offset = 0.0, midpoint = 0.5;
+  double lightZ = 0.5, cone = 30.0, distanceFade = 0.0, angleFade = 0.0;
+  double start[4] = {1, 1, 1, 1}, end[4] = {0, 0, 0, 0};
+  double startT = 0.0, endT = 0.0;
+  int channels[4] = {1, 1, 1, 0};
+};
+
+// One pixel as the tool's definition computes it, plainly, in single precision.
+Pixel DefinedPixel(const RampCase& c, const Image& source, int32_t i, int32_t j) {
+  const int32_t width = source.Width(), height = source.Height();
+  const float aspect = float(height * (source.YAspect / source.XAspect) / width);
+  const float sx = float(c.sx), sy = float(c.sy) * aspect;
+  const float ex = float(c.ex), ey = float(c.ey) * aspect;
+  const float x = float(i) / float(width), y = float(j) * (aspect / float(height));
+  const float z = float(c.lightZ), cone = float(float(c.cone) * 0.017453292519943295);
+  float length2 = (ex - sx) * (ex - sx) + (ey - sy) * (ey - sy);
+  float length = std::sqrt(length2);
+  if (c.type == 2) length = length2 = cone;
+  float g = 0.0f, d = 0.0f;
+  if (c.type == 0) {
+    g = (ex - sx) * (x - sx) + (ey - sy) * (y - sy);
+  } else if (c.type == 1) {
+    g = (x - sx) * (x - sx) + (y - sy) * (y - sy);
+  } else {
+    // The row's terms are summed first: the tool forms them once per row.
+    float r = z * z + (y - ey) * (y - ey) + (x - ex) * (x - ex);
+    if (r <= 0.00001f) r = 0.00001f;
+    d = std::sqrt(r);
+    float v = (ex - sx) * (ex - sx) + (ey - sy) * (ey - sy) + z * z;
+    if (v <= 0.00001f) v = 0.00001f;
+    float cs = (z * z + (x - ex) * (sx - ex) + (y - ey) * (sy - ey)) / (std::sqrt(v) * d);
+    cs = std::clamp(cs, -1.0f, 1.0f);
+    g = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
+  }
+  float m;
+  if (g > length2) {
+    m = 0.0f;
+  } else if (g < 0.0f) {
+    m = 1.0f;
+  } else {
+    float h = c.type == 2 ? cone : length;
+    const float radial = g == 0.0f ? 0.0f : std::sqrt(g);
+    const float u = c.type == 0 ? g / length : (c.type == 1 ? radial : g);
+    if (h <= 0.00001f) h = 0.00001f;
+    float l = 1.0f - float(c.offset);
+    if (l <= 0.00001f) l = 0.00001f;
+    m = (1.0f - u / h) / l;
+    const float p = float(c.midpoint);
+    if (m > 1.0f) m = 1.0f;
+    else if (p != 0.5f) m = 2.0f * (1.0f - p) * m + (2.0f * p - 1.0f) * m * m;
+    if (c.type == 2) {
+      const float fd = float(c.distanceFade), fa = float(c.angleFade);
+      if (fd > 0.00001f) {
+        const float reach = 1.0f / fd - 1.0f;
+        m = d > reach ? 0.0f : m * (1.0f - d / reach);
+      }
+      if (fa != 0.0f) m = m * ((z / d - 1.0f) * fa + 1.0f);
+    }
+  }
+  const float t = float(c.endT) * (1.0f - m) + float(c.startT) * m;
+  const float s = float(c.range);
+  const float k = s <= 0.5f ? 1.0f + 2.0f * s : 3.0f - 2.0f * s;
+  const int32_t q = int32_t((1.0f - s) * 65535.0);
+  Pixel in;
+  source.GetPixel(i, j, in);
+  int32_t* channels[4] = {&in.Red, &in.Green, &in.Blue, &in.Alpha};
+  for (int n = 0; n < 4; ++n) {
+    if (!c.channels[n]) continue;
+    const int32_t startC = int32_t(c.start[n] * 65535.0), endC = int32_t(c.end[n] * 65535.0);
+    const int32_t colour = int32_t(float(endC) * (1.0f - m) + float(startC) * m);
+    const float p = float(*channels[n]);
+    float value;
+    if (c.combine == 0) {
+      value = float(colour) * (1.0f - t) + p * t;
+    } else {
+      const float w = k * (1.0f - t);
+      const float delta = float(colour - q) * w;
+      value = c.combine == 1 ? p + delta : p - delta;
+    }
+    *channels[n] = int32_t(std::clamp(value, 0.0f, 65535.0f));
+  }
+  return in;
+}
+
+}  // namespace
+
+// Every pixel against the definition, over widths that end inside and beyond one block of work,
+// odd widths (a last pixel on its own) and every shape and combine rule.
+TEST(GradientDefinition, EveryPixelFollowsTheRampFormulas) {
+  std::vector<RampCase> cases;
+  cases.push_back({"defaults", 0, 0});
+  {
+    RampCase c{"linear at an angle, bent, offset, add, all channels", 0, 1, 0.3};
+    c.sx = 0.1, c.sy = 0.2, c.ex = 0.9, c.ey = 0.7, c.offset = 0.2, c.midpoint = 0.3;
+    c.start[0] = 0.2, c.end[2] = 0.9, c.startT = 0.3, c.endT = 0.6;
+    c.channels[3] = 1;
+    cases.push_back(c);
+  }
+  {
+    RampCase c{"radial, subtract, see-through", 1, 2, 0.7};
+    c.sx = 0.4, c.sy = 0.6, c.midpoint = 0.8, c.startT = 0.5, c.endT = 0.1;
+    c.end[1] = 0.7, c.channels[0] = 0;
+    cases.push_back(c);
+  }
+  {
+    RampCase c{"radial merge", 1, 0};
+    c.startT = 0.2, c.endT = 0.9;
+    cases.push_back(c);
+  }
+  {
+    RampCase c{"light with both fades", 2, 0};
+    c.distanceFade = 0.2, c.angleFade = 0.5, c.startT = 0.1;
+    cases.push_back(c);
+  }
+  {
+    RampCase c{"wide low light, add", 2, 1, 0.5};
+    c.lightZ = 0.1, c.cone = 75.0, c.angleFade = 1.0, c.midpoint = 0.2;
+    c.channels[3] = 1;
+    cases.push_back(c);
+  }
+  {
+    RampCase c{"light, narrow cone, subtract", 2, 2, 0.0};
+    c.cone = 5.0, c.sx = 0.6, c.sy = 0.3, c.ex = 0.2, c.ey = 0.9;
+    cases.push_back(c);
+  }
+  const int32_t sizes[][2] = {{37, 23}, {1, 1}, {259, 5}, {512, 3}};
+  for (const RampCase& c : cases) {
+    for (const auto& size : sizes) {
+      auto tool = NewGradient();
+      tool->Set("cTyp", c.type);
+      tool->Set("cCom", c.combine);
+      tool->Set("sCom", c.range);
+      tool->SetPoint("oSta", c.sx, c.sy);
+      tool->SetPoint("oEnd", c.ex, c.ey);
+      tool->Set("sStO", c.offset);
+      tool->Set("GrMi", c.midpoint);
+      tool->Set("sLiD", c.lightZ);
+      tool->Set("sLiC", c.cone);
+      tool->Set("sLiF", c.distanceFade);
+      tool->Set("sLiA", c.angleFade);
+      SetColour(*tool, kStartIds, c.start);
+      SetColour(*tool, kEndIds, c.end);
+      tool->Set("sStT", c.startT);
+      tool->Set("sEnT", c.endT);
+      for (int n = 0; n < 4; ++n) tool->Set(kChannelBoxes[n], c.channels[n]);
+      auto source = MakeNoise(size[0], size[1], uint32_t(size[0]));
+      tool->SetImage("Image", source);
+      auto out = tool->RunImage();
+      ASSERT_NE(out, nullptr) << c.what;
+      int failures = 0;
+      for (int32_t j = 0; j < size[1] && failures < 5; ++j)
+        for (int32_t i = 0; i < size[0] && failures < 5; ++i) {
+          const Pixel want = DefinedPixel(c, *source, i, j);
+          const Pixel got = At(*out, i, j);
+          const bool same = got.Red == want.Red && got.Green == want.Green &&
+                            got.Blue == want.Blue && got.Alpha == want.Alpha;
+          if (!same) ++failures;
+          EXPECT_TRUE(same) << c.what << ", " << size[0] << " x " << size[1] << " at (" << i
+                            << ", " << j << "): got " << got.Red << " " << got.Green << " "
+                            << got.Blue << " " << got.Alpha << ", defined " << want.Red << " "
+                            << want.Green << " " << want.Blue << " " << want.Alpha;
+        }
+    }
+  }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "TestSupport.h"
@@ -336,4 +338,146 @@ TEST(LinesDeclarations, PagesInputsRegistrationAndSave) {
   EXPECT_EQ(again->Save(), bytes);
   EXPECT_EQ(static_cast<SourceOperator&>(again->Op()).ProxyDivisor, 3);
   EXPECT_EQ(testing_support::FirstDifference(*again->RunImage(), *tool->RunImage()), "");
+}
+
+namespace {
+
+// One page's settings, as typed (lengths in units of the width, the angle in degrees).
+struct LinePage {
+  double cx, cy, angle, spacing, thickness, thicknessIncrease, softness, softnessIncrease;
+  double dotSpacing, dotLength, dotLengthIncrease, dotSoftness, dotSoftnessIncrease;
+  double colour[4];  // red, green, blue, alpha
+};
+
+// The band coverage of the definition: modf's split of e ÷ s, the distance to the nearest
+// line, the line's own half width and softness, then the hard or soft edge.
+uint32_t DefinedBand(double e, float s, float o0, float o1, float t0, float t1) {
+  double ip;
+  const double fr = std::modf(e / s, &ip);
+  double g = std::fabs(fr * s);
+  if (g >= s - g) g = s - g;
+  const float mi = float(std::fabs(ip));
+  const float o = mi * o1 + o0, t = mi * t1 + t0;
+  if (g < o) return 65535u;
+  if (g > o + t) return 0u;
+  if (t == 0.0f) return 65535u;
+  return uint32_t(std::clamp(int32_t((1.0 - (g - o) / t) * 65535.0), 0, 65535));
+}
+
+uint32_t Blend16(uint32_t a, uint32_t b) {
+  const uint32_t z = a * b + 32768u;
+  return (z + (z >> 16)) >> 16;
+}
+
+// The sample of a set made from one page alone at pixel (i, j), one sample a pixel, square
+// pixels; `coverage` gets its coverage.
+Pixel DefinedSample(const LinePage& p, int32_t width, int32_t height, int32_t i, int32_t j,
+                    uint32_t& coverage) {
+  const float W = float(width);
+  const float S = float(p.spacing), T = float(p.thickness), D = float(p.dotSpacing),
+              P = float(p.dotLength);
+  const float s = W * S, o0 = W * S * T, o1 = float(p.thicknessIncrease) * S * W;
+  const float t0 = float(p.softness) * S * W, t1 = float(p.softnessIncrease) * S * W;
+  const float d = W * D, p0 = W * D * P, p1 = float(p.dotLengthIncrease) * D * W;
+  const float q0 = float(p.dotSoftness) * D * W, q1 = float(p.dotSoftnessIncrease) * D * W;
+  const double alpha = double(float(float(p.angle) * 0.017453292519943295));
+  const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+  const double qx = double(float(i)) - p.cx * width, qy = double(float(j)) - p.cy * height;
+  uint32_t cov = 65535u;
+  if (!((T >= 0.5f && o1 >= 0.0f) || s == 0.0f))
+    cov = DefinedBand(qx * sinA + qy * cosA, s, o0, o1, t0, t1);
+  if (cov != 0 && !((P >= 0.5f && p1 >= 0.0f) || d == 0.0f))
+    cov = Blend16(cov, DefinedBand(qx * cosA - qy * sinA, d, p0, p1, q0, q1));
+  coverage = cov;
+  auto channel = [&](double c) {
+    return int32_t(Blend16(cov, uint32_t(std::clamp(int32_t(float(c) * 65535.0), 0, 65535))));
+  };
+  Pixel out;
+  out.Red = channel(p.colour[0]);
+  out.Green = channel(p.colour[1]);
+  out.Blue = channel(p.colour[2]);
+  out.Alpha = channel(p.colour[3]);
+  return out;
+}
+
+void SetPage(LinesTool& tool, const char* centre, const char* angle, const char* const (&ids)[14],
+             const LinePage& p) {
+  tool->SetPoint(centre, p.cx, p.cy);
+  tool->Set(angle, p.angle);
+  const double values[10] = {p.spacing,    p.thickness,         p.thicknessIncrease,
+                             p.softness,   p.softnessIncrease,  p.dotSpacing,
+                             p.dotLength,  p.dotLengthIncrease, p.dotSoftness,
+                             p.dotSoftnessIncrease};
+  for (int n = 0; n < 10; ++n) tool->Set(ids[n], values[n]);
+  for (int n = 0; n < 4; ++n) tool->Set(ids[10 + n], p.colour[n]);
+}
+
+}  // namespace
+
+// Every pixel of two sets (the first page's and the last page's settings exactly) against the
+// coverage test, for each overlap rule, on widths that end inside and beyond a block of work.
+TEST(LinesDefinition, EveryPixelFollowsTheCoverageTest) {
+  const char* const firstIds[14] = {"LFSp", "LFTh", "LFTI", "LFSo", "LFSI", "LfSp", "LfTh",
+                                    "LfTI", "LfSo", "LfSI", "LFCR", "LFCG", "LFCB", "LFCA"};
+  const char* const lastIds[14] = {"LLSp", "LLTh", "LLTI", "LLSo", "LLSI", "LlSp", "LlTh",
+                                   "LlTI", "LlSo", "LlSI", "LLCR", "LLCG", "LLCB", "LLCA"};
+  const struct {
+    const char* what;
+    LinePage first, last;
+  } cases[] = {
+      {"defaults",
+       {0, 0, 0, 0.1, 0.1, 0, 0.05, 0, 0.1, 0.5, 0, 0, 0, {1, 1, 1, 1}},
+       {0, 0, 90, 0.1, 0.1, 0, 0.05, 0, 0.1, 0.5, 0, 0, 0, {1, 1, 1, 1}}},
+      {"dashed, turned, growing, coloured",
+       {0.37, 0.61, 10, 0.07, 0.2, 0.01, 0.03, 0.02, 0.05, 0.3, 0.02, 0.05, 0.01,
+        {0.5, 0.2, 0.9, 1}},
+       {0.2, 0.8, 33.3, 0.13, 0.15, -0.02, 0, 0, 0.09, 0.45, -0.05, 0.1, 0.03,
+        {0.1, 0.95, 0.4, 0.3}}},
+      {"hard edges, solid lines with dots",
+       {0.5, 0.5, 45, 0.2, 0.6, 0, 0, 0, 0.04, 0.25, 0, 0, 0, {1, 0.5, 0.25, 1}},
+       {0.1, 0.3, 120, 0.05, 0.3, 0.03, 0, 0.01, 0, 0.2, 0, 0, 0, {0.3, 0.3, 0.9, 0.6}}},
+  };
+  const int32_t sizes[][2] = {{37, 23}, {300, 4}, {1, 1}};
+  for (const auto& c : cases) {
+    for (int rule = 0; rule < 4; ++rule) {
+      for (const auto& size : sizes) {
+        auto tool = NewLines(size[0], size[1]);
+        tool->Set("LiNu", 2);
+        tool->Set("LiOv", rule);
+        SetPage(tool, "0x746e65c3", "0x6c676ec1", firstIds, c.first);
+        SetPage(tool, "LLCe", "LLAn", lastIds, c.last);
+        auto out = tool->RunImage();
+        ASSERT_NE(out, nullptr) << c.what;
+        int failures = 0;
+        for (int32_t j = 0; j < size[1] && failures < 5; ++j)
+          for (int32_t i = 0; i < size[0] && failures < 5; ++i) {
+            uint32_t firstCov = 0, lastCov = 0;
+            Pixel want = DefinedSample(c.first, size[0], size[1], i, j, firstCov);
+            const Pixel other = DefinedSample(c.last, size[0], size[1], i, j, lastCov);
+            if (lastCov != 0) {
+              int32_t* a[4] = {&want.Red, &want.Green, &want.Blue, &want.Alpha};
+              const int32_t b[4] = {other.Red, other.Green, other.Blue, other.Alpha};
+              for (int n = 0; n < 4; ++n) {
+                const uint32_t x = uint32_t(*a[n]), y = uint32_t(b[n]);
+                const uint32_t combined =
+                    rule == 0   ? std::max(x, y)
+                    : rule == 1 ? std::min(x + y, 65535u)
+                    : rule == 2 ? Blend16(x, y)
+                                : 65535u - Blend16(65535u - x, 65535u - y);
+                *a[n] = int32_t(combined);
+              }
+            }
+            const Pixel got = At(*out, i, j);
+            const bool same = got.Red == want.Red && got.Green == want.Green &&
+                              got.Blue == want.Blue && got.Alpha == want.Alpha;
+            if (!same) ++failures;
+            EXPECT_TRUE(same) << c.what << ", rule " << rule << ", " << size[0] << " x "
+                              << size[1] << " at (" << i << ", " << j << "): got " << got.Red
+                              << " " << got.Green << " " << got.Blue << " " << got.Alpha
+                              << ", defined " << want.Red << " " << want.Green << " "
+                              << want.Blue << " " << want.Alpha;
+          }
+      }
+    }
+  }
 }

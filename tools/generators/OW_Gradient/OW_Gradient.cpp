@@ -7,6 +7,10 @@
 
 #include "framework/Tool.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
@@ -44,6 +48,9 @@ struct Params {
   float rootV = 0;             // √v of the light's axis
   bool endEverywhere = false;  // a linear ramp of length 0
   float endLimit = 0;          // g beyond this takes the end: L², or -inf when endEverywhere
+  // Light: a cosine below this puts the ray's angle (by far more than the library's error)
+  // past the cone's edge; -inf where no cosine can.
+  double outsideCosine = -std::numeric_limits<double>::infinity();
 };
 
 class OW_Gradient : public ThreadedOperator {
@@ -219,12 +226,20 @@ class OW_Gradient : public ThreadedOperator {
     float v = (p.ex - p.sx) * (p.ex - p.sx) + (p.ey - p.sy) * (p.ey - p.sy) + p.z2;
     if (v <= 0.00001f) v = 0.00001f;
     p.rootV = std::sqrt(v);
+    // The angle g lies in 0..π and is within a few units in the last place of the angle whose
+    // cosine is cs; a thousandth of a radian beyond the edge is safely outside. A cone angle
+    // below 0 leaves every ray outside, one reaching π (or NaN) none certainly.
+    const double edge = double(p.length2) + 0.001;
+    p.outsideCosine = -std::numeric_limits<double>::infinity();
+    if (p.shape == kLight) {
+      if (p.length2 < 0.0f) p.outsideCosine = std::numeric_limits<double>::infinity();
+      else if (edge < 3.14159) p.outsideCosine = std::cos(edge);
+    }
   }
 
-  // The start weight m and, for Light, the fades, from the raw coordinate g (inside the ramp).
+  // The start weight m from the raw coordinate g (inside the ramp), before the light's fades.
   template <int Shape>
-  float StartWeight(float g, float d) const {
-    const Params& p = m_p;
+  static float StartWeight(const Params& p, float g) {
     float u;
     if constexpr (Shape == kLinear) u = p.length == 0.0f ? 1000000.0f : g / p.length;
     else if constexpr (Shape == kRadial) u = g == 0.0f ? 0.0f : std::sqrt(g);
@@ -232,19 +247,7 @@ class OW_Gradient : public ThreadedOperator {
     else u = 0.0f;
     const float raw = (1.0f - u / p.span) / p.startRun;
     const float bent = 2.0f * (1.0f - p.midpoint) * raw + (2.0f * p.midpoint - 1.0f) * raw * raw;
-    float m = raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
-    if constexpr (Shape == kLight) {
-      if (p.distanceFade > 0.00001f) {
-        const float reach = 1.0f / p.distanceFade - 1.0f;
-        // d is at least √0.00001, so reach 0 never reaches the division.
-        m = d > reach ? 0.0f : m * (1.0f - d / reach);
-      }
-      if (p.angleFade != 0.0f) {
-        const float a = d == 0.0f ? 1000000.0f : p.lightZ / d;
-        m = m * ((a - 1.0f) * p.angleFade + 1.0f);
-      }
-    }
-    return m;
+    return raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
   }
 
   // The start weight of each pixel of a block of one row. Before the ramp the weight is 1 and
@@ -252,7 +255,9 @@ class OW_Gradient : public ThreadedOperator {
   // the end values; so every pixel takes the same branch-free path.
   template <int Shape>
   void Weights(int32_t first, int32_t count, const RowTerms& row, float* weights) const {
-    const Params& p = m_p;
+    // A copy of its own, so the compiler knows the stores below cannot change it and keeps
+    // the values in registers: that is what lets these loops vectorise.
+    const Params p = m_p;
     const float* xs = m_columns.data() + first;
     // The raw coordinate g (and for Light the distance d) first, then the weights: the light's
     // angle needs a library call per pixel, which would keep the rest from vectorising.
@@ -279,12 +284,38 @@ class OW_Gradient : public ThreadedOperator {
     if constexpr (Shape == kLight)
       for (int32_t i = 0; i < count; ++i) {
         const float cs = gs[i];
+        // Well outside the cone the angle only decides that the pixel takes the end: any
+        // value past the cone's edge does the same, without the library call.
+        if (double(cs) < p.outsideCosine) {
+          gs[i] = std::numeric_limits<float>::infinity();
+          continue;
+        }
         gs[i] = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
       }
     for (int32_t i = 0; i < count; ++i) {
       const float g = gs[i];
-      const float inside = StartWeight<Shape>(g < 0.0f ? 0.0f : g, Shape == kLight ? ds[i] : 0.0f);
-      weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : inside);
+      weights[i] = StartWeight<Shape>(p, g < 0.0f ? 0.0f : g);
+    }
+    if constexpr (Shape == kLight) {
+      // The fades, in this order, each a loop of its own so that neither holds up the other.
+      if (p.distanceFade > 0.00001f) {
+        // d is at least √0.00001, so a reach of 0 gives 0 before its division matters.
+        const float reach = 1.0f / p.distanceFade - 1.0f;
+        for (int32_t i = 0; i < count; ++i) {
+          const float d = ds[i];
+          weights[i] = d > reach ? 0.0f : weights[i] * (1.0f - d / reach);
+        }
+      }
+      if (p.angleFade != 0.0f)
+        for (int32_t i = 0; i < count; ++i) {
+          const float d = ds[i];
+          const float a = d == 0.0f ? 1000000.0f : p.lightZ / d;
+          weights[i] = weights[i] * ((a - 1.0f) * p.angleFade + 1.0f);
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      const float g = gs[i];
+      weights[i] = g > p.endLimit ? 0.0f : (g < 0.0f ? 1.0f : weights[i]);
     }
   }
 
@@ -318,12 +349,66 @@ class OW_Gradient : public ThreadedOperator {
     }
   }
 
+#if defined(__SSE2__)
+  // CombinePixels with the four channels of a pixel in the four lanes of one vector, two pixels
+  // a step: the same operations in the same order on each channel, so the same bytes. The
+  // selects of the scalar form become max and min, which pick the bound for NaN as the
+  // truncation's NaN rule (to 0) needs; an odd last pixel goes through CombinePixels.
+  template <int Mode>
+  static void CombinePixelsVector(uint16_t* out, const uint16_t* in, int32_t count,
+                                  const float* weights, const float* transparency,
+                                  const ChannelTable& table, float k, int32_t q) {
+    const __m128 start = _mm_loadu_ps(table.start), end = _mm_loadu_ps(table.end);
+    const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f);
+    const __m128 low = _mm_set1_ps(-2147483648.0f), high = _mm_set1_ps(2147483520.0f);
+    const __m128 qv = _mm_set1_ps(float(q)), kv = _mm_set1_ps(k);
+    const auto keep16 = [&](int c) { return short(table.keep[c]); };
+    const __m128i keep = _mm_set_epi16(keep16(3), keep16(2), keep16(1), keep16(0), keep16(3),
+                                       keep16(2), keep16(1), keep16(0));
+    const __m128i zeroI = _mm_setzero_si128();
+    const __m128i bias32 = _mm_set1_epi32(32768);
+    const __m128i bias16 = _mm_set1_epi16(short(-32768));
+    const auto pixel = [&](float weight, float see, __m128i raw) {
+      const __m128 m = _mm_set1_ps(weight), t = _mm_set1_ps(see);
+      __m128 colour = _mm_add_ps(_mm_mul_ps(end, _mm_sub_ps(one, m)), _mm_mul_ps(start, m));
+      colour = _mm_and_ps(colour, _mm_cmpord_ps(colour, colour));
+      colour = _mm_min_ps(_mm_max_ps(colour, low), high);
+      const __m128 colourValue = _mm_cvtepi32_ps(_mm_cvttps_epi32(colour));
+      const __m128 source = _mm_cvtepi32_ps(raw);
+      __m128 v;
+      if constexpr (Mode == kMerge) {
+        v = _mm_add_ps(_mm_mul_ps(colourValue, _mm_sub_ps(one, t)), _mm_mul_ps(source, t));
+      } else {
+        const __m128 delta =
+            _mm_mul_ps(_mm_sub_ps(colourValue, qv), _mm_mul_ps(kv, _mm_sub_ps(one, t)));
+        v = Mode == kAdd ? _mm_add_ps(source, delta) : _mm_sub_ps(source, delta);
+      }
+      v = _mm_min_ps(_mm_max_ps(v, zero), top);
+      return _mm_sub_epi32(_mm_cvttps_epi32(v), bias32);
+    };
+    int32_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+      const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
+      const __m128i first = pixel(weights[i], transparency[i], _mm_unpacklo_epi16(raw, zeroI));
+      const __m128i second =
+          pixel(weights[i + 1], transparency[i + 1], _mm_unpackhi_epi16(raw, zeroI));
+      const __m128i values = _mm_xor_si128(_mm_packs_epi32(first, second), bias16);
+      const __m128i merged =
+          _mm_or_si128(_mm_and_si128(values, keep), _mm_andnot_si128(keep, raw));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), merged);
+    }
+    if (i < count)
+      CombinePixels<Mode>(out + 4 * i, in + 4 * i, count - i, weights + i, transparency + i,
+                          table, k, q);
+  }
+#endif
+
   template <int Shape, int Mode>
   void Row(int32_t j) {
     const Params& p = m_p;
     const int32_t width = m_source->Width();
     const uint16_t* in = m_source->Row(j);
-    uint16_t* out = m_result->Row(j);
+    uint16_t* out = m_result->OverwriteRow(j);
     const float y = float(j) * (p.aspect / float(m_source->Height()));
     // The parts of g that depend only on the row.
     RowTerms row;
@@ -333,13 +418,19 @@ class OW_Gradient : public ThreadedOperator {
     row.lightR = p.z2 + dyE * dyE;
     row.lightC = dyE * (p.sy - p.ey);
     float weights[kBlock], transparency[kBlock];
+    const float startT = p.startT, endT = p.endT;
     for (int32_t first = 0; first < width; first += kBlock) {
       const int32_t count = std::min(kBlock, width - first);
       Weights<Shape>(first, count, row, weights);
       for (int32_t i = 0; i < count; ++i)
-        transparency[i] = p.endT * (1.0f - weights[i]) + p.startT * weights[i];
+        transparency[i] = endT * (1.0f - weights[i]) + startT * weights[i];
       const size_t at = size_t(first) * Image::PixelStep();
+#if defined(__SSE2__)
+      CombinePixelsVector<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k,
+                                p.q);
+#else
       CombinePixels<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k, p.q);
+#endif
     }
   }
 
@@ -363,7 +454,7 @@ class OW_Gradient : public ThreadedOperator {
   }
   void CopyRow(int32_t j) {
     std::copy_n(m_source->Row(j), size_t(m_source->Width()) * Image::PixelStep(),
-                m_result->Row(j));
+                m_result->OverwriteRow(j));
   }
 
   fw::ChannelBoxes m_channels;

@@ -87,6 +87,41 @@ inline uint32_t BandCoverage(double e, float spacing, float half, float halfIncr
   return uint32_t(std::clamp(TruncToInt((1.0 - (g - o) / t) * 65535.0), 0, 65535));
 }
 
+// BandCoverage for a run of points of one row, e_i = x_i × slope + offset with
+// x_i = double(float(first + i)) − centre: the same arithmetic, written without branches so the
+// loop vectorises. Only the sign of zeros differs inside (|q| is split instead of q), and every
+// such value passes through fabs before it is used.
+inline void BandCoverageRun(int32_t first, int32_t count, double centre, double slope,
+                            double offset, float spacing, float half, float halfIncrease,
+                            float soft, float softIncrease, uint32_t* out) {
+  constexpr double kWhole = 4503599627370496.0;  // 2^52: from here on every double is whole
+  const double s = spacing;
+  for (int32_t i = 0; i < count; ++i) {
+    const double e = (double(float(first + i)) - centre) * slope + offset;
+    const double a = std::fabs(e / s);
+    const bool small = a < kWhole;
+    // Below 2^52 adding and taking away 2^52 rounds to a whole number; one step down where it
+    // rounded up gives the truncation.
+    double r = (a + kWhole) - kWhole;
+    r = r > a ? r - 1.0 : r;
+    r = small ? r : a;
+    double g = std::fabs((small ? a - r : 0.0) * s);
+    g = g >= s - g ? s - g : g;
+    const float mi = float(r);
+    const float o = mi * halfIncrease + half;
+    const float t = mi * softIncrease + soft;
+    double ramp = (1.0 - (g - o) / t) * 65535.0;
+    ramp = ramp == ramp ? ramp : 0.0;
+    ramp = ramp < 0.0 ? 0.0 : (ramp > 65535.0 ? 65535.0 : ramp);
+    uint32_t c = uint32_t(int32_t(ramp));
+    // A zero softness is a hard edge: g == o is still inside.
+    c = t == 0.0f ? 65535u : c;
+    c = g > double(o + t) ? 0u : c;
+    c = g < double(o) ? 65535u : c;
+    out[i] = c;
+  }
+}
+
 class OW_Lines : public SourceOperator {
  public:
   OW_Lines(Registry* registry, CArchive* archive, TagList* tags)
@@ -384,7 +419,11 @@ class OW_Lines : public SourceOperator {
                  (set.dotsSolid || set.alongX == 0.0);
       if (fixed[k]) fixedCoverage[k] = SampleSet(set, k, 0, n, across, along, fixedSample[k]);
     }
-    uint16_t* out = m_result->Row(j);
+    uint16_t* out = m_result->OverwriteRow(j);
+    if constexpr (N == 1) {
+      OneSampleRow<Rule>(out, width, across[0], along[0], fixed, fixedCoverage);
+      return;
+    }
     for (int32_t i = 0; i < width; ++i, out += Image::PixelStep()) {
       Pixel result;
       for (int32_t k = 0; k < count; ++k) {
@@ -406,6 +445,71 @@ class OW_Lines : public SourceOperator {
         }
       }
       Image::WritePixel(out, result);
+    }
+  }
+
+  // One sample a pixel: the coverage of every set is taken for a block of pixels at a time,
+  // then the sets are combined channel by channel over the block. With one sample a set's
+  // sample is its coverage times its colour (0 where nothing is covered), so a set that is the
+  // same all along the row only repeats its coverage.
+  template <int Rule>
+  void OneSampleRow(uint16_t* out, int32_t width, const double (&across)[kMaxSets],
+                    const double (&along)[kMaxSets], const bool (&fixed)[kMaxSets],
+                    const uint32_t (&fixedCoverage)[kMaxSets]) const {
+    constexpr int32_t kBlock = 256;
+    const int32_t count = int32_t(m_sets.size());
+    const LineSet* sets = m_sets.data();
+    uint32_t cov[kBlock], dots[kBlock];
+    uint32_t result[4][kBlock];  // blue, green, red, alpha, as a pixel lies in memory
+    for (int32_t first = 0; first < width; first += kBlock) {
+      const int32_t run = std::min(kBlock, width - first);
+      for (int32_t k = 0; k < count; ++k) {
+        const LineSet& set = sets[k];
+        const uint32_t colour[4] = {uint32_t(set.colour.Blue), uint32_t(set.colour.Green),
+                                    uint32_t(set.colour.Red), uint32_t(set.colour.Alpha)};
+        if (fixed[k]) {
+          // The same sample all along: set once, or combined as one value where it covers.
+          const uint32_t c = fixedCoverage[k];
+          if (k != 0 && c == 0) continue;
+          for (int ch = 0; ch < 4; ++ch) {
+            const uint32_t sample = Scale16(c, colour[ch]);
+            uint32_t* channel = result[ch];
+            if (k == 0)
+              std::fill_n(channel, run, sample);
+            else
+              for (int32_t i = 0; i < run; ++i)
+                channel[i] =
+                    uint32_t(CombineChannel<Rule>(int32_t(channel[i]), int32_t(sample)));
+          }
+          continue;
+        }
+        if (set.linesSolid) {
+          std::fill_n(cov, run, 65535u);
+        } else {
+          BandCoverageRun(first, run, set.cx, set.acrossX, across[k], set.s, set.o0, set.o1,
+                          set.t0, set.t1, cov);
+        }
+        if (!set.dotsSolid) {
+          BandCoverageRun(first, run, set.cx, set.alongX, along[k], set.d, set.p0, set.p1,
+                          set.q0, set.q1, dots);
+          for (int32_t i = 0; i < run; ++i) cov[i] = Scale16(cov[i], dots[i]);
+        }
+        for (int c = 0; c < 4; ++c) {
+          uint32_t* channel = result[c];
+          if (k == 0) {
+            for (int32_t i = 0; i < run; ++i) channel[i] = Scale16(cov[i], colour[c]);
+          } else {
+            // A set that covers nothing here is left out of the combination.
+            for (int32_t i = 0; i < run; ++i) {
+              const uint32_t combined = uint32_t(CombineChannel<Rule>(
+                  int32_t(channel[i]), int32_t(Scale16(cov[i], colour[c]))));
+              channel[i] = cov[i] != 0 ? combined : channel[i];
+            }
+          }
+        }
+      }
+      for (int32_t i = 0; i < run; ++i, out += Image::PixelStep())
+        for (int c = 0; c < 4; ++c) out[c] = uint16_t(result[c][i]);
     }
   }
 
