@@ -427,8 +427,7 @@ Pixel DefinedPixel(const RampCase& c, const Image& source, int32_t i, int32_t j)
   } else if (c.type == 1) {
     g = (x - sx) * (x - sx) + (y - sy) * (y - sy);
   } else {
-    // The row's terms are summed first: the tool forms them once per row.
-    float r = z * z + (y - ey) * (y - ey) + (x - ex) * (x - ex);
+    float r = z * z + (x - ex) * (x - ex) + (y - ey) * (y - ey);
     if (r <= 0.00001f) r = 0.00001f;
     d = std::sqrt(r);
     float v = (ex - sx) * (ex - sx) + (ey - sy) * (ey - sy) + z * z;

@@ -148,7 +148,7 @@ class OW_Gradient : public ThreadedOperator {
   // Pixels per block of the two passes of a row; the block's weights live on the stack.
   static constexpr int32_t kBlock = 256;
   struct RowTerms {
-    float linear, radial, lightR, lightC;
+    float linear, radial, lightDy2, lightC;
   };
   // Start and end colours and channel switches in memory order: blue, green, red, alpha.
   struct ChannelTable {
@@ -270,7 +270,9 @@ class OW_Gradient : public ThreadedOperator {
         gs[i] = (x - p.sx) * (x - p.sx) + row.radial;
       } else if constexpr (Shape == kLight) {
         const float dxE = x - p.ex;
-        float r = row.lightR + dxE * dxE;
+        // Summed in the definition's order, Z² + (x − ex)² + (y − ey)²: in single precision
+        // another order differs in the last bit on some pixels.
+        float r = p.z2 + dxE * dxE + row.lightDy2;
         r = r <= 0.00001f ? 0.00001f : r;
         const float d = std::sqrt(r);
         float cs = (p.z2 + dxE * (p.sx - p.ex) + row.lightC) / (p.rootV * d);
@@ -415,7 +417,7 @@ class OW_Gradient : public ThreadedOperator {
     const float dyS = y - p.sy, dyE = y - p.ey;
     row.linear = (p.ey - p.sy) * dyS;
     row.radial = dyS * dyS;
-    row.lightR = p.z2 + dyE * dyE;
+    row.lightDy2 = dyE * dyE;
     row.lightC = dyE * (p.sy - p.ey);
     float weights[kBlock], transparency[kBlock];
     const float startT = p.startT, endT = p.endT;
