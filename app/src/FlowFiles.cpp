@@ -407,34 +407,6 @@ void WriteSourceSettings(Json& into, const SourceSettings& s, bool withSize) {
 // ---------------------------------------------------------------------------------------------
 // Saved flows
 
-size_t BeginBlock(CArchive& archive, uint32_t magic, uint32_t version) {
-  archive.WriteWord(magic);
-  archive.WriteWord(version);
-  const size_t at = archive.Size();
-  archive.WriteWord(0);
-  return at;
-}
-
-void EndBlock(CArchive& archive, size_t at) {
-  archive.PatchWord(at, uint32_t(archive.Size() - at - 4));
-}
-
-CArchive ReadBlock(CArchive& archive, uint32_t magic, uint32_t version, const char* what) {
-  const size_t at = archive.Position();
-  if (archive.ReadWord() != magic)
-    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " has a wrong mark");
-  const uint32_t saved = archive.ReadWord();
-  if (saved == 0 || saved > version)
-    throw ArchiveError(std::string(what) + " has version " + std::to_string(saved) + ", which this program does not read");
-  const uint32_t length = archive.ReadWord();
-  if (length > archive.Remaining())
-    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " claims " + std::to_string(length) +
-                       " bytes but only " + std::to_string(archive.Remaining()) + " are left");
-  std::vector<uint8_t> bytes(length);
-  archive.ReadBytes(bytes.data(), length);
-  return CArchive(std::move(bytes));
-}
-
 void WriteSettings(CArchive& archive, const SourceSettings& s) {
   const uint32_t flags = (s.width && s.height ? 1u : 0u) | (s.proxy ? 2u : 0u) |
                          (s.fields ? 4u : 0u) | (s.aspectX && s.aspectY ? 8u : 0u);
@@ -588,7 +560,7 @@ std::vector<uint8_t> WriteSavedFlow(const Flow& flow) {
   CArchive archive;
   archive.WriteWord(kSavedMagic);
   archive.WriteWord(kSavedVersion);
-  const size_t at = BeginBlock(archive, kFlowBlock, kFlowBlockVersion);
+  const size_t at = archive.BeginBlock(kFlowBlock, kFlowBlockVersion);
   archive.WriteString(flow.frames);
   WriteSettings(archive, flow.defaults);
   archive.WriteWord(uint32_t(flow.nodes.size()));
@@ -597,7 +569,7 @@ std::vector<uint8_t> WriteSavedFlow(const Flow& flow) {
     archive.WriteWord(node->ownSize ? 1u : 0u);
     WriteSettings(archive, node->source);
   }
-  EndBlock(archive, at);
+  archive.EndBlock(at);
   for (const auto& node : flow.nodes) {
     node->op->Name = node->name;
     if (!(node->op->Save(&archive, nullptr) & 1u))
@@ -621,7 +593,7 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
     const uint32_t version = archive.ReadWord();
     if (version == 0 || version > kSavedVersion)
       throw BadInput(file + ": saved flow version " + std::to_string(version) + " is newer than this program reads");
-    CArchive block = ReadBlock(archive, kFlowBlock, kFlowBlockVersion, "the flow settings");
+    CArchive block = archive.ReadBlock(kFlowBlock, kFlowBlockVersion, "the flow settings");
     flow.frames = block.ReadString();
     if (!flow.frames.empty()) ParseFrameSet(flow.frames, file + ": the saved frames");
     flow.defaults = ReadSettings(block, file + ": the flow settings");

@@ -85,3 +85,31 @@ void CArchive::PatchWord(size_t offset, uint32_t value) {
   if (offset + 4 > m_bytes.size()) throw ArchiveError("patch beyond the end of the archive");
   for (int i = 0; i < 4; ++i) m_bytes[offset + size_t(i)] = uint8_t(value >> (8 * i));
 }
+
+size_t CArchive::BeginBlock(uint32_t mark, uint32_t version) {
+  WriteWord(mark);
+  WriteWord(version);
+  const size_t lengthAt = Size();
+  WriteWord(0);
+  return lengthAt;
+}
+
+void CArchive::EndBlock(size_t lengthAt) { PatchWord(lengthAt, uint32_t(Size() - lengthAt - 4)); }
+
+CArchive CArchive::ReadBlock(uint32_t mark, uint32_t version, const char* what) {
+  const size_t at = Position();
+  if (ReadWord() != mark)
+    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " has a wrong mark");
+  const uint32_t savedVersion = ReadWord();
+  if (savedVersion == 0 || savedVersion > version)
+    throw ArchiveError(std::string(what) + " has version " + std::to_string(savedVersion) +
+                       ", newer than this program reads");
+  const uint32_t length = ReadWord();
+  if (length > Remaining())
+    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " claims " +
+                       std::to_string(length) + " bytes but only " + std::to_string(Remaining()) +
+                       " are left");
+  std::vector<uint8_t> bytes(length);
+  ReadBytes(bytes.data(), length);
+  return CArchive(std::move(bytes));
+}

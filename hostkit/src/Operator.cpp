@@ -80,38 +80,6 @@ std::unique_ptr<Parameter> ReadValue(CArchive& archive, uint32_t type) {
   }
 }
 
-// A length-prefixed block: the bytes are read out whole, so a damaged length can never make
-// the reader run into the next block.
-CArchive ReadBlock(CArchive& archive, uint32_t magic, uint32_t version, const char* what) {
-  const size_t at = archive.Position();
-  const uint32_t word = archive.ReadWord();
-  if (word != magic)
-    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " has a wrong mark");
-  const uint32_t savedVersion = archive.ReadWord();
-  if (savedVersion == 0 || savedVersion > version)
-    throw ArchiveError(std::string(what) + " has version " + std::to_string(savedVersion) +
-                       ", newer than this host reads");
-  const uint32_t length = archive.ReadWord();
-  if (length > archive.Remaining())
-    throw ArchiveError(std::string(what) + " at byte " + std::to_string(at) + " claims " +
-                       std::to_string(length) + " bytes but only " +
-                       std::to_string(archive.Remaining()) + " are left");
-  std::vector<uint8_t> bytes(length);
-  archive.ReadBytes(bytes.data(), length);
-  return CArchive(std::move(bytes));
-}
-
-size_t BeginBlock(CArchive& archive, uint32_t magic, uint32_t version) {
-  archive.WriteWord(magic);
-  archive.WriteWord(version);
-  const size_t lengthAt = archive.Size();
-  archive.WriteWord(0);
-  return lengthAt;
-}
-
-void EndBlock(CArchive& archive, size_t lengthAt) {
-  archive.PatchWord(lengthAt, uint32_t(archive.Size() - lengthAt - 4));
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -352,7 +320,7 @@ Output* Operator::FindOutput(uint32_t id) const {
 
 uint32_t Operator::Save(CArchive* archive, TagList*) {
   if (!archive) return 0;
-  const size_t lengthAt = BeginBlock(*archive, kBaseMagic, kBaseVersion);
+  const size_t lengthAt = archive->BeginBlock(kBaseMagic, kBaseVersion);
   archive->WriteString(Name);
   std::vector<const Input*> all;
   for (const auto& input : m_baseInputs) all.push_back(input.get());
@@ -376,12 +344,12 @@ uint32_t Operator::Save(CArchive* archive, TagList*) {
       archive->WriteWord(input->LinkOutput);
     }
   }
-  EndBlock(*archive, lengthAt);
+  archive->EndBlock(lengthAt);
   return 1;
 }
 
 void Operator::ReadBaseData(CArchive& outer) {
-  CArchive block = ReadBlock(outer, kBaseMagic, kBaseVersion, "the host data of a tool");
+  CArchive block = outer.ReadBlock(kBaseMagic, kBaseVersion, "the host data of a tool");
   Name = block.ReadString();
   const uint32_t count = block.ReadWord();
   if (count > kMaxSavedInputs) throw ArchiveError("tool claims " + std::to_string(count) + " inputs");
@@ -469,17 +437,17 @@ SourceOperator::SourceOperator(Registry* registry, CArchive* archive, TagList* t
 uint32_t SourceOperator::Save(CArchive* archive, TagList* tags) {
   const uint32_t result = Operator::Save(archive, tags);
   if (!archive) return 0;
-  const size_t lengthAt = BeginBlock(*archive, kSourceMagic, kSourceVersion);
+  const size_t lengthAt = archive->BeginBlock(kSourceMagic, kSourceVersion);
   archive->WriteWord(uint32_t(ProxyDivisor));
   archive->WriteWord(uint32_t(FieldDominance));
   archive->WriteDouble(PixelAspectX);
   archive->WriteDouble(PixelAspectY);
-  EndBlock(*archive, lengthAt);
+  archive->EndBlock(lengthAt);
   return result;
 }
 
 void SourceOperator::ReadSourceData(CArchive& outer) {
-  CArchive block = ReadBlock(outer, kSourceMagic, kSourceVersion, "the source settings of a tool");
+  CArchive block = outer.ReadBlock(kSourceMagic, kSourceVersion, "the source settings of a tool");
   const int32_t proxy = int32_t(block.ReadWord());
   ProxyDivisor = proxy >= 1 ? proxy : 1;
   FieldDominance = int32_t(block.ReadWord());

@@ -46,6 +46,15 @@ class CArchive {
   /// Overwrites a word already written (length prefixes filled in afterwards).
   void PatchWord(size_t offset, uint32_t value);
 
+  /// Starts a versioned, length-prefixed block: mark, version, length (filled in by EndBlock).
+  /// Returns where the length word sits.
+  size_t BeginBlock(uint32_t mark, uint32_t version);
+  void EndBlock(size_t lengthAt);
+  /// Reads a block written by BeginBlock/EndBlock. Its bytes are taken out whole, so a damaged
+  /// length inside it can never make the reader run into what follows. `what` names the block
+  /// in errors; a version above `version` is refused.
+  CArchive ReadBlock(uint32_t mark, uint32_t version, const char* what);
+
  private:
   std::vector<uint8_t> m_bytes;
   size_t m_pos = 0;
