@@ -108,9 +108,10 @@ inline V Set(float v) { return _mm_set1_ps(v); }
 inline V Pick(V mask, V yes, V no) {
   return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
 }
-// max and min as std::max and std::min give them for the non-negative values met here.
-inline V Max(V a, V b) { return Pick(_mm_cmplt_ps(a, b), b, a); }
-inline V Min(V a, V b) { return Pick(_mm_cmplt_ps(b, a), b, a); }
+// max and min as std::max and std::min give them for the values met here: channels over
+// 65535, never NaN nor -0, so equal operands are equal bit for bit.
+inline V Max(V a, V b) { return _mm_max_ps(a, b); }
+inline V Min(V a, V b) { return _mm_min_ps(a, b); }
 inline V Unit(V v) {
   return Pick(_mm_cmplt_ps(v, Set(0.0f)), Set(0.0f),
               Pick(_mm_cmpgt_ps(v, Set(1.0f)), Set(1.0f), v));
@@ -119,11 +120,11 @@ inline V Multiply(V value, float m) {
   return m <= 0.0f ? _mm_mul_ps(Set(m + 1.0f), value)
                    : _mm_add_ps(_mm_mul_ps(_mm_sub_ps(Set(1.0f), value), Set(m)), value);
 }
+// RoundedChannel: limiting first to 0..65535 (max takes 0 for NaN, -0 and below) and then
+// rounding gives the same whole numbers as rounding and then limiting.
 inline __m128i Rounded(V v) {
-  const V c = _mm_mul_ps(Set(65535.0f), v);
-  const V whole = _mm_sub_ps(_mm_add_ps(c, Set(8388608.0f)), Set(8388608.0f));
-  const V limited = Pick(_mm_cmpge_ps(c, Set(65535.0f)), Set(65535.0f), whole);
-  return _mm_cvttps_epi32(Pick(_mm_cmpgt_ps(c, Set(0.0f)), limited, Set(0.0f)));
+  const V c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(Set(65535.0f), v), Set(0.0f)), Set(65535.0f));
+  return _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(c, Set(8388608.0f)), Set(8388608.0f)));
 }
 
 struct Settings {
@@ -187,8 +188,16 @@ inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outG
                         Pick(caseC, _mm_sub_ps(h, twoThirds),
                              Pick(caseD, _mm_sub_ps(one, h),
                                   Pick(caseE, _mm_sub_ps(h, third), _mm_sub_ps(twoThirds, h))))));
-  const V between = Pick(caseB, _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q)),
-                         _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q))));
+  // The two forms of the division differ in rounding; a form no lane takes is not worked out.
+  const int formB = _mm_movemask_ps(caseB);
+  V between;
+  if (formB == 0)
+    between = _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q)));
+  else if (formB == 0xf)
+    between = _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q));
+  else
+    between = Pick(caseB, _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q)),
+                   _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q))));
   outRed = Pick(_mm_or_ps(caseA, caseD), between, Pick(_mm_or_ps(caseB, caseC), m2, m1));
   outGreen = Pick(_mm_or_ps(caseB, caseE), between, Pick(_mm_or_ps(caseA, caseF), m2, m1));
   outBlue = Pick(_mm_or_ps(caseC, caseF), between, Pick(_mm_or_ps(caseD, caseE), m2, m1));
