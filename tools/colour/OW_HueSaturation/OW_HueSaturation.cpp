@@ -133,7 +133,7 @@ struct Settings {
 };
 
 // red, green, blue in 0..1 in, the three results (not yet rounded) out.
-inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen, V& outBlue) {
+[[gnu::always_inline]] inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen, V& outBlue) {
   // ToHLS.
   const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
   const V sum = _mm_add_ps(mx, mn);
@@ -247,6 +247,9 @@ class OW_HueSaturation : public ThreadedOperator {
       return;
     }
     m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+#if defined(__SSE2__)
+    m_vex = __builtin_cpu_supports("avx");
+#endif
     DoMultiProcess(request, m_source->Height());
     m_output->Set(request, m_result);
   }
@@ -257,7 +260,7 @@ class OW_HueSaturation : public ThreadedOperator {
     const int32_t width = m_source->Width();
     int32_t x = 0;
 #if defined(__SSE2__)
-    x = LanesRow(in, out, width);
+    x = m_vex ? LanesRowVex(in, out, width) : LanesRow(in, out, width);
     in += size_t(x) * Image::PixelStep();
     out += size_t(x) * Image::PixelStep();
 #endif
@@ -292,7 +295,18 @@ class OW_HueSaturation : public ThreadedOperator {
 
 #if defined(__SSE2__)
   // The row in groups of four pixels; returns how many pixels it did (the rest go one by one).
+  // The same operations compiled twice: with the VEX encoding (three-operand instructions,
+  // fewer register copies) where the processor has it, and plain SSE2. Both encode the same
+  // single-precision operations, so the bytes do not depend on which one runs.
   int32_t LanesRow(const uint16_t* in, uint16_t* out, int32_t width) const {
+    return LanesRowBody(in, out, width);
+  }
+  [[gnu::target("avx")]] int32_t LanesRowVex(const uint16_t* in, uint16_t* out,
+                                             int32_t width) const {
+    return LanesRowBody(in, out, width);
+  }
+  [[gnu::always_inline]] int32_t LanesRowBody(const uint16_t* in, uint16_t* out,
+                                              int32_t width) const {
     const lanes::Settings settings{m_hueShift,         m_saturationAddend, m_lightnessAddend,
                                    m_saturationFactor, m_lightnessFactor,  m_colorizeFlag != 0};
     const fw::ChannelFlags flags = m_flags;
@@ -367,6 +381,7 @@ class OW_HueSaturation : public ThreadedOperator {
   float m_saturationFactor = 0.0f, m_lightnessFactor = 0.0f;
   fw::ChannelFlags m_flags;
   int32_t m_colorizeFlag = 0;
+  bool m_vex = false;
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,
