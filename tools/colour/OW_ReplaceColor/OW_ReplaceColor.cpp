@@ -171,6 +171,9 @@ class OW_ReplaceColor : public ThreadedOperator {
     }
     // The weights' per-channel tables, on the row threads.
     m_table.resize(size_t(3) * kValues);
+#if defined(__SSE2__)
+    m_vex = __builtin_cpu_supports("avx");
+#endif
     m_pass = kTables;
     DoMultiProcess(request, 3 * kTableChunks);
     const int32_t code = m_state.code;
@@ -195,9 +198,22 @@ class OW_ReplaceColor : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override {
     const int32_t y = int32_t(index);
     const bool cyclic = m_state.cyclic[0];
+    if (m_pass == kTables) return cyclic ? FillTable<true>(y) : FillTable<false>(y);
+    // The row functions' four-pixel steps compiled twice: with the VEX encoding (three-operand
+    // instructions, fewer register copies) where the processor has it, and plain SSE2. Both
+    // are the same integer and single-precision operations, so the bytes are the same.
+    if (m_vex)
+      RowsVex(y, cyclic);
+    else
+      Rows(y, cyclic);
+  }
+
+  void Rows(int32_t y, bool cyclic) { RowsBody(y, cyclic); }
+  [[gnu::target("avx")]] void RowsVex(int32_t y, bool cyclic) { RowsBody(y, cyclic); }
+  [[gnu::always_inline]] void RowsBody(int32_t y, bool cyclic) {
     switch (m_pass) {
       case kTables:
-        return cyclic ? FillTable<true>(y) : FillTable<false>(y);
+        return;
       case kSelect:
         return cyclic ? SelectRow<true>(y) : SelectRow<false>(y);
       case kMix:
@@ -258,19 +274,19 @@ class OW_ReplaceColor : public ThreadedOperator {
 #if defined(__SSE2__)
   using V = __m128;
   using I = __m128i;
-  static V Pick(V mask, V yes, V no) {
+  [[gnu::always_inline]] static V Pick(V mask, V yes, V no) {
     return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
   }
-  static I PickInt(I mask, I yes, I no) {
+  [[gnu::always_inline]] static I PickInt(I mask, I yes, I no) {
     return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
   }
-  static I Limit(I v) {
+  [[gnu::always_inline]] static I Limit(I v) {
     v = _mm_and_si128(v, _mm_cmpgt_epi32(v, _mm_setzero_si128()));
     const I top = _mm_set1_epi32(65535);
     return PickInt(_mm_cmpgt_epi32(v, top), top, v);
   }
   // One channel of four pixels, position `at` of each (b, g, r, a), as 32-bit lanes.
-  static void Split(const uint16_t* in, I& b, I& g, I& r, I& a) {
+  [[gnu::always_inline]] static void Split(const uint16_t* in, I& b, I& g, I& r, I& a) {
     const I zero = _mm_setzero_si128();
     const I first = _mm_loadu_si128(reinterpret_cast<const I*>(in));
     const I second = _mm_loadu_si128(reinterpret_cast<const I*>(in + 8));
@@ -285,7 +301,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
   // Four pixels back from channel lanes holding 0..65535 (packing saturates signed, so the
   // values travel shifted down by 32768).
-  static void Join(uint16_t* out, I b, I g, I r, I a) {
+  [[gnu::always_inline]] static void Join(uint16_t* out, I b, I g, I r, I a) {
     const I half = _mm_set1_epi32(32768);
     const I flip = _mm_set1_epi16(int16_t(-32768));
     const I t0 = _mm_unpacklo_epi32(b, g), t1 = _mm_unpacklo_epi32(r, a);
@@ -298,11 +314,11 @@ class OW_ReplaceColor : public ThreadedOperator {
     _mm_storeu_si128(reinterpret_cast<I*>(out + 8), _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
   }
   // a × b for lanes holding 0..65535: the 16-bit halves of the 32-bit product.
-  static I Product(I a, I b) {
+  [[gnu::always_inline]] static I Product(I a, I b) {
     return _mm_or_si128(_mm_mullo_epi16(a, b), _mm_slli_epi32(_mm_mulhi_epu16(a, b), 16));
   }
   // x / 65535 for 0 <= x <= 65535 × 65535, exactly (checked over that whole range).
-  static I Over65535(I x) {
+  [[gnu::always_inline]] static I Over65535(I x) {
     return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)),
                                         _mm_set1_epi32(1)),
                           16);
@@ -312,7 +328,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   // operations on the weight; the corrected channels in 32-bit lanes (the shifts were
   // reduced to amounts with the same results, see Prepare). Alpha gets the weight.
   template <bool kCyclic>
-  void SelectLanes(const uint16_t* in, I& b, I& g, I& r, I& a) const {
+  [[gnu::always_inline]] void SelectLanes(const uint16_t* in, I& b, I& g, I& r, I& a) const {
     const float* t0 = m_table.data();
     const float* t1 = t0 + kValues;
     const float* t2 = t1 + kValues;
@@ -343,7 +359,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
 
   // Mix for four pixels: o holds the corrected colour and the weight in alpha.
-  void MixLanes(const uint16_t* source, I ob, I og, I or_, I oa, uint16_t* out) const {
+  [[gnu::always_inline]] void MixLanes(const uint16_t* source, I ob, I og, I or_, I oa, uint16_t* out) const {
     I sb, sg, sr, sa;
     Split(source, sb, sg, sr, sa);
     const I h = oa, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
@@ -364,7 +380,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   // Pass 0, in the chosen space: the weight of the pixel's selection, the corrected channels,
   // and the weight carried in alpha through the conversion back.
   template <bool kCyclic>
-  void SelectRow(int32_t y) {
+  [[gnu::always_inline]] void SelectRow(int32_t y) {
     uint16_t* row = m_result->Row(y);
     const int32_t width = m_source->Width();
     int32_t x = 0;
@@ -384,7 +400,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
 
   // Pass 1, in RGB: the corrected image and the source mixed by the weight.
-  void MixRow(int32_t y) {
+  [[gnu::always_inline]] void MixRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
     uint16_t* out = m_result->Row(y);
     const int32_t width = m_source->Width();
@@ -407,7 +423,7 @@ class OW_ReplaceColor : public ThreadedOperator {
     }
   }
 
-  void FusedRow(int32_t y) {
+  [[gnu::always_inline]] void FusedRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
     uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
     const int32_t width = m_source->Width();
@@ -666,6 +682,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   ChannelSelection m_select[3];
   int64_t m_shift[4] = {0, 0, 0, 0};
   int32_t m_laneShift[3] = {0, 0, 0};
+  bool m_vex = false;
   std::vector<float> m_table;  // 3 × 65536: the per-channel steps of the weight
   int32_t m_invertFlag = 0;
   int32_t m_alphaChoice = 0;
