@@ -258,7 +258,7 @@ class OW_ReplaceColor : public ThreadedOperator {
         else if (v > s.wrapHigh)
           v -= 65535;
       }
-      const bool below = v < s.low, above = v > s.high;
+      const bool below = v<s.low, above = v> s.high;
       const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
       float entry;
       if (!below && !above)
@@ -319,8 +319,7 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
   // x / 65535 for 0 <= x <= 65535 × 65535, exactly (checked over that whole range).
   [[gnu::always_inline]] static I Over65535(I x) {
-    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)),
-                                        _mm_set1_epi32(1)),
+    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), _mm_set1_epi32(1)),
                           16);
   }
 
@@ -359,7 +358,8 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
 
   // Mix for four pixels: o holds the corrected colour and the weight in alpha.
-  [[gnu::always_inline]] void MixLanes(const uint16_t* source, I ob, I og, I or_, I oa, uint16_t* out) const {
+  [[gnu::always_inline]] void MixLanes(const uint16_t* source, I ob, I og, I or_, I oa,
+                                       uint16_t* out) const {
     I sb, sg, sr, sa;
     Split(source, sb, sg, sr, sa);
     const I h = oa, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
