@@ -275,7 +275,8 @@ TEST(DitherErrors, FloydSteinbergMatchesItsDefinitionAtEveryWidth) {
   for (int32_t width : {1, 2, 3, 64}) {
     auto source = MakeNoise(width, 17, uint32_t(width));
     for (const auto& [bits, k] :
-         {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f}, std::pair{4, 3.5f}}) {
+         {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f}, std::pair{4, 3.5f},
+          std::pair{8, 0.5f}, std::pair{11, -0.7f}}) {
       auto tool = NewDither(kFloyd, bits);
       tool->Set("sFac", double(k));
       tool->SetImage("Image", source);

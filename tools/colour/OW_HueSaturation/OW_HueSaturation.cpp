@@ -104,26 +104,13 @@ inline float Multiply(float value, float m) {
 namespace lanes {
 
 using V = __m128;
-inline V Set(float v) { return _mm_set1_ps(v); }
-inline V Pick(V mask, V yes, V no) {
-  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-// max and min as std::max and std::min give them for the non-negative values met here.
-inline V Max(V a, V b) { return Pick(_mm_cmplt_ps(a, b), b, a); }
-inline V Min(V a, V b) { return Pick(_mm_cmplt_ps(b, a), b, a); }
-inline V Unit(V v) {
-  return Pick(_mm_cmplt_ps(v, Set(0.0f)), Set(0.0f),
-              Pick(_mm_cmpgt_ps(v, Set(1.0f)), Set(1.0f), v));
-}
-inline V Multiply(V value, float m) {
-  return m <= 0.0f ? _mm_mul_ps(Set(m + 1.0f), value)
-                   : _mm_add_ps(_mm_mul_ps(_mm_sub_ps(Set(1.0f), value), Set(m)), value);
-}
+// RoundedChannel: limiting first to 0..65535 (max takes 0 for NaN, -0 and below) and then
+// rounding gives the same whole numbers as rounding and then limiting.
 inline __m128i Rounded(V v) {
-  const V c = _mm_mul_ps(Set(65535.0f), v);
-  const V whole = _mm_sub_ps(_mm_add_ps(c, Set(8388608.0f)), Set(8388608.0f));
-  const V limited = Pick(_mm_cmpge_ps(c, Set(65535.0f)), Set(65535.0f), whole);
-  return _mm_cvttps_epi32(Pick(_mm_cmpgt_ps(c, Set(0.0f)), limited, Set(0.0f)));
+  const V c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_set1_ps(65535.0f), v), _mm_set1_ps(0.0f)),
+                         _mm_set1_ps(65535.0f));
+  return _mm_cvttps_epi32(
+      _mm_sub_ps(_mm_add_ps(c, _mm_set1_ps(8388608.0f)), _mm_set1_ps(8388608.0f)));
 }
 
 struct Settings {
@@ -131,67 +118,133 @@ struct Settings {
   bool colorize;
 };
 
+// The operations Adjust uses, for one group of four lanes and for two groups side by side
+// (two independent chains in one instruction stream, which keeps the long dependent chains
+// of the divisions overlapped).
+struct Pair {
+  V a, b;
+};
+template <class T>
+[[gnu::always_inline]] inline T Splat(float v);
+template <>
+[[gnu::always_inline]] inline V Splat<V>(float v) {
+  return _mm_set1_ps(v);
+}
+template <>
+[[gnu::always_inline]] inline Pair Splat<Pair>(float v) {
+  return {_mm_set1_ps(v), _mm_set1_ps(v)};
+}
+#define QUILLMERE_LANE_OP(name, intrinsic)                                   \
+  [[gnu::always_inline]] inline V name(V x, V y) { return intrinsic(x, y); } \
+  [[gnu::always_inline]] inline Pair name(const Pair& x, const Pair& y) {    \
+    return {intrinsic(x.a, y.a), intrinsic(x.b, y.b)};                       \
+  }
+QUILLMERE_LANE_OP(Add, _mm_add_ps)
+QUILLMERE_LANE_OP(Sub, _mm_sub_ps)
+QUILLMERE_LANE_OP(Mul, _mm_mul_ps)
+QUILLMERE_LANE_OP(Div, _mm_div_ps)
+QUILLMERE_LANE_OP(CmpLe, _mm_cmple_ps)
+QUILLMERE_LANE_OP(CmpLt, _mm_cmplt_ps)
+QUILLMERE_LANE_OP(CmpEq, _mm_cmpeq_ps)
+QUILLMERE_LANE_OP(CmpGe, _mm_cmpge_ps)
+QUILLMERE_LANE_OP(CmpGt, _mm_cmpgt_ps)
+QUILLMERE_LANE_OP(And, _mm_and_ps)
+QUILLMERE_LANE_OP(AndNot, _mm_andnot_ps)
+QUILLMERE_LANE_OP(Or, _mm_or_ps)
+// max and min as std::max and std::min give them for the values met here: channels over
+// 65535, never NaN nor -0, so equal operands are equal bit for bit.
+QUILLMERE_LANE_OP(Max, _mm_max_ps)
+QUILLMERE_LANE_OP(Min, _mm_min_ps)
+#undef QUILLMERE_LANE_OP
+[[gnu::always_inline]] inline bool NoLane(V m) { return _mm_movemask_ps(m) == 0; }
+[[gnu::always_inline]] inline bool NoLane(const Pair& m) { return NoLane(m.a) && NoLane(m.b); }
+[[gnu::always_inline]] inline bool EveryLane(V m) { return _mm_movemask_ps(m) == 0xf; }
+[[gnu::always_inline]] inline bool EveryLane(const Pair& m) {
+  return EveryLane(m.a) && EveryLane(m.b);
+}
+template <class T>
+[[gnu::always_inline]] inline T Pick(const T& mask, const T& yes, const T& no) {
+  return Or(And(mask, yes), AndNot(mask, no));
+}
+template <class T>
+[[gnu::always_inline]] inline T Unit(const T& v) {
+  return Pick(CmpLt(v, Splat<T>(0.0f)), Splat<T>(0.0f),
+              Pick(CmpGt(v, Splat<T>(1.0f)), Splat<T>(1.0f), v));
+}
+template <class T>
+[[gnu::always_inline]] inline T Multiply(const T& value, float m) {
+  return m <= 0.0f ? Mul(Splat<T>(m + 1.0f), value)
+                   : Add(Mul(Sub(Splat<T>(1.0f), value), Splat<T>(m)), value);
+}
+
 // red, green, blue in 0..1 in, the three results (not yet rounded) out.
-inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed, V& outGreen, V& outBlue) {
+template <class V>
+[[gnu::always_inline]] inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed,
+                                          V& outGreen, V& outBlue) {
   // ToHLS.
   const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
-  const V sum = _mm_add_ps(mx, mn);
-  V l = _mm_mul_ps(Set(0.5f), sum);
-  const V grey = _mm_cmpeq_ps(mx, mn);
-  const V lower = _mm_cmple_ps(l, Set(0.5f));
-  V s = _mm_div_ps(_mm_sub_ps(mx, mn), Pick(lower, sum, _mm_sub_ps(Set(2.0f), sum)));
-  const V redSmallest = _mm_and_ps(_mm_cmple_ps(red, green), _mm_cmple_ps(red, blue));
-  const V greenSmallest = _mm_andnot_ps(redSmallest, _mm_cmple_ps(green, blue));
-  const V two = Set(2.0f);
-  const V numerator = Pick(redSmallest, _mm_sub_ps(blue, red),
-                           Pick(greenSmallest, _mm_sub_ps(red, green), _mm_sub_ps(green, blue)));
-  const V denominator =
-      Pick(redSmallest, _mm_sub_ps(_mm_add_ps(green, blue), _mm_mul_ps(two, red)),
-           Pick(greenSmallest, _mm_sub_ps(_mm_add_ps(red, blue), _mm_mul_ps(two, green)),
-                _mm_sub_ps(_mm_add_ps(red, green), _mm_mul_ps(two, blue))));
-  const V turn = Pick(redSmallest, Set(1.0f), Pick(greenSmallest, Set(2.0f), Set(0.0f)));
-  V h = _mm_div_ps(_mm_add_ps(_mm_div_ps(numerator, denominator), turn), Set(3.0f));
-  h = Pick(grey, Set(0.0f), h);
-  s = Pick(grey, Set(0.0f), s);
+  const V sum = Add(mx, mn);
+  V l = Mul(Splat<V>(0.5f), sum);
+  const V grey = CmpEq(mx, mn);
+  const V lower = CmpLe(l, Splat<V>(0.5f));
+  V s = Div(Sub(mx, mn), Pick(lower, sum, Sub(Splat<V>(2.0f), sum)));
+  const V redSmallest = And(CmpLe(red, green), CmpLe(red, blue));
+  const V greenSmallest = AndNot(redSmallest, CmpLe(green, blue));
+  const V two = Splat<V>(2.0f);
+  const V numerator =
+      Pick(redSmallest, Sub(blue, red), Pick(greenSmallest, Sub(red, green), Sub(green, blue)));
+  const V denominator = Pick(redSmallest, Sub(Add(green, blue), Mul(two, red)),
+                             Pick(greenSmallest, Sub(Add(red, blue), Mul(two, green)),
+                                  Sub(Add(red, green), Mul(two, blue))));
+  const V turn =
+      Pick(redSmallest, Splat<V>(1.0f), Pick(greenSmallest, Splat<V>(2.0f), Splat<V>(0.0f)));
+  V h = Div(Add(Div(numerator, denominator), turn), Splat<V>(3.0f));
+  h = Pick(grey, Splat<V>(0.0f), h);
+  s = Pick(grey, Splat<V>(0.0f), s);
 
   // The adjustments.
   l = Multiply(l, k.lm);
   s = Multiply(s, k.sm);
-  h = k.colorize ? Set(k.hs) : _mm_add_ps(Set(k.hs), h);
-  h = Pick(_mm_cmpge_ps(h, Set(1.0f)), _mm_sub_ps(h, Set(1.0f)), h);
-  h = Pick(_mm_cmplt_ps(h, Set(0.0f)), _mm_add_ps(h, Set(1.0f)), h);
-  l = Unit(_mm_add_ps(Set(k.la), l));
-  s = Unit(_mm_add_ps(Set(k.sa), s));
+  h = k.colorize ? Splat<V>(k.hs) : Add(Splat<V>(k.hs), h);
+  h = Pick(CmpGe(h, Splat<V>(1.0f)), Sub(h, Splat<V>(1.0f)), h);
+  h = Pick(CmpLt(h, Splat<V>(0.0f)), Add(h, Splat<V>(1.0f)), h);
+  l = Unit(Add(Splat<V>(k.la), l));
+  s = Unit(Add(Splat<V>(k.sa), s));
 
   // ToRGB.
-  const V kk = Pick(_mm_cmple_ps(_mm_mul_ps(two, l), Set(1.0f)), _mm_mul_ps(l, s),
-                    _mm_mul_ps(s, _mm_sub_ps(Set(1.0f), l)));
-  const V m1 = _mm_sub_ps(l, kk), m2 = _mm_add_ps(l, kk), e = _mm_sub_ps(m2, m1);
-  const V third = Set(kThird), twoThirds = Set(kTwoThirds), one = Set(1.0f);
-  const V first = _mm_cmple_ps(_mm_mul_ps(Set(3.0f), h), one);
-  const V last = _mm_andnot_ps(first, _mm_cmpge_ps(_mm_mul_ps(Set(3.0f), h), two));
-  const V middle = _mm_andnot_ps(_mm_or_ps(first, last), _mm_cmpeq_ps(h, h));
-  const V firstUpper = _mm_cmpgt_ps(_mm_mul_ps(Set(6.0f), h), one);
-  const V lastUpper = _mm_cmpgt_ps(_mm_mul_ps(Set(6.0f), h), Set(5.0f));
-  const V middleUpper = _mm_cmpgt_ps(_mm_mul_ps(two, h), one);
-  const V caseA = _mm_and_ps(first, firstUpper), caseB = _mm_andnot_ps(firstUpper, first);
-  const V caseC = _mm_and_ps(last, lastUpper), caseD = _mm_andnot_ps(lastUpper, last);
-  const V caseE = _mm_and_ps(middle, middleUpper), caseF = _mm_andnot_ps(middleUpper, middle);
-  const V p = Pick(caseA, _mm_sub_ps(third, h),
-                   Pick(caseB, h,
-                        Pick(caseC, _mm_sub_ps(one, h),
-                             Pick(caseD, _mm_sub_ps(h, twoThirds),
-                                  Pick(caseE, _mm_sub_ps(twoThirds, h), _mm_sub_ps(h, third))))));
-  const V q = Pick(caseA, h,
-                   Pick(caseB, _mm_sub_ps(third, h),
-                        Pick(caseC, _mm_sub_ps(h, twoThirds),
-                             Pick(caseD, _mm_sub_ps(one, h),
-                                  Pick(caseE, _mm_sub_ps(h, third), _mm_sub_ps(twoThirds, h))))));
-  const V between = Pick(caseB, _mm_add_ps(m1, _mm_div_ps(_mm_mul_ps(p, e), q)),
-                         _mm_add_ps(m1, _mm_mul_ps(e, _mm_div_ps(p, q))));
-  outRed = Pick(_mm_or_ps(caseA, caseD), between, Pick(_mm_or_ps(caseB, caseC), m2, m1));
-  outGreen = Pick(_mm_or_ps(caseB, caseE), between, Pick(_mm_or_ps(caseA, caseF), m2, m1));
-  outBlue = Pick(_mm_or_ps(caseC, caseF), between, Pick(_mm_or_ps(caseD, caseE), m2, m1));
+  const V kk = Pick(CmpLe(Mul(two, l), Splat<V>(1.0f)), Mul(l, s), Mul(s, Sub(Splat<V>(1.0f), l)));
+  const V m1 = Sub(l, kk), m2 = Add(l, kk), e = Sub(m2, m1);
+  const V third = Splat<V>(kThird), twoThirds = Splat<V>(kTwoThirds), one = Splat<V>(1.0f);
+  const V first = CmpLe(Mul(Splat<V>(3.0f), h), one);
+  const V last = AndNot(first, CmpGe(Mul(Splat<V>(3.0f), h), two));
+  const V middle = AndNot(Or(first, last), CmpEq(h, h));
+  const V firstUpper = CmpGt(Mul(Splat<V>(6.0f), h), one);
+  const V lastUpper = CmpGt(Mul(Splat<V>(6.0f), h), Splat<V>(5.0f));
+  const V middleUpper = CmpGt(Mul(two, h), one);
+  const V caseA = And(first, firstUpper), caseB = AndNot(firstUpper, first);
+  const V caseC = And(last, lastUpper), caseD = AndNot(lastUpper, last);
+  const V caseE = And(middle, middleUpper), caseF = AndNot(middleUpper, middle);
+  const V p = Pick(
+      caseA, Sub(third, h),
+      Pick(caseB, h,
+           Pick(caseC, Sub(one, h),
+                Pick(caseD, Sub(h, twoThirds), Pick(caseE, Sub(twoThirds, h), Sub(h, third))))));
+  const V q =
+      Pick(caseA, h,
+           Pick(caseB, Sub(third, h),
+                Pick(caseC, Sub(h, twoThirds),
+                     Pick(caseD, Sub(one, h), Pick(caseE, Sub(h, third), Sub(twoThirds, h))))));
+  // The two forms of the division differ in rounding; a form no lane takes is not worked out.
+  V between;
+  if (NoLane(caseB))
+    between = Add(m1, Mul(e, Div(p, q)));
+  else if (EveryLane(caseB))
+    between = Add(m1, Div(Mul(p, e), q));
+  else
+    between = Pick(caseB, Add(m1, Div(Mul(p, e), q)), Add(m1, Mul(e, Div(p, q))));
+  outRed = Pick(Or(caseA, caseD), between, Pick(Or(caseB, caseC), m2, m1));
+  outGreen = Pick(Or(caseB, caseE), between, Pick(Or(caseA, caseF), m2, m1));
+  outBlue = Pick(Or(caseC, caseF), between, Pick(Or(caseD, caseE), m2, m1));
 }
 
 }  // namespace lanes
@@ -238,6 +291,9 @@ class OW_HueSaturation : public ThreadedOperator {
       return;
     }
     m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+#if defined(__SSE2__)
+    m_vex = __builtin_cpu_supports("avx");
+#endif
     DoMultiProcess(request, m_source->Height());
     m_output->Set(request, m_result);
   }
@@ -248,7 +304,7 @@ class OW_HueSaturation : public ThreadedOperator {
     const int32_t width = m_source->Width();
     int32_t x = 0;
 #if defined(__SSE2__)
-    x = LanesRow(in, out, width);
+    x = m_vex ? LanesRowVex(in, out, width) : LanesRow(in, out, width);
     in += size_t(x) * Image::PixelStep();
     out += size_t(x) * Image::PixelStep();
 #endif
@@ -283,7 +339,18 @@ class OW_HueSaturation : public ThreadedOperator {
 
 #if defined(__SSE2__)
   // The row in groups of four pixels; returns how many pixels it did (the rest go one by one).
+  // The same operations compiled twice: with the VEX encoding (three-operand instructions,
+  // fewer register copies) where the processor has it, and plain SSE2. Both encode the same
+  // single-precision operations, so the bytes do not depend on which one runs.
   int32_t LanesRow(const uint16_t* in, uint16_t* out, int32_t width) const {
+    return LanesRowBody(in, out, width);
+  }
+  [[gnu::target("avx")]] int32_t LanesRowVex(const uint16_t* in, uint16_t* out,
+                                             int32_t width) const {
+    return LanesRowBody(in, out, width);
+  }
+  [[gnu::always_inline]] int32_t LanesRowBody(const uint16_t* in, uint16_t* out,
+                                              int32_t width) const {
     const lanes::Settings settings{m_hueShift,         m_saturationAddend, m_lightnessAddend,
                                    m_saturationFactor, m_lightnessFactor,  m_colorizeFlag != 0};
     const fw::ChannelFlags flags = m_flags;
@@ -292,37 +359,62 @@ class OW_HueSaturation : public ThreadedOperator {
     // Packing to 16 bits saturates signed, so values travel shifted down by 32768.
     const __m128i half = _mm_set1_epi32(32768);
     const __m128i flip = _mm_set1_epi16(int16_t(-32768));
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), out += 4 * Image::PixelStep()) {
+    struct Group {
+      __m128i blue, green, red, alpha;
+    };
+    auto load = [&](const uint16_t* at) __attribute__((always_inline)) {
       // Four pixels of b, g, r, a; turned into one vector per channel.
-      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-      __m128i p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
-      __m128i p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
-      __m128i t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
-      __m128i t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
-      __m128i blue = _mm_unpacklo_epi64(t0, t1), green = _mm_unpackhi_epi64(t0, t1);
-      __m128i red = _mm_unpacklo_epi64(t2, t3), alpha = _mm_unpackhi_epi64(t2, t3);
-      auto unitOf = [&](__m128i v) { return _mm_mul_ps(_mm_cvtepi32_ps(v), unit); };
-      __m128 r, g, b;
-      lanes::Adjust(settings, unitOf(red), unitOf(green), unitOf(blue), r, g, b);
-      if (flags.red) red = lanes::Rounded(r);
-      if (flags.green) green = lanes::Rounded(g);
-      if (flags.blue) blue = lanes::Rounded(b);
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+      const __m128i p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
+      const __m128i p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
+      const __m128i t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
+      const __m128i t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
+      return Group{_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
+                   _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
+    };
+    auto unitOf = [&](__m128i v) __attribute__((always_inline)) {
+      return _mm_mul_ps(_mm_cvtepi32_ps(v), unit);
+    };
+    auto store = [&](uint16_t * at, Group c, __m128 r, __m128 g, __m128 b)
+        __attribute__((always_inline)) {
+      if (flags.red) c.red = lanes::Rounded(r);
+      if (flags.green) c.green = lanes::Rounded(g);
+      if (flags.blue) c.blue = lanes::Rounded(b);
       if (flags.alpha)
-        alpha =
-            lanes::Rounded(lanes::Unit(_mm_add_ps(unitOf(alpha), _mm_set1_ps(m_lightnessAddend))));
+        c.alpha = lanes::Rounded(
+            lanes::Unit(_mm_add_ps(unitOf(c.alpha), _mm_set1_ps(m_lightnessAddend))));
       // Back to pixels: b, g, r, a of each.
-      t0 = _mm_unpacklo_epi32(blue, green), t1 = _mm_unpacklo_epi32(red, alpha);
-      t2 = _mm_unpackhi_epi32(blue, green), t3 = _mm_unpackhi_epi32(red, alpha);
-      p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
-      p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
-      p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
-      p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+      const __m128i t0 = _mm_unpacklo_epi32(c.blue, c.green),
+                    t1 = _mm_unpacklo_epi32(c.red, c.alpha);
+      const __m128i t2 = _mm_unpackhi_epi32(c.blue, c.green),
+                    t3 = _mm_unpackhi_epi32(c.red, c.alpha);
+      const __m128i p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
+      const __m128i p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
+      const __m128i p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
+      const __m128i p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
                        _mm_xor_si128(_mm_packs_epi32(p0, p1), flip));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8),
                        _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
+    };
+    constexpr int32_t kStep = 4 * Image::PixelStep();
+    int32_t x = 0;
+    // Eight pixels a turn: two groups of four through Adjust side by side.
+    for (; x + 8 <= width; x += 8, in += 2 * kStep, out += 2 * kStep) {
+      const Group one = load(in), two = load(in + kStep);
+      lanes::Pair r, g, b;
+      lanes::Adjust(settings, lanes::Pair{unitOf(one.red), unitOf(two.red)},
+                    lanes::Pair{unitOf(one.green), unitOf(two.green)},
+                    lanes::Pair{unitOf(one.blue), unitOf(two.blue)}, r, g, b);
+      store(out, one, r.a, g.a, b.a);
+      store(out + kStep, two, r.b, g.b, b.b);
+    }
+    for (; x + 4 <= width; x += 4, in += kStep, out += kStep) {
+      const Group one = load(in);
+      __m128 r, g, b;
+      lanes::Adjust(settings, unitOf(one.red), unitOf(one.green), unitOf(one.blue), r, g, b);
+      store(out, one, r, g, b);
     }
     return x;
   }
@@ -358,6 +450,7 @@ class OW_HueSaturation : public ThreadedOperator {
   float m_saturationFactor = 0.0f, m_lightnessFactor = 0.0f;
   fw::ChannelFlags m_flags;
   int32_t m_colorizeFlag = 0;
+  bool m_vex = false;
 };
 
 Registry gRegistry(&ClassRegistry, kIdentity.className,

@@ -4,6 +4,11 @@
 // the free ranges from the source colour.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "framework/ColourSpace.h"
 #include "framework/LockGroup.h"
@@ -153,11 +158,24 @@ class OW_ReplaceColor : public ThreadedOperator {
       m_shift[i] = UnitToChannel(fw::ReadFinite(m_correction[i], request));
       anyCorrection |= m_shift[i] != 0;
     }
+    // The same results in 32 bits: beyond ±65536 every channel clamps alike; a cyclic
+    // channel moves by the shift's remainder of a turn, and the sum is then taken modulo 65536.
+    for (int i = 0; i < 3; ++i)
+      m_laneShift[i] = m_state.cyclic[0] && i == 0
+                           ? int32_t(WrapTurn(m_shift[i]))
+                           : int32_t(std::clamp<int64_t>(m_shift[i], -65536, 65536));
 
     if ((!m_flags.Any() || !anyCorrection) && m_alphaChoice == 0) {
       m_output->Set(request, m_source->CopyOfImage());
       return;
     }
+    // The weights' per-channel tables, on the row threads.
+    m_table.resize(size_t(3) * kValues);
+#if defined(__SSE2__)
+    m_vex = __builtin_cpu_supports("avx");
+#endif
+    m_pass = kTables;
+    DoMultiProcess(request, 3 * kTableChunks);
     const int32_t code = m_state.code;
     if (code == CS_RGB) {
       // With no conversion between them the two passes meet pixel by pixel: one pass over the
@@ -180,7 +198,22 @@ class OW_ReplaceColor : public ThreadedOperator {
   void ProcessChunk(Request*, long index) override {
     const int32_t y = int32_t(index);
     const bool cyclic = m_state.cyclic[0];
+    if (m_pass == kTables) return cyclic ? FillTable<true>(y) : FillTable<false>(y);
+    // The row functions' four-pixel steps compiled twice: with the VEX encoding (three-operand
+    // instructions, fewer register copies) where the processor has it, and plain SSE2. Both
+    // are the same integer and single-precision operations, so the bytes are the same.
+    if (m_vex)
+      RowsVex(y, cyclic);
+    else
+      Rows(y, cyclic);
+  }
+
+  void Rows(int32_t y, bool cyclic) { RowsBody(y, cyclic); }
+  [[gnu::target("avx")]] void RowsVex(int32_t y, bool cyclic) { RowsBody(y, cyclic); }
+  [[gnu::always_inline]] void RowsBody(int32_t y, bool cyclic) {
     switch (m_pass) {
+      case kTables:
+        return;
       case kSelect:
         return cyclic ? SelectRow<true>(y) : SelectRow<false>(y);
       case kMix:
@@ -200,17 +233,166 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
 
  private:
-  enum Pass { kSelect, kMix, kFused };
+  enum Pass { kTables, kSelect, kMix, kFused };
+  static constexpr int32_t kValues = 65536, kTableChunks = 16;
+  // Table entries of channels 1 and 2 that are no distance: the value lies inside the range
+  // (the weight stays), or beyond the softness (the weight becomes 0).
+  static constexpr float kInside = -1.0f, kBeyond = -2.0f;
+
+  // What Select does with one channel's value, worked out for every value: channel 0 gives
+  // the weight itself (it starts at 1); channels 1 and 2 give the distance into the softness
+  // as float (never negative) or one of the two marks. A cyclic channel 0 has its turn folded
+  // in, so the tables are indexed by the stored value.
+  template <bool kCyclic>
+  void FillTable(int32_t chunk) {
+    const int i = chunk / kTableChunks;
+    const ChannelSelection& s = m_select[i];
+    float* table = m_table.data() + size_t(i) * kValues;
+    const float k = float(s.softness);
+    const int32_t begin = (chunk % kTableChunks) * (kValues / kTableChunks);
+    for (int32_t value = begin; value < begin + kValues / kTableChunks; ++value) {
+      int64_t v = value;
+      if (kCyclic && i == 0) {
+        if (v < s.wrapLow)
+          v += 65535;
+        else if (v > s.wrapHigh)
+          v -= 65535;
+      }
+      const bool below = v<s.low, above = v> s.high;
+      const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
+      float entry;
+      if (!below && !above)
+        entry = i == 0 ? 1.0f : kInside;
+      else if (d < 0)
+        entry = i == 0 ? 0.0f : kBeyond;
+      else
+        entry = i == 0 ? float(d) / k : float(d);
+      table[value] = entry;
+    }
+  }
+
+#if defined(__SSE2__)
+  using V = __m128;
+  using I = __m128i;
+  [[gnu::always_inline]] static V Pick(V mask, V yes, V no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+  }
+  [[gnu::always_inline]] static I PickInt(I mask, I yes, I no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  }
+  [[gnu::always_inline]] static I Limit(I v) {
+    v = _mm_and_si128(v, _mm_cmpgt_epi32(v, _mm_setzero_si128()));
+    const I top = _mm_set1_epi32(65535);
+    return PickInt(_mm_cmpgt_epi32(v, top), top, v);
+  }
+  // One channel of four pixels, position `at` of each (b, g, r, a), as 32-bit lanes.
+  [[gnu::always_inline]] static void Split(const uint16_t* in, I& b, I& g, I& r, I& a) {
+    const I zero = _mm_setzero_si128();
+    const I first = _mm_loadu_si128(reinterpret_cast<const I*>(in));
+    const I second = _mm_loadu_si128(reinterpret_cast<const I*>(in + 8));
+    const I p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
+    const I p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
+    const I t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
+    const I t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
+    b = _mm_unpacklo_epi64(t0, t1);
+    g = _mm_unpackhi_epi64(t0, t1);
+    r = _mm_unpacklo_epi64(t2, t3);
+    a = _mm_unpackhi_epi64(t2, t3);
+  }
+  // Four pixels back from channel lanes holding 0..65535 (packing saturates signed, so the
+  // values travel shifted down by 32768).
+  [[gnu::always_inline]] static void Join(uint16_t* out, I b, I g, I r, I a) {
+    const I half = _mm_set1_epi32(32768);
+    const I flip = _mm_set1_epi16(int16_t(-32768));
+    const I t0 = _mm_unpacklo_epi32(b, g), t1 = _mm_unpacklo_epi32(r, a);
+    const I t2 = _mm_unpackhi_epi32(b, g), t3 = _mm_unpackhi_epi32(r, a);
+    const I p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
+    const I p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
+    const I p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
+    const I p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
+    _mm_storeu_si128(reinterpret_cast<I*>(out), _mm_xor_si128(_mm_packs_epi32(p0, p1), flip));
+    _mm_storeu_si128(reinterpret_cast<I*>(out + 8), _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
+  }
+  // a × b for lanes holding 0..65535: the 16-bit halves of the 32-bit product.
+  [[gnu::always_inline]] static I Product(I a, I b) {
+    return _mm_or_si128(_mm_mullo_epi16(a, b), _mm_slli_epi32(_mm_mulhi_epu16(a, b), 16));
+  }
+  // x / 65535 for 0 <= x <= 65535 × 65535, exactly (checked over that whole range).
+  [[gnu::always_inline]] static I Over65535(I x) {
+    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), _mm_set1_epi32(1)),
+                          16);
+  }
+
+  // Select for four pixels: the tables give each channel's step, then the same float
+  // operations on the weight; the corrected channels in 32-bit lanes (the shifts were
+  // reduced to amounts with the same results, see Prepare). Alpha gets the weight.
+  template <bool kCyclic>
+  [[gnu::always_inline]] void SelectLanes(const uint16_t* in, I& b, I& g, I& r, I& a) const {
+    const float* t0 = m_table.data();
+    const float* t1 = t0 + kValues;
+    const float* t2 = t1 + kValues;
+    V w = _mm_setr_ps(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
+    auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
+      const V f = _mm_setr_ps(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
+      const V ramp = _mm_mul_ps(f, _mm_div_ps(w, _mm_set1_ps(k)));
+      const V beyond = _mm_cmpeq_ps(f, _mm_set1_ps(kBeyond));
+      w = Pick(_mm_cmpeq_ps(f, _mm_set1_ps(kInside)), w, _mm_andnot_ps(beyond, ramp));
+    };
+    step(t1, 1, float(m_select[1].softness));
+    step(t2, 0, float(m_select[2].softness));
+    if (m_invertFlag) w = _mm_sub_ps(_mm_set1_ps(1.0f), w);
+    // double(w) × 65535 truncated; the weight never exceeds 1 by more than a rounding, so the
+    // conversion stays in range and the limit is that of Select.
+    const __m128d scale = _mm_set1_pd(65535.0);
+    const I low = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(w), scale));
+    const I high = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(w, w)), scale));
+    I unused;
+    Split(in, b, g, r, unused);
+    a = Limit(_mm_unpacklo_epi64(low, high));
+    if (m_flags.red) {
+      r = _mm_add_epi32(r, _mm_set1_epi32(m_laneShift[0]));
+      r = kCyclic ? _mm_and_si128(r, _mm_set1_epi32(65535)) : Limit(r);
+    }
+    if (m_flags.green) g = Limit(_mm_add_epi32(g, _mm_set1_epi32(m_laneShift[1])));
+    if (m_flags.blue) b = Limit(_mm_add_epi32(b, _mm_set1_epi32(m_laneShift[2])));
+  }
+
+  // Mix for four pixels: o holds the corrected colour and the weight in alpha.
+  [[gnu::always_inline]] void MixLanes(const uint16_t* source, I ob, I og, I or_, I oa,
+                                       uint16_t* out) const {
+    I sb, sg, sr, sa;
+    Split(source, sb, sg, sr, sa);
+    const I h = oa, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
+    auto mix = [&](I o, I s) __attribute__((always_inline)) {
+      return Over65535(_mm_add_epi32(Product(h, o), Product(g, s)));
+    };
+    I alpha = sa;
+    if (m_alphaChoice)
+      alpha = h;
+    else if (m_flags.alpha)
+      alpha = mix(h, sa);
+    Join(out, mix(ob, sb), mix(og, sg), mix(or_, sr), alpha);
+  }
+#endif
   // The caption buffers, in groups of three channels.
   enum { kCorrectionCaption = 0, kLowCaption = 3, kRangeCaption = 6, kSoftnessCaption = 9 };
 
   // Pass 0, in the chosen space: the weight of the pixel's selection, the corrected channels,
   // and the weight carried in alpha through the conversion back.
   template <bool kCyclic>
-  void SelectRow(int32_t y) {
+  [[gnu::always_inline]] void SelectRow(int32_t y) {
     uint16_t* row = m_result->Row(y);
+    const int32_t width = m_source->Width();
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4, row += 4 * Image::PixelStep()) {
+      I b, g, r, a;
+      SelectLanes<kCyclic>(row, b, g, r, a);
+      Join(row, b, g, r, a);
+    }
+#endif
     Pixel p;
-    for (int32_t x = 0, width = m_source->Width(); x < width; ++x, row += Image::PixelStep()) {
+    for (; x < width; ++x, row += Image::PixelStep()) {
       Image::ReadPixel(row, p);
       Select<kCyclic>(p);
       Image::WritePixel(row, p);
@@ -218,11 +400,20 @@ class OW_ReplaceColor : public ThreadedOperator {
   }
 
   // Pass 1, in RGB: the corrected image and the source mixed by the weight.
-  void MixRow(int32_t y) {
+  [[gnu::always_inline]] void MixRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
     uint16_t* out = m_result->Row(y);
+    const int32_t width = m_source->Width();
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), out += 4 * Image::PixelStep()) {
+      I b, g, r, a;
+      Split(out, b, g, r, a);
+      MixLanes(in, b, g, r, a, out);
+    }
+#endif
     Pixel s, o;
-    for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
+    for (; x < width; ++x) {
       Image::ReadPixel(in, s);
       Image::ReadPixel(out, o);
       Mix(s, o);
@@ -232,11 +423,20 @@ class OW_ReplaceColor : public ThreadedOperator {
     }
   }
 
-  void FusedRow(int32_t y) {
+  [[gnu::always_inline]] void FusedRow(int32_t y) {
     const uint16_t* in = m_source->Row(y);
     uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
+    const int32_t width = m_source->Width();
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), out += 4 * Image::PixelStep()) {
+      I b, g, r, a;
+      SelectLanes<false>(in, b, g, r, a);
+      MixLanes(in, b, g, r, a, out);
+    }
+#endif
     Pixel s, o;
-    for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
+    for (; x < width; ++x) {
       Image::ReadPixel(in, s);
       o = s;
       Select<false>(o);
@@ -481,6 +681,9 @@ class OW_ReplaceColor : public ThreadedOperator {
   fw::ChannelFlags m_flags;
   ChannelSelection m_select[3];
   int64_t m_shift[4] = {0, 0, 0, 0};
+  int32_t m_laneShift[3] = {0, 0, 0};
+  bool m_vex = false;
+  std::vector<float> m_table;  // 3 × 65536: the per-channel steps of the weight
   int32_t m_invertFlag = 0;
   int32_t m_alphaChoice = 0;
   Pass m_pass = kFused;

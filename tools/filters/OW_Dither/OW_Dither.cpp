@@ -7,6 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/ColourSpace.h"
 #include "framework/Tool.h"
 
@@ -373,6 +377,15 @@ class OW_Dither : public ThreadedOperator {
     int32_t enabled[4], count = 0;
     for (int c = 0; c < 4; ++c)
       if (flags[c]) enabled[count++] = positions[c];
+#if defined(__SSE2__)
+    if constexpr (kContained) {
+      // Element 4x + c waits for position c of column x of the next row.
+      std::vector<int32_t> below(size_t(width) * 4, 0);
+      for (int32_t y = 0; y < height; ++y)
+        DiffuseLanes<kUnitFactor>(m_work->Row(y), m_result->OverwriteRow(y), width, below.data());
+      return;
+    }
+#else
     if constexpr (kContained && kUnitFactor) {
       if (count == 4) {
         // Element 4x + c waits for channel c of column x of the next row.
@@ -382,6 +395,7 @@ class OW_Dither : public ThreadedOperator {
         return;
       }
     }
+#endif
     // Element x of a channel's array waits for column x of the next row.
     std::vector<int64_t> below(size_t(width) * size_t(count), 0);
     const size_t rowBytes = size_t(width) * Image::PixelStep() * sizeof(uint16_t);
@@ -427,6 +441,51 @@ class OW_Dither : public ThreadedOperator {
       step(in[3], out[3], right3, diagonal3, below[3]);
     }
   }
+
+#if defined(__SSE2__)
+  // The contained case (8 bits or more, multipliers up to 1) with the four channels of a pixel
+  // in the four 32-bit lanes of one register: each lane does DiffuseAllChannels' integer steps
+  // (and, below multiplier 1, Spread's single-precision product truncated), so the chains of a
+  // pixel advance together. Unticked channels are computed too and then left as they were.
+  // Every pixel of `out` is written.
+  template <bool kUnitFactor>
+  void DiffuseLanes(const uint16_t* in, uint16_t* out, int32_t width, int32_t* below) const {
+    const __m128i mask = _mm_set1_epi32(int32_t(-m_quantiser.scale));
+    const __m128i bits = _mm_cvtsi32_si128(m_quantiser.bits);
+    // At 16 bits nothing is repeated: r + (r >> 16) would be wrong there.
+    const __m128i repeat = _mm_set1_epi32(m_quantiser.shift ? -1 : 0);
+    // Pixel order is b, g, r, a.
+    const __m128i keep = _mm_set_epi32(m_flags.alpha ? 0 : -1, m_flags.red ? 0 : -1,
+                                       m_flags.green ? 0 : -1, m_flags.blue ? 0 : -1);
+    const __m128 factor = _mm_set1_ps(m_factor);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i flip = _mm_set1_epi16(int16_t(-32768));
+    __m128i right = zero, diagonal = zero;
+    for (int32_t x = 0; x < width; ++x, in += 4, out += 4, below += 4) {
+      const __m128i value =
+          _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in)), zero);
+      __m128i* waiting = reinterpret_cast<__m128i*>(below);
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const __m128i a = _mm_add_epi32(_mm_add_epi32(value, _mm_loadu_si128(waiting)), right);
+      __m128i r = _mm_and_si128(a, mask);
+      r = _mm_add_epi32(r, _mm_and_si128(_mm_sra_epi32(r, bits), repeat));
+      __m128i u = _mm_sub_epi32(a, r);
+      if constexpr (!kUnitFactor) u = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(u), factor));
+      // Division by 8 and by 4 rounding toward zero: negative values get 7 (3) added first.
+      const __m128i triple = _mm_add_epi32(_mm_add_epi32(u, u), u);
+      const __m128i share =
+          _mm_srai_epi32(_mm_add_epi32(triple, _mm_srli_epi32(_mm_srai_epi32(triple, 31), 29)), 3);
+      right = share;
+      _mm_storeu_si128(waiting, _mm_add_epi32(diagonal, share));
+      diagonal = _mm_srai_epi32(_mm_add_epi32(u, _mm_srli_epi32(_mm_srai_epi32(u, 31), 30)), 2);
+      // Packing saturates to -32768..32767: shifted by 32768 that is the limit to 0..65535.
+      r = _mm_or_si128(_mm_andnot_si128(keep, r), _mm_and_si128(keep, value));
+      const __m128i packed = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(r, half), zero), flip);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+    }
+  }
+#endif
 
   template <bool kTabled, bool kUnitFactor, bool kContained, int kChannels>
   void DiffuseRow(uint16_t* row, int32_t width, const int32_t* position, int64_t* belowA,
