@@ -61,4 +61,15 @@ std::string FirstDifference(const Image& a, const Image& b) {
 
 bool SameImage(const Image& a, const Image& b) { return FirstDifference(a, b).empty(); }
 
+std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time, int threads) {
+  const int before = hostkit::ThreadCount();
+  hostkit::SetThreadCount(1);
+  auto single = tool.RunImage(time);
+  hostkit::SetThreadCount(threads);
+  auto many = tool.RunImage(time);
+  hostkit::SetThreadCount(before);
+  if (!single || !many) return "no image";
+  return FirstDifference(*single, *many);
+}
+
 }  // namespace testing_support

@@ -112,13 +112,7 @@ TEST(ColorProcess, OneThreadGivesTheSameBytesAsAll) {
   tool->Set("CSGn", 0.3);
   tool->Set("0x68436cc1", 0);
   tool->SetImage("Image", source);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
 }
 
 TEST(ColorDeclarations, InputsInOrderWithTheirControls) {

@@ -376,13 +376,7 @@ TEST(HueSaturationCopy, OneThreadGivesTheSameBytesAsAll) {
   tool->Set("sLig", -0.1);
   tool->Set(kBoxes[3], 1);
   tool->SetImage("Image", source);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
 }
 
 TEST(HueSaturationDeclarations, InputsInOrderWithTheirDefaultsAndRanges) {

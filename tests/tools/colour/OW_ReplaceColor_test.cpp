@@ -301,13 +301,7 @@ TEST(ReplaceColorCorrection, OtherSpacesConvertAroundTheSelection) {
   // One thread gives the same bytes as all, through both passes and both conversions.
   tool->Set("CoRe", 0.2);
   tool->Set("SeTy", 0);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
 }
 
 TEST(ReplaceColorCorrection, FusedRgbPassEqualsTwoPassesThroughAnIdentitySpace) {

@@ -322,13 +322,7 @@ TEST(ThresholdChannels, OneThreadGivesTheSameBytesAsAll) {
   tool->Set("SoRe", 0.8);
   tool->Set("ReRe", 3.3);
   tool->SetImage("Image", source);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
 }
 
 TEST(ThresholdDeclarations, InputsInOrderWithTheirDefaultsAndRanges) {

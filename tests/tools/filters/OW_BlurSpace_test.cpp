@@ -177,13 +177,7 @@ TEST(BlurSpaceProcess, OneThreadGivesTheSameBytesAsAll) {
   tool->Set("cBlF", 3);
   tool->Set("sBSX", 7.5);
   tool->SetImage("Image", source);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
 }
 
 TEST(BlurSpaceChanges, LockShowsOrHidesTheVerticalSize) {

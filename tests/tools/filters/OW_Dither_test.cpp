@@ -413,13 +413,7 @@ TEST(DitherChannels, OneThreadGivesTheSameBytesAsAll) {
     auto tool = NewDither(method, 3);
     tool->Set("cSpa", 2);
     tool->SetImage("Image", source);
-    const int before = hostkit::ThreadCount();
-    hostkit::SetThreadCount(1);
-    auto single = tool->RunImage();
-    hostkit::SetThreadCount(0);
-    auto many = tool->RunImage();
-    hostkit::SetThreadCount(before);
-    EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << method;
+    EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "") << method;
   }
 }
 

@@ -327,13 +327,7 @@ TEST(GradientImages, EmptyImageOneThreadAndNoImage) {
   light->Set("sLiF", 0.3);
   light->Set("GrMi", 0.3);
   light->SetImage("Image", MakeNoise(97, 61));
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = light->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = light->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*light), "");
 }
 
 TEST(GradientDeclarations, InputsInOrderWithDefaultsAndTheRangeCaption) {

@@ -282,13 +282,7 @@ TEST(LinesThreads, OneThreadGivesTheBytesOfAll) {
   tool->Set("LLTI", 0.03);
   tool->Set("LLSI", -0.02);
   tool->SetPoint("0x746e65c3", 0.5, 0.5);
-  const int before = hostkit::ThreadCount();
-  hostkit::SetThreadCount(1);
-  auto single = tool->RunImage();
-  hostkit::SetThreadCount(0);
-  auto many = tool->RunImage();
-  hostkit::SetThreadCount(before);
-  EXPECT_EQ(testing_support::FirstDifference(*single, *many), "");
+  EXPECT_EQ(testing_support::OneThreadVersusMany(*tool.driver), "");
 }
 
 TEST(LinesDeclarations, PagesInputsRegistrationAndSave) {
