@@ -308,6 +308,45 @@ constexpr T Unit() {
   return std::is_integral_v<T> ? T(kFixedOne) : T(1);
 }
 
+#if defined(__SSE2__)
+// The fixed-point lanes' gather and write-back, eight 16-bit values at a time: the same
+// results as Unit<int32_t>() scaling and RoundLanes (values are 16ths, so (v + 8) / 16 is
+// (v + 8) >> 4 wherever the clamp does not decide; the signed pack of v - 32768 is the clamp
+// to 0..65535), then the mask blend of the channels not chosen.
+static_assert(kFixedOne == 16, "the shifts below assume 16ths");
+
+inline void SpreadFixed(const uint16_t* p, int32_t* first, int32_t* second) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i zero = _mm_setzero_si128();
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_slli_epi32(_mm_unpacklo_epi16(v, zero), 4));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(second), _mm_slli_epi32(_mm_unpackhi_epi16(v, zero), 4));
+}
+
+inline __m128i RoundFixed(const int32_t* first, const int32_t* second) {
+  const __m128i half = _mm_set1_epi32(kFixedOne / 2), bias = _mm_set1_epi32(32768);
+  auto round = [&](const int32_t* in) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    return _mm_sub_epi32(_mm_srai_epi32(_mm_add_epi32(v, half), 4), bias);
+  };
+  return _mm_xor_si128(_mm_packs_epi32(round(first), round(second)),
+                       _mm_set1_epi16(int16_t(0x8000)));
+}
+
+inline void BlendStore(uint16_t* out, const uint16_t* source, __m128i blurred, __m128i keep) {
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_or_si128(_mm_and_si128(s, keep), _mm_andnot_si128(keep, blurred)));
+}
+
+inline __m128i KeepMask(const uint16_t keep[4]) {
+  return _mm_setr_epi16(int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]),
+                        int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]));
+}
+#define QUILLMERE_FIXED_SSE2 1
+#else
+#define QUILLMERE_FIXED_SSE2 0
+#endif
+
 // Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
 // chosen are copied.
 template <typename T>
@@ -321,7 +360,11 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
   for (int r = 0; r < L / 4; ++r) {
     if (r < count) {
       const uint16_t* row = in.Row(y0 + r);
-      for (long x = 0; x < n; ++x) {
+      long x = 0;
+      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+        for (; x + 2 <= n; x += 2) SpreadFixed(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
+      }
+      for (; x < n; ++x) {
         for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]) * Unit<T>();
       }
     } else {
@@ -337,7 +380,15 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
   for (int r = 0; r < count; ++r) {
     const uint16_t* source = in.Row(y0 + r);
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
-    for (long x = 0; x < n; ++x) {
+    long x = 0;
+    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+      const __m128i keepMask = KeepMask(keep);
+      for (; x + 2 <= n; x += 2) {
+        BlendStore(row + x * 4, source + x * 4,
+                   RoundFixed(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+      }
+    }
+    for (; x < n; ++x) {
       int32_t blurred[4];
       RoundLanes(result + x * L + r * 4, blurred, 4);
       for (int c = 0; c < 4; ++c) {
@@ -365,7 +416,11 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
     const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
     T* d = a + y * L;
     if (used == L) {
-      for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
+      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+        for (int l = 0; l < L; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
+      } else {
+        for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
+      }
     } else {
       for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) * Unit<T>() : T(0);
     }
@@ -383,6 +438,13 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
                   size_t(x0) * 4;
     const T* d = result + y * L;
     int32_t blurred[L];
+    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+      if (used == L) {
+        const __m128i keepMask = KeepMask(keep);
+        for (int l = 0; l < L; l += 8) BlendStore(p + l, s + l, RoundFixed(d + l, d + l + 4), keepMask);
+        continue;
+      }
+    }
     if (used == L) {
       RoundLanes(d, blurred, L);
       for (int l = 0; l < L; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
