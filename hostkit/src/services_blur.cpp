@@ -455,6 +455,69 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
   }
 }
 
+#if QUILLMERE_FIXED_SSE2
+// One row step of the fixed-point box over a band's lanes: exactly BoxLinesFixed's arithmetic.
+QUILLMERE_WIDE_VECTORS void BoxStepFixed(const int32_t* before, const int32_t* after,
+                                         const int32_t* leaving, int32_t* sum, int32_t* o,
+                                         int lanes, float f, float norm) {
+  for (int l = 0; l < lanes; ++l) {
+    o[l] = int32_t((float(sum[l]) + f * float(before[l] + after[l])) * norm + 0.5f);
+    sum[l] += after[l] - leaving[l];
+  }
+}
+
+constexpr int kStreamColumns = 64;      // band width of the streamed column pass
+constexpr long kMaxStreamHalfWidth = 512;  // ring of 2k + 3 rows stays small
+
+// A single fixed-point box along columns [x0, x0 + count), reading the rows top to bottom
+// (the order memory is laid out in) instead of gathering the band: the rows in the window are
+// kept converted in a ring of 2k + 3, which also lets `out` be `in`. Needs k + 1 < height.
+void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, const BoxPass& box,
+                         const Flags& flags) {
+  const int lanes = count * 4;
+  const long n = in.Height(), last = n - 1, k = box.k;
+  const long ringRows = 2 * k + 3;
+  Scratch<int32_t>& s = ThreadScratch<int32_t>();
+  s.Reserve(size_t(ringRows + 2) * size_t(lanes));
+  int32_t* ring = s.a.data();
+  int32_t* sum = s.b.data();
+  int32_t* o = sum + lanes;
+  auto slot = [&](long i) { return ring + (std::clamp(i, 0L, last) % ringRows) * lanes; };
+  long next = 0;  // next row to convert into the ring
+  auto load = [&](long i) {
+    const uint16_t* p = in.Row(int32_t(i)) + size_t(x0) * 4;
+    int32_t* d = ring + (i % ringRows) * lanes;
+    int l = 0;
+    for (; l + 8 <= lanes; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
+    for (; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
+  };
+  for (; next <= k; ++next) load(next);
+  const int32_t left = int32_t(k + 1);
+  for (int l = 0; l < lanes; ++l) sum[l] = left * ring[l];
+  for (long i = 1; i <= k; ++i) {
+    for (int l = 0; l < lanes; ++l) sum[l] += ring[i * lanes + l];
+  }
+  uint16_t keep[4];
+  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
+  const __m128i keepMask = KeepMask(keep);
+  const float f = float(box.f), norm = float(box.norm);
+  for (long x = 0; x < n; ++x) {
+    for (; next <= std::min(x + k + 1, last); ++next) load(next);
+    BoxStepFixed(slot(x - k - 1), slot(x + k + 1), slot(x - k), sum, o, lanes, f, norm);
+    const uint16_t* source = in.Row(int32_t(x)) + size_t(x0) * 4;
+    uint16_t* p = (&out == &in ? out.Row(int32_t(x)) : out.OverwriteRow(int32_t(x))) +
+                  size_t(x0) * 4;
+    int l = 0;
+    for (; l + 8 <= lanes; l += 8) BlendStore(p + l, source + l, RoundFixed(o + l, o + l + 4), keepMask);
+    if (l < lanes) {
+      int32_t blurred[4];
+      RoundLanes(o + l, blurred, 4);
+      for (int c = 0; c < 4; ++c) p[l + c] = uint16_t((source[l + c] & keep[c]) | (blurred[c] & ~keep[c]));
+    }
+  }
+}
+#endif
+
 // Runs the two axes from `source` into `result`, which the first pass run fills completely.
 template <typename T>
 void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan,
@@ -470,6 +533,18 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
     from = &result;
   }
   if (yPlan.kind != AxisPlan::kNone) {
+#if QUILLMERE_FIXED_SSE2
+    if constexpr (std::is_same_v<T, int32_t>) {
+      if (yPlan.passes == 1 && yPlan.box.k <= kMaxStreamHalfWidth && yPlan.box.k + 1 < height) {
+        hostkit::ParallelFor((width + kStreamColumns - 1) / kStreamColumns, [&](long block) {
+          const int32_t x0 = int32_t(block * kStreamColumns);
+          VerticalStreamFixed(*from, result, x0, std::min(kStreamColumns, width - x0),
+                              yPlan.box, flags);
+        });
+        return;
+      }
+    }
+#endif
     constexpr int columns = kColumnLanes / 4;
     hostkit::ParallelFor((width + columns - 1) / columns, [&](long block) {
       const int32_t x0 = int32_t(block * columns);
