@@ -466,7 +466,7 @@ QUILLMERE_WIDE_VECTORS void BoxStepFixed(const int32_t* before, const int32_t* a
   }
 }
 
-constexpr int kStreamColumns = 64;      // band width of the streamed column pass
+constexpr int kStreamColumns = 16;  // band width: enough bands to spread over the row threads
 constexpr long kMaxStreamHalfWidth = 512;  // ring of 2k + 3 rows stays small
 
 // A single fixed-point box along columns [x0, x0 + count), reading the rows top to bottom
