@@ -5,7 +5,8 @@
 // horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
 // band of sixteen columns × four channels at each y. The inner loops then run over independent
 // lanes, which the compiler vectorises (and which keep the recursive filter's chains apart), and
-// one kernel serves both directions.
+// one kernel serves both directions. A single fixed-point box along columns instead streams the
+// rows in memory order through a small ring (VerticalStreamFixed), with the same arithmetic.
 //
 // Cost per pixel does not depend on the size: the box family uses running sums, the Gaussian
 // a recursive filter (Deriche's fourth-order approximation: two complex poles per side, run
