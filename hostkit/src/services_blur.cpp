@@ -5,7 +5,8 @@
 // horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
 // band of sixteen columns × four channels at each y. The inner loops then run over independent
 // lanes, which the compiler vectorises (and which keep the recursive filter's chains apart), and
-// one kernel serves both directions.
+// one kernel serves both directions. A single fixed-point box along columns instead streams the
+// rows in memory order through a small ring (VerticalStreamFixed), with the same arithmetic.
 //
 // Cost per pixel does not depend on the size: the box family uses running sums, the Gaussian
 // a recursive filter (Deriche's fourth-order approximation: two complex poles per side, run
@@ -308,6 +309,45 @@ constexpr T Unit() {
   return std::is_integral_v<T> ? T(kFixedOne) : T(1);
 }
 
+#if defined(__SSE2__)
+// The fixed-point lanes' gather and write-back, eight 16-bit values at a time: the same
+// results as Unit<int32_t>() scaling and RoundLanes (values are 16ths, so (v + 8) / 16 is
+// (v + 8) >> 4 wherever the clamp does not decide; the signed pack of v - 32768 is the clamp
+// to 0..65535), then the mask blend of the channels not chosen.
+static_assert(kFixedOne == 16, "the shifts below assume 16ths");
+
+inline void SpreadFixed(const uint16_t* p, int32_t* first, int32_t* second) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i zero = _mm_setzero_si128();
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_slli_epi32(_mm_unpacklo_epi16(v, zero), 4));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(second), _mm_slli_epi32(_mm_unpackhi_epi16(v, zero), 4));
+}
+
+inline __m128i RoundFixed(const int32_t* first, const int32_t* second) {
+  const __m128i half = _mm_set1_epi32(kFixedOne / 2), bias = _mm_set1_epi32(32768);
+  auto round = [&](const int32_t* in) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    return _mm_sub_epi32(_mm_srai_epi32(_mm_add_epi32(v, half), 4), bias);
+  };
+  return _mm_xor_si128(_mm_packs_epi32(round(first), round(second)),
+                       _mm_set1_epi16(int16_t(0x8000)));
+}
+
+inline void BlendStore(uint16_t* out, const uint16_t* source, __m128i blurred, __m128i keep) {
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_or_si128(_mm_and_si128(s, keep), _mm_andnot_si128(keep, blurred)));
+}
+
+inline __m128i KeepMask(const uint16_t keep[4]) {
+  return _mm_setr_epi16(int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]),
+                        int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]));
+}
+#define QUILLMERE_FIXED_SSE2 1
+#else
+#define QUILLMERE_FIXED_SSE2 0
+#endif
+
 // Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
 // chosen are copied.
 template <typename T>
@@ -321,7 +361,11 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
   for (int r = 0; r < L / 4; ++r) {
     if (r < count) {
       const uint16_t* row = in.Row(y0 + r);
-      for (long x = 0; x < n; ++x) {
+      long x = 0;
+      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+        for (; x + 2 <= n; x += 2) SpreadFixed(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
+      }
+      for (; x < n; ++x) {
         for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]) * Unit<T>();
       }
     } else {
@@ -337,7 +381,15 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
   for (int r = 0; r < count; ++r) {
     const uint16_t* source = in.Row(y0 + r);
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
-    for (long x = 0; x < n; ++x) {
+    long x = 0;
+    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+      const __m128i keepMask = KeepMask(keep);
+      for (; x + 2 <= n; x += 2) {
+        BlendStore(row + x * 4, source + x * 4,
+                   RoundFixed(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+      }
+    }
+    for (; x < n; ++x) {
       int32_t blurred[4];
       RoundLanes(result + x * L + r * 4, blurred, 4);
       for (int c = 0; c < 4; ++c) {
@@ -365,7 +417,11 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
     const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
     T* d = a + y * L;
     if (used == L) {
-      for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
+      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+        for (int l = 0; l < L; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
+      } else {
+        for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
+      }
     } else {
       for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) * Unit<T>() : T(0);
     }
@@ -383,6 +439,13 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
                   size_t(x0) * 4;
     const T* d = result + y * L;
     int32_t blurred[L];
+    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+      if (used == L) {
+        const __m128i keepMask = KeepMask(keep);
+        for (int l = 0; l < L; l += 8) BlendStore(p + l, s + l, RoundFixed(d + l, d + l + 4), keepMask);
+        continue;
+      }
+    }
     if (used == L) {
       RoundLanes(d, blurred, L);
       for (int l = 0; l < L; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
@@ -392,6 +455,69 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
     }
   }
 }
+
+#if QUILLMERE_FIXED_SSE2
+// One row step of the fixed-point box over a band's lanes: exactly BoxLinesFixed's arithmetic.
+QUILLMERE_WIDE_VECTORS void BoxStepFixed(const int32_t* before, const int32_t* after,
+                                         const int32_t* leaving, int32_t* sum, int32_t* o,
+                                         int lanes, float f, float norm) {
+  for (int l = 0; l < lanes; ++l) {
+    o[l] = int32_t((float(sum[l]) + f * float(before[l] + after[l])) * norm + 0.5f);
+    sum[l] += after[l] - leaving[l];
+  }
+}
+
+constexpr int kStreamColumns = 16;  // band width: enough bands to spread over the row threads
+constexpr long kMaxStreamHalfWidth = 512;  // ring of 2k + 3 rows stays small
+
+// A single fixed-point box along columns [x0, x0 + count), reading the rows top to bottom
+// (the order memory is laid out in) instead of gathering the band: the rows in the window are
+// kept converted in a ring of 2k + 3, which also lets `out` be `in`. Needs k + 1 < height.
+void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, const BoxPass& box,
+                         const Flags& flags) {
+  const int lanes = count * 4;
+  const long n = in.Height(), last = n - 1, k = box.k;
+  const long ringRows = 2 * k + 3;
+  Scratch<int32_t>& s = ThreadScratch<int32_t>();
+  s.Reserve(size_t(ringRows + 2) * size_t(lanes));
+  int32_t* ring = s.a.data();
+  int32_t* sum = s.b.data();
+  int32_t* o = sum + lanes;
+  auto slot = [&](long i) { return ring + (std::clamp(i, 0L, last) % ringRows) * lanes; };
+  long next = 0;  // next row to convert into the ring
+  auto load = [&](long i) {
+    const uint16_t* p = in.Row(int32_t(i)) + size_t(x0) * 4;
+    int32_t* d = ring + (i % ringRows) * lanes;
+    int l = 0;
+    for (; l + 8 <= lanes; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
+    for (; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
+  };
+  for (; next <= k; ++next) load(next);
+  const int32_t left = int32_t(k + 1);
+  for (int l = 0; l < lanes; ++l) sum[l] = left * ring[l];
+  for (long i = 1; i <= k; ++i) {
+    for (int l = 0; l < lanes; ++l) sum[l] += ring[i * lanes + l];
+  }
+  uint16_t keep[4];
+  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
+  const __m128i keepMask = KeepMask(keep);
+  const float f = float(box.f), norm = float(box.norm);
+  for (long x = 0; x < n; ++x) {
+    for (; next <= std::min(x + k + 1, last); ++next) load(next);
+    BoxStepFixed(slot(x - k - 1), slot(x + k + 1), slot(x - k), sum, o, lanes, f, norm);
+    const uint16_t* source = in.Row(int32_t(x)) + size_t(x0) * 4;
+    uint16_t* p = (&out == &in ? out.Row(int32_t(x)) : out.OverwriteRow(int32_t(x))) +
+                  size_t(x0) * 4;
+    int l = 0;
+    for (; l + 8 <= lanes; l += 8) BlendStore(p + l, source + l, RoundFixed(o + l, o + l + 4), keepMask);
+    if (l < lanes) {
+      int32_t blurred[4];
+      RoundLanes(o + l, blurred, 4);
+      for (int c = 0; c < 4; ++c) p[l + c] = uint16_t((source[l + c] & keep[c]) | (blurred[c] & ~keep[c]));
+    }
+  }
+}
+#endif
 
 // Runs the two axes from `source` into `result`, which the first pass run fills completely.
 template <typename T>
@@ -408,6 +534,18 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
     from = &result;
   }
   if (yPlan.kind != AxisPlan::kNone) {
+#if QUILLMERE_FIXED_SSE2
+    if constexpr (std::is_same_v<T, int32_t>) {
+      if (yPlan.passes == 1 && yPlan.box.k <= kMaxStreamHalfWidth && yPlan.box.k + 1 < height) {
+        hostkit::ParallelFor((width + kStreamColumns - 1) / kStreamColumns, [&](long block) {
+          const int32_t x0 = int32_t(block * kStreamColumns);
+          VerticalStreamFixed(*from, result, x0, std::min(kStreamColumns, width - x0),
+                              yPlan.box, flags);
+        });
+        return;
+      }
+    }
+#endif
     constexpr int columns = kColumnLanes / 4;
     hostkit::ParallelFor((width + columns - 1) / columns, [&](long block) {
       const int32_t x0 = int32_t(block * columns);

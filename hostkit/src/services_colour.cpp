@@ -456,24 +456,25 @@ int32_t RowSse(const Kernel& kernel, uint16_t* p, int32_t width) {
   for (; x + 4 <= width; x += 4, p += 16) {
     const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 8));
-    __m128 blue = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero));
-    __m128 green = _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero));
-    __m128 red = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero));
-    __m128 alpha = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero));
-    _MM_TRANSPOSE4_PS(blue, green, red, alpha);  // now one channel of four pixels each
-    const __m128 in[3] = {red, green, blue};
+    // Two rounds of 16-bit interleaving sort the four pixels' channels into runs:
+    // bg = b0 b1 b2 b3 g0 g1 g2 g3, ra = r0 r1 r2 r3 a0 a1 a2 a3.
+    const __m128i t0 = _mm_unpacklo_epi16(lo, hi), t1 = _mm_unpackhi_epi16(lo, hi);
+    const __m128i bg = _mm_unpacklo_epi16(t0, t1), ra = _mm_unpackhi_epi16(t0, t1);
+    const __m128 in[3] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(ra, zero)),
+                          _mm_cvtepi32_ps(_mm_unpackhi_epi16(bg, zero)),
+                          _mm_cvtepi32_ps(_mm_unpacklo_epi16(bg, zero))};
     __m128 out[3];
     kernel(in, out);
-    __m128 c0 = out[2], c1 = out[1], c2 = out[0], c3 = alpha;  // back to pixel order
-    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
     // 0..65535 into unsigned 16 bits with the signed pack: shift by 32768 and back.
-    auto pack = [&](__m128 a, __m128 b) {
-      const __m128i ia = _mm_sub_epi32(_mm_cvttps_epi32(a), bias);
-      const __m128i ib = _mm_sub_epi32(_mm_cvttps_epi32(b), bias);
-      return _mm_xor_si128(_mm_packs_epi32(ia, ib), flip);
-    };
-    _mm_store_si128(reinterpret_cast<__m128i*>(p), pack(c0, c1));
-    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), pack(c2, c3));
+    auto biased = [&](__m128 v) { return _mm_sub_epi32(_mm_cvttps_epi32(v), bias); };
+    const __m128i newBg = _mm_xor_si128(_mm_packs_epi32(biased(out[2]), biased(out[1])), flip);
+    const __m128i red = biased(out[0]);
+    const __m128i newRa = _mm_unpacklo_epi64(_mm_xor_si128(_mm_packs_epi32(red, red), flip),
+                                             _mm_srli_si128(ra, 8));
+    // And back: b r b r ..., g a g a ..., then b g r a per pixel.
+    const __m128i br = _mm_unpacklo_epi16(newBg, newRa), ga = _mm_unpackhi_epi16(newBg, newRa);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), _mm_unpacklo_epi16(br, ga));
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), _mm_unpackhi_epi16(br, ga));
   }
   return x;
 }
@@ -605,14 +606,17 @@ struct LabToRgbKernel {
 // The hexcones, four pixels at a time, step for step as HueSixths, QuantHue, FromHue and the
 // HSV and HLS functions above, with the branches turned into selections.
 inline __m128 HueSixthsSse(__m128 r, __m128 g, __m128 b, __m128 hi, __m128 lo) {
+  // One division: the numerator of the branch HueSixths takes, then its offset. Adding 0 to
+  // the red quotient changes nothing (it is never -0: g - b is +0 when g == b).
   const __m128 d = _mm_sub_ps(hi, lo);
-  __m128 fromRed = _mm_div_ps(_mm_sub_ps(g, b), d);
-  fromRed = Select(_mm_cmplt_ps(fromRed, _mm_setzero_ps()),
-                   _mm_add_ps(fromRed, _mm_set1_ps(6.0f)), fromRed);
-  const __m128 fromGreen = _mm_add_ps(_mm_set1_ps(2.0f), _mm_div_ps(_mm_sub_ps(b, r), d));
-  const __m128 fromBlue = _mm_add_ps(_mm_set1_ps(4.0f), _mm_div_ps(_mm_sub_ps(r, g), d));
-  const __m128 h = Select(_mm_cmpeq_ps(hi, r), fromRed,
-                          Select(_mm_cmpeq_ps(hi, g), fromGreen, fromBlue));
+  const __m128 isRed = _mm_cmpeq_ps(hi, r), isGreen = _mm_cmpeq_ps(hi, g);
+  const __m128 numerator =
+      Select(isRed, _mm_sub_ps(g, b), Select(isGreen, _mm_sub_ps(b, r), _mm_sub_ps(r, g)));
+  const __m128 q = _mm_div_ps(numerator, d);
+  const __m128 redOffset = _mm_and_ps(_mm_cmplt_ps(q, _mm_setzero_ps()), _mm_set1_ps(6.0f));
+  const __m128 offset =
+      Select(isRed, redOffset, Select(isGreen, _mm_set1_ps(2.0f), _mm_set1_ps(4.0f)));
+  const __m128 h = _mm_add_ps(q, offset);
   return Select(_mm_cmpgt_ps(d, _mm_setzero_ps()), h, _mm_setzero_ps());
 }
 
@@ -637,21 +641,22 @@ inline void FromHueSse(__m128 stored, __m128 hi, __m128 lo, __m128 out[3]) {
   const __m128 span = _mm_sub_ps(hi, lo);
   const __m128 rising = _mm_add_ps(lo, _mm_mul_ps(span, f));
   const __m128 falling = _mm_sub_ps(hi, _mm_mul_ps(span, f));
+  // Each output channel is hi, lo or the sector's moving value (rising in the even sectors,
+  // falling in the odd ones); rounding commutes with the choice, so each is rounded once.
   __m128 in[6];
   for (int i = 0; i < 6; ++i) {
     in[i] = _mm_castsi128_ps(_mm_cmpeq_epi32(sector, _mm_set1_epi32(i)));
   }
-  auto pick = [&](const __m128 choice[6]) {
-    __m128 v = _mm_setzero_ps();
-    for (int i = 0; i < 6; ++i) v = _mm_or_ps(v, _mm_and_ps(in[i], choice[i]));
-    return RoundChannels(v);
+  const __m128 odd = _mm_or_ps(_mm_or_ps(in[1], in[3]), in[5]);
+  const __m128 top = RoundChannels(hi), bottom = RoundChannels(lo),
+               moving = RoundChannels(Select(odd, falling, rising));
+  auto pick = [&](__m128 isTop, __m128 isBottom) {
+    return _mm_or_ps(_mm_or_ps(_mm_and_ps(isTop, top), _mm_and_ps(isBottom, bottom)),
+                     _mm_andnot_ps(_mm_or_ps(isTop, isBottom), moving));
   };
-  const __m128 red[6] = {hi, falling, lo, lo, rising, hi};
-  const __m128 green[6] = {rising, hi, hi, falling, lo, lo};
-  const __m128 blue[6] = {lo, lo, rising, hi, hi, falling};
-  out[0] = pick(red);
-  out[1] = pick(green);
-  out[2] = pick(blue);
+  out[0] = pick(_mm_or_ps(in[0], in[5]), _mm_or_ps(in[2], in[3]));
+  out[1] = pick(_mm_or_ps(in[1], in[2]), _mm_or_ps(in[4], in[5]));
+  out[2] = pick(_mm_or_ps(in[3], in[4]), _mm_or_ps(in[0], in[1]));
 }
 
 struct HsvFromRgbKernel {
