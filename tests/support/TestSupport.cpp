@@ -40,6 +40,11 @@ std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed) {
   });
 }
 
+std::string Show(const Pixel& p) {
+  return "rgba " + std::to_string(p.Red) + "," + std::to_string(p.Green) + "," +
+         std::to_string(p.Blue) + "," + std::to_string(p.Alpha);
+}
+
 std::string FirstDifference(const Image& a, const Image& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height())
     return "sizes differ: " + std::to_string(a.Width()) + "x" + std::to_string(a.Height()) +

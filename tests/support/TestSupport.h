@@ -14,6 +14,14 @@ namespace testing_support {
 /// The plug-in folder of the build, loaded once for the whole test program.
 hostkit::PluginSet& Plugins();
 
+/// A pixel from channels in reading order, red first (alpha opaque unless given).
+inline Pixel Rgb(int32_t red, int32_t green, int32_t blue, int32_t alpha = 65535) {
+  return Pixel{blue, green, red, alpha};
+}
+
+/// A pixel as text for failure messages: "rgba r,g,b,a".
+std::string Show(const Pixel& p);
+
 /// An image whose pixel (x, y) is `fill(x, y)`.
 std::shared_ptr<Image> MakeImage(int32_t width, int32_t height,
                                  const std::function<Pixel(int32_t, int32_t)>& fill);

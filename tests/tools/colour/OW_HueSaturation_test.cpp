@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 
 using testing_support::MakeImage;
+using testing_support::Rgb;
+using testing_support::Show;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
 
@@ -21,20 +23,11 @@ std::unique_ptr<hostkit::ToolDriver> NewHueSaturation() {
   return std::make_unique<hostkit::ToolDriver>(kHueSaturationId);
 }
 
-Pixel Rgb(int32_t red, int32_t green, int32_t blue, int32_t alpha = 65535) {
-  return Pixel{blue, green, red, alpha};
-}
-
 Pixel RunOne(hostkit::ToolDriver& tool, Pixel in) {
   tool.SetImage("Image", MakeImage(1, 1, [&](int32_t, int32_t) { return in; }));
   Pixel out;
   tool.RunImage()->GetPixel(0, 0, out);
   return out;
-}
-
-std::string Show(const Pixel& p) {
-  return "rgba " + std::to_string(p.Red) + "," + std::to_string(p.Green) + "," +
-         std::to_string(p.Blue) + "," + std::to_string(p.Alpha);
 }
 
 // The tool's definition, step by step in single precision, written apart from the tool.

@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 using testing_support::MakeImage;
+using testing_support::Rgb;
+using testing_support::Show;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
 
@@ -17,15 +19,6 @@ const char* const kBoxes[] = {"0x684364d2", "0x68436ec7", "0x68436cc2", "0x68436
 std::unique_ptr<hostkit::ToolDriver> NewReplaceColor() {
   Plugins();
   return std::make_unique<hostkit::ToolDriver>(kReplaceColorId);
-}
-
-Pixel Rgb(int32_t red, int32_t green, int32_t blue, int32_t alpha = 65535) {
-  return Pixel{blue, green, red, alpha};
-}
-
-std::string Show(const Pixel& p) {
-  return "rgba " + std::to_string(p.Red) + "," + std::to_string(p.Green) + "," +
-         std::to_string(p.Blue) + "," + std::to_string(p.Alpha);
 }
 
 // A unit value that the tool reads back as exactly `channel` (value × 65535, truncated).
