@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -38,6 +40,16 @@ std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed) {
     p.Alpha = next();
     return p;
   });
+}
+
+void ExpectDeclared(const Input& input, const char* name, const char* id, uint32_t control,
+                    double defaultValue) {
+  uint32_t code = 0;
+  ASSERT_TRUE(ParseFourCC(id, code)) << id;
+  EXPECT_EQ(input.Name(), name) << id;
+  EXPECT_EQ(input.ID(), code) << name;
+  EXPECT_EQ(input.Control(), control) << name;
+  EXPECT_EQ(input.DefaultValue, defaultValue) << name;
 }
 
 std::string Show(const Pixel& p) {

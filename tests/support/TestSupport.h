@@ -32,6 +32,10 @@ std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed = 
 /// the first differing pixel, "" when the bytes are equal ("no image" when a run gave none).
 std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time = 0.0, int threads = 0);
 
+/// Checks an input's declared name, ID ("CSRd" or hex), panel control and default.
+void ExpectDeclared(const Input& input, const char* name, const char* id, uint32_t control,
+                    double defaultValue);
+
 /// True when both images have the same size and the same bytes in every pixel.
 bool SameImage(const Image& a, const Image& b);
 /// The first differing pixel as text, or "" when equal.

@@ -567,12 +567,7 @@ TEST(ReplaceColorDeclarations, InputsInOrderOnTheirPages) {
   for (size_t i = 0; i < inputs.size(); ++i) {
     const Input& in = *inputs[i];
     const auto& e = expected[i];
-    uint32_t id = 0;
-    ASSERT_TRUE(ParseFourCC(e.id, id));
-    EXPECT_EQ(in.Name(), e.name) << i;
-    EXPECT_EQ(in.ID(), id) << e.name;
-    EXPECT_EQ(in.Control(), e.control) << e.name;
-    EXPECT_EQ(in.DefaultValue, e.def) << e.name;
+    testing_support::ExpectDeclared(in, e.name, e.id, e.control, e.def);
     EXPECT_EQ(in.Declaration().GetLong(INP_Reacts, 0), e.reacts ? 1 : 0) << e.name;
     EXPECT_EQ(in.Declaration().Find(INP_Visible), nullptr) << e.name << " is declared shown";
     EXPECT_EQ(in.Page(), i < 19 ? (i == 0 ? in.Page() : inputs[1]->Page()) : inputs[19]->Page())

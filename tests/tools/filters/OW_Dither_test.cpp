@@ -490,12 +490,7 @@ TEST(DitherDeclarations, InputsInOrderWithTheirDefaultsAndRanges) {
   for (size_t i = 0; i < inputs.size(); ++i) {
     const Input& in = *inputs[i];
     const auto& e = expected[i];
-    uint32_t id = 0;
-    ASSERT_TRUE(ParseFourCC(e.id, id));
-    EXPECT_EQ(in.Name(), e.name) << i;
-    EXPECT_EQ(in.ID(), id) << e.name;
-    EXPECT_EQ(in.Control(), e.control) << e.name;
-    EXPECT_EQ(in.DefaultValue, e.def) << e.name;
+    testing_support::ExpectDeclared(in, e.name, e.id, e.control, e.def);
     EXPECT_EQ(in.ShownMin.value_or(kNone), e.shownMin) << e.name;
     EXPECT_EQ(in.ShownMax.value_or(kNone), e.shownMax) << e.name;
     EXPECT_EQ(in.LimitMax.value_or(kNone), e.limitMax) << e.name;
