@@ -1,21 +1,24 @@
-# quillmere_add_tool(OW_Name BITMAP number [SOURCES extra.cpp ...])
+# quillmere_add_tool(group/OW_Name [SOURCES extra.cpp ...])
 #
-# Builds tools/<group>/OW_Name/OW_Name.cpp as the plug-in file OW_Name.so in the plug-in folder,
-# with the framework compiled in under hidden visibility (the file exports nothing: its static
-# registration is its only entry), embeds OW_Name.bmp as bitmap resource `number`, and adds the
-# tool's test suite tests/tools/<group>/OW_Name_test.cpp when it exists.
-function(quillmere_add_tool name)
-  cmake_parse_arguments(TOOL "" "BITMAP" "SOURCES" ${ARGN})
-  get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  get_filename_component(group ${group} NAME)
+# Builds tools/group/OW_Name/OW_Name.cpp (and any extra sources of that folder) as the plug-in
+# file OW_Name.so in the plug-in folder, with the framework compiled in under hidden visibility
+# (the file exports nothing: its static registration is its only entry), embeds OW_Name.bmp as
+# the tool's bitmap (its resource number is the one in the tool's identity), and adds the
+# tool's test suite tests/tools/group/OW_Name_test.cpp when it exists. One line in
+# tools/CMakeLists.txt per tool.
+function(quillmere_add_tool path)
+  cmake_parse_arguments(TOOL "" "" "SOURCES" ${ARGN})
+  get_filename_component(name ${path} NAME)
+  get_filename_component(group ${path} DIRECTORY)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${path})
 
-  set(sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp ${TOOL_SOURCES})
-  if(DEFINED TOOL_BITMAP)
-    set(bmp ${CMAKE_CURRENT_SOURCE_DIR}/${name}.bmp)
-    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
-    quillmere_embed_bitmap(${bmp} ${TOOL_BITMAP} ${generated})
-    list(APPEND sources ${generated})
-  endif()
+  set(sources ${dir}/${name}.cpp)
+  foreach(extra ${TOOL_SOURCES})
+    list(APPEND sources ${dir}/${extra})
+  endforeach()
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
+  quillmere_embed_bitmap(${dir}/${name}.bmp ${generated})
+  list(APPEND sources ${generated})
 
   add_library(${name} MODULE ${sources})
   set_target_properties(${name} PROPERTIES
@@ -28,6 +31,7 @@ function(quillmere_add_tool name)
   # -fno-gnu-unique keeps template statics file-local, so unloading the file really unloads it.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,-z,defs)
+  set_property(GLOBAL APPEND PROPERTY QUILLMERE_TOOL_TARGETS ${name})
 
   set(test_source ${PROJECT_SOURCE_DIR}/tests/tools/${group}/${name}_test.cpp)
   if(QUILLMERE_TESTS AND EXISTS ${test_source})
@@ -35,9 +39,9 @@ function(quillmere_add_tool name)
   endif()
 endfunction()
 
-# Writes a C++ file that holds the bitmap's bytes and registers them as resource `number` of the
-# tool file while it is loaded.
-function(quillmere_embed_bitmap bmp number out)
+# Writes a C++ file that holds the bitmap's bytes, which the tool's registration puts in the
+# host's resource table while the file is loaded.
+function(quillmere_embed_bitmap bmp out)
   if(NOT EXISTS ${bmp})
     message(FATAL_ERROR "bitmap ${bmp} is missing")
   endif()
@@ -46,7 +50,7 @@ function(quillmere_embed_bitmap bmp number out)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
   file(WRITE ${out}.tmp
-"// Generated from ${bmp}.\n#include \"framework/Tool.h\"\n\nnamespace {\nconst uint8_t kBitmap[] = {\n${bytes}};\nfw::BitmapRegistrar gBitmap(${number}, kBitmap, sizeof kBitmap);\n}  // namespace\n")
+"// Generated from ${bmp}.\n#include \"framework/Tool.h\"\n\nnamespace fw {\nconst uint8_t kToolBitmap[] = {\n${bytes}};\nconst size_t kToolBitmapSize = sizeof kToolBitmap;\n}  // namespace fw\n")
   file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
 endfunction()
 

@@ -1,5 +1,6 @@
-// What every tool file shares: registration in the host's tag order, the factory, the identity
-// header input, the channel check boxes, input reading and the saved trailer.
+// What every tool file shares: registration in the host's tag order, the factory, the tool
+// file's bitmap and the saved trailer. Input declarations are in framework/Inputs.h, the frame
+// of an image tool in framework/ImageTool.h.
 //
 // This library is compiled into every tool file with hidden visibility, so two tool files never
 // share or clash on one of its symbols.
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <new>
 
+#include "framework/Inputs.h"
 #include "hostkit/HostKit.h"
 
 namespace fw {
@@ -57,57 +59,11 @@ TagList ToolTags(OperatorFactory factory, const ToolIdentity& identity, uint32_t
 /// after the type (as the number probe does).
 TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
                      bool outputTypeTwice = false, uint32_t flags = 0);
-/// Registration tags of a control: factory, class ID and type only.
-TagList ControlTags(ControlFactory factory, uint32_t classId, long type);
 
-/// Declares the identity header, the first input of every tool. Its value is never read.
-Input* DeclareIdentityHeader(Operator& op, long bound0 = 0);
-
-/// The four channel check boxes "Red", "Green", "Blue", "Alpha" that open most tool panels.
-struct ChannelBoxes {
-  Input* red = nullptr;
-  Input* green = nullptr;
-  Input* blue = nullptr;
-  Input* alpha = nullptr;
-};
-/// The channel switches as read for one request (truncated toward zero; non-zero means on).
-struct ChannelFlags {
-  int32_t red = 0, green = 0, blue = 0, alpha = 0;
-  bool Any() const { return red || green || blue || alpha; }
-};
-/// The boxes start ticked except alpha, which starts at `alphaDefault`.
-ChannelBoxes DeclareChannelBoxes(Operator& op, double alphaDefault = 1.0);
-ChannelFlags ReadChannelFlags(const ChannelBoxes& boxes, Request* request);
-
-/// A "ColC" colour control: four inputs "Red", "Green", "Blue", "Alpha" of one group, the
-/// caption given on the red member only.
-struct ColourGroup {
-  Input* red = nullptr;
-  Input* green = nullptr;
-  Input* blue = nullptr;
-  Input* alpha = nullptr;
-};
-/// Declares a colour group with IDs `ids` (red, green, blue, alpha), shown range 0..1.
-ColourGroup DeclareColourGroup(Operator& op, const uint32_t (&ids)[4], const char* caption,
-                               long group, const double (&defaults)[4]);
-/// The group's colour for the request: each unit value × 65535, truncated.
-Pixel ReadColour(const ColourGroup& colour, Request* request);
-
-/// An angle input: "ScrC" with the "AngC" on-screen control, limit 0..360, 3601 steps, control
-/// option 0 = 451, bound to `bound0` (and `bound1` when given). Hidden at start unless `visible`.
-Input* DeclareAngle(Operator& op, const char* label, uint32_t id, double defaultValue,
-                    Input* bound0, Input* bound1 = nullptr, bool visible = true);
-
-/// An input's number for the request; `fallback` when it has none.
-double ReadNumber(Input* input, Request* request, double fallback = 0.0);
-/// An input's number for the request; a value that is not finite (NaN or infinite, as a
-/// connection or an expression may deliver) reads as the input's declared default.
-double ReadFinite(Input* input, Request* request);
-/// The number a change handler is given for `input`, read the same way: a value that is not
-/// finite counts as the input's default. Null or non-number values give the default too.
-double FiniteValue(const Input* input, const Parameter* value);
-/// An input's image for the request; null when it has none.
-Image* ReadImage(Input* input, Request* request);
+/// The bytes of the tool file's bitmap: the build embeds the file's .bmp (see
+/// cmake/QuillmereTool.cmake); its resource number is the one in the tool's ToolIdentity.
+extern const uint8_t kToolBitmap[];
+extern const size_t kToolBitmapSize;
 
 /// Reads the tool trailer: a length word, that many bytes of a block the tool ignores (0, or 4
 /// in flows whose tool block holds one word), then the end mark, read and not compared.
@@ -137,6 +93,21 @@ class BitmapRegistrar {
  private:
   void* m_module;
   int32_t m_number;
+};
+
+/// The static registration of a tool class: the class record in the host's class list and the
+/// tool file's bitmap under the identity's number, for as long as the file is loaded. One of
+/// these stands at the bottom of every tool file.
+template <class T>
+class ToolRegistration {
+ public:
+  explicit ToolRegistration(const ToolIdentity& identity, uint32_t flags = 0)
+      : m_registry(&ClassRegistry, identity.className, ToolTags(&Factory<T>, identity, flags)),
+        m_bitmap(identity.bitmap, kToolBitmap, kToolBitmapSize) {}
+
+ private:
+  Registry m_registry;
+  BitmapRegistrar m_bitmap;
 };
 
 }  // namespace fw

@@ -274,6 +274,10 @@ class ThreadedOperator : public Operator {
   /// the calling thread included; returns when all are done. An exception thrown by a chunk is
   /// rethrown here after the others finished.
   void DoMultiProcess(Request* request, long count);
+  /// The same with a callable run as chunk(i) in place of ProcessChunk, so a tool with several
+  /// passes gives each pass its own function instead of switching on a pass member.
+  template <typename F>
+  void DoMultiProcess(Request* request, long count, F&& chunk);
 };
 
 /// The base of tools that make their image without an image input.
@@ -318,3 +322,9 @@ void ParallelFor(long count, F&& body) {
               const_cast<void*>(static_cast<const void*>(&body)));
 }
 }  // namespace hostkit
+
+template <typename F>
+void ThreadedOperator::DoMultiProcess(Request*, long count, F&& chunk) {
+  if (count <= 0) return;
+  hostkit::ParallelFor(count, std::forward<F>(chunk));
+}

@@ -453,7 +453,6 @@ class OW_HueSaturation : public ThreadedOperator {
   bool m_vex = false;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_HueSaturation>, kIdentity));
+fw::ToolRegistration<OW_HueSaturation> gRegistration(kIdentity);
 
 }  // namespace

@@ -689,7 +689,6 @@ class OW_ReplaceColor : public ThreadedOperator {
   Pass m_pass = kFused;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_ReplaceColor>, kIdentity));
+fw::ToolRegistration<OW_ReplaceColor> gRegistration(kIdentity);
 
 }  // namespace

@@ -338,7 +338,6 @@ class OW_Threshold : public ThreadedOperator {
   int32_t m_tableRamp[4] = {};
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_Threshold>, kIdentity));
+fw::ToolRegistration<OW_Threshold> gRegistration(kIdentity);
 
 }  // namespace

@@ -2,15 +2,18 @@
 // converting into the space, blurring there with the host's blur, and converting back. All
 // pixel work is the host's; the tool only picks the operations and their arguments.
 #include "framework/ColourSpace.h"
-#include "framework/Tool.h"
+#include "framework/ImageTool.h"
 
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
-    "OW_BlurSpace", "Blur in Space", "BSp",
+    "OW_BlurSpace",
+    "Blur in Space",
+    "BSp",
     "A mere re-packaging of two basic host tools: color space swapping and blur. All credits go "
     "to the host's makers here.",
-    0x802a0021, 15000};
+    0x802a0021,
+    15000};
 
 // Drop-down position -> host filter code: the last two items are listed the other way round.
 constexpr int32_t kFilterCodes[] = {BLUR_Box, BLUR_Soften, BLUR_Bartlett, BLUR_Gaussian,
@@ -18,63 +21,68 @@ constexpr int32_t kFilterCodes[] = {BLUR_Box, BLUR_Soften, BLUR_Bartlett, BLUR_G
 // A size of 1 is one pixel on an image 720 pixels wide.
 constexpr double kSizeUnit = 0.001388888888888889;
 
-class OW_BlurSpace : public ThreadedOperator {
+constexpr uint32_t kFilter = FourCC("cBlF"), kSpace = FourCC("cSpa"), kLock = FourCC("cBlL"),
+                   kSizeX = FourCC("sBSX"), kSizeY = FourCC("sBSY");
+
+struct Params {
+  int32_t space = CS_RGB;
+  int32_t filter = BLUR_Soften;
+  fw::ChannelFlags channels;
+  float xSize = 0.0f, ySize = 0.0f;
+};
+
+class OW_BlurSpace : public fw::ImageTool<OW_BlurSpace, Params> {
  public:
   OW_BlurSpace(Registry* registry, CArchive* archive, TagList* tags)
-      : ThreadedOperator(registry, archive, tags) {
-    fw::DeclareIdentityHeader(*this);
-    m_filter = AddInput("Blur filter", TYPE_Number, FourCC("cBlF"), INP_Control,
-                        long(CTRL_ComboBox), INP_Item, "Box", INP_Item, "Soften", INP_Item,
-                        "Bartlett", INP_Item, "Gaussian", INP_Item, "Sharpen", INP_Default, 1.0,
-                        TAG_DONE);
-    m_space = AddInput("Color space", TYPE_Number, FourCC("cSpa"), INP_Control,
-                       long(CTRL_ComboBox), INP_Item, fw::kSpaceItems[0], INP_Item,
-                       fw::kSpaceItems[1], INP_Item, fw::kSpaceItems[2], INP_Item,
-                       fw::kSpaceItems[3], INP_Item, fw::kSpaceItems[4], INP_Item,
-                       fw::kSpaceItems[5], INP_Item, fw::kSpaceItems[6], INP_Item,
-                       fw::kSpaceItems[7], INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1,
-                       TAG_DONE);
+      : ImageTool(registry, archive, tags, kIdentity) {
+    m_filter = fw::Choice(*this, "Blur filter", kFilter,
+                          {"Box", "Soften", "Bartlett", "Gaussian", "Sharpen"})
+                   .Default(1.0);
+    m_space = fw::SpaceChoice(*this, "Color space", kSpace).Default(0.0).Reacts();
     m_channels = fw::DeclareChannelBoxes(*this);
-    m_lock = AddInput("Lock X/Y", TYPE_Number, FourCC("cBlL"), INP_Control, long(CTRL_CheckBox),
-                      INP_Default, 1.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
-    m_sizeX = AddInput("Blur Size", TYPE_Number, FourCC("sBSX"), INP_Control, long(CTRL_Slider),
-                       INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax, 100.0, TAG_DONE);
-    m_sizeY = AddInput("Blur Size Y", TYPE_Number, FourCC("sBSY"), INP_Control,
-                       long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax,
-                       100.0, INP_Visible, 0, TAG_DONE);
-    m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
+    m_lock = fw::CheckBox(*this, "Lock X/Y", kLock).Default(1.0).Reacts();
+    m_sizeX = fw::Slider(*this, "Blur Size", kSizeX).Default(1.0).Shown(0.0, {}).Limit({}, 100.0);
+    m_sizeY = fw::Slider(*this, "Blur Size Y", kSizeY)
+                  .Default(1.0)
+                  .Shown(0.0, {})
+                  .Limit({}, 100.0)
+                  .Hidden();
+    EndDeclarations(archive);
+    // Two opaque host fields, set as the tool has always set them; the host passes them on.
     HostFieldA = 2;
     HostFieldB = 0;
-    fw::ReadTrailer(archive);
   }
 
-  void Process(Request* request) override {
-    // Out-of-range drop-down values keep the previous request's codes.
+  // Out-of-range drop-down values keep the previous request's codes.
+  Params ReadParams(Request* request) {
     const int32_t space = fw::SpaceCode(fw::ReadNumber(m_space, request));
     if (fw::IsSpaceCode(space)) m_spaceCode = space;
-    const fw::ChannelFlags flags = fw::ReadChannelFlags(m_channels, request);
     const int32_t item = TruncToInt(fw::ReadNumber(m_filter, request));
     if (item >= 0 && item < int32_t(std::size(kFilterCodes))) m_filterCode = kFilterCodes[item];
-    const int32_t filter = request->IsQuick() ? int32_t(BLUR_Box) : m_filterCode;
-    const float xSize = float(fw::ReadNumber(m_sizeX, request) * kSizeUnit);
-    const float ySize = fw::ReadNumber(m_lock, request) != 0.0
-                            ? xSize
-                            : float(fw::ReadNumber(m_sizeY, request) * kSizeUnit);
+    Params p;
+    p.space = m_spaceCode;
+    p.filter = request->IsQuick() ? int32_t(BLUR_Box) : m_filterCode;
+    p.channels = fw::ReadChannelFlags(m_channels, request);
+    p.xSize = float(fw::ReadNumber(m_sizeX, request) * kSizeUnit);
+    p.ySize = fw::ReadNumber(m_lock, request) != 0.0
+                  ? p.xSize
+                  : float(fw::ReadNumber(m_sizeY, request) * kSizeUnit);
+    return p;
+  }
 
-    Image* source = fw::ReadImage(m_image, request);
-    if (!source) return;  // the host always feeds this input; nothing to blur without it
-    if (!flags.Any() || (xSize == 0.0f && ySize == 0.0f)) {
-      m_output->Set(request, source->CopyOfImage());
-      return;
-    }
-    Image* work = source->CopyOfImage();
-    if (m_spaceCode != CS_RGB) work->CSConvert(CS_RGB, m_spaceCode);
-    Image* blurred = work->BlurOfImage(filter, flags.red, flags.green, flags.blue, flags.alpha,
-                                       double(xSize), double(ySize), 1.0, 1.0);
-    DeleteImage(work);
-    if (m_spaceCode != CS_RGB) blurred->CSConvert(m_spaceCode, CS_RGB);
-    m_output->Set(request, blurred);
+  bool IsIdentity(const Params& p) const {
+    return !p.channels.Any() || (p.xSize == 0.0f && p.ySize == 0.0f);
+  }
+
+  // All pixel work is the host's: into the space, the blur there, and back.
+  fw::OwnedImage Render(Request*, const Params& p, const Image& source) {
+    fw::OwnedImage work(source.CopyOfImage());
+    if (p.space != CS_RGB) work->CSConvert(CS_RGB, p.space);
+    fw::OwnedImage blurred(work->BlurOfImage(p.filter, p.channels.red, p.channels.green,
+                                             p.channels.blue, p.channels.alpha, double(p.xSize),
+                                             double(p.ySize), 1.0, 1.0));
+    if (p.space != CS_RGB) blurred->CSConvert(p.space, CS_RGB);
+    return blurred;
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
@@ -87,11 +95,7 @@ class OW_BlurSpace : public ThreadedOperator {
                             m_channels.blue);
       }
     }
-    ThreadedOperator::NotifyChanged(input, value, time);
-  }
-
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);
+    ImageTool::NotifyChanged(input, value, time);
   }
 
  private:
@@ -101,14 +105,11 @@ class OW_BlurSpace : public ThreadedOperator {
   Input* m_lock;
   Input* m_sizeX;
   Input* m_sizeY;
-  Input* m_image;
-  Output* m_output;
 
   int32_t m_spaceCode = CS_RGB;
   int32_t m_filterCode = BLUR_Soften;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_BlurSpace>, kIdentity));
+fw::ToolRegistration<OW_BlurSpace> gRegistration(kIdentity);
 
 }  // namespace

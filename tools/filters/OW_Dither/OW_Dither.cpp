@@ -555,7 +555,6 @@ class OW_Dither : public ThreadedOperator {
   OrderedEntry* m_ordered = nullptr;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_Dither>, kIdentity));
+fw::ToolRegistration<OW_Dither> gRegistration(kIdentity);
 
 }  // namespace

@@ -487,7 +487,6 @@ class OW_Gradient : public ThreadedOperator {
   RowFunction m_row = nullptr;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_Gradient>, kIdentity));
+fw::ToolRegistration<OW_Gradient> gRegistration(kIdentity);
 
 }  // namespace

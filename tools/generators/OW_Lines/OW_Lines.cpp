@@ -243,7 +243,7 @@ class OW_Lines : public SourceOperator {
     PageInputs page;
     page.centre = AddInput("Center", TYPE_Point, centreId, INP_Control, long(CTRL_Offset),
                            INP_ViewControl, long(VIEW_CrossHair), TAG_DONE);
-    page.angle = fw::DeclareAngle(*this, "Angle", angleId, angle, page.centre);
+    page.angle = fw::Angle(*this, "Angle", angleId, page.centre).Default(angle);
     page.spacing = Slider("Spacing", ids[0], 0.1, 0.5);
     page.thickness = Slider("Thickness", ids[1], 0.1, 0.5);
     page.thicknessIncrease = IncreaseSlider("Thickness increase with distance", ids[2]);
@@ -545,9 +545,6 @@ class OW_Lines : public SourceOperator {
   RowFunction m_row = nullptr;
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_Lines>,
-                                kIdentity, fw::kRegFlag2A | fw::kRegFlag2B | fw::kRegFlag2C |
-                                               fw::kRegSource));
+fw::ToolRegistration<OW_Lines> gRegistration(kIdentity, fw::kRegFlag2A | fw::kRegFlag2B | fw::kRegFlag2C | fw::kRegSource);
 
 }  // namespace

@@ -56,7 +56,7 @@ class OW_Rasterize : public ThreadedOperator {
                         INP_ViewControl, long(VIEW_CrossHair), TAG_DONE);
     m_size = AddInput("Size", TYPE_Number, FourCC("sSiz"), INP_Control, long(CTRL_Slider),
                       INP_Default, 0.01, INP_ShownMin, 0.0001, INP_LimitMax, 0.1, TAG_DONE);
-    m_angle = fw::DeclareAngle(*this, "Angle", 0x6c676ec1, 0.0, m_centre, m_size);
+    m_angle = fw::Angle(*this, "Angle", 0x6c676ec1, m_centre).Default(0.0).Bound(1, m_size);
     m_aspect = AddInput("Aspect", TYPE_Number, FourCC("sAsp"), INP_Control, long(CTRL_Slider),
                         INP_Default, 1.0, INP_ShownMin, 0.01, INP_LimitMax, 5.0, TAG_DONE);
     m_subPixel = ComboBox("Sub-Pixel", FourCC("cSub"),
@@ -71,10 +71,8 @@ class OW_Rasterize : public ThreadedOperator {
     m_sizeWhite = Slider("Size white", FourCC("sSSW"), 1.0, true);
     m_keepHorizontal = CheckBox("Keep shape horizontal", FourCC("cSHo"), true);
     m_lockAngle = CheckBox("Lock black/white angle.", FourCC("cAnS"), false);
-    m_angleBlack = fw::DeclareAngle(*this, "Angle black", FourCC("cAnB"), 0.0, m_centre, nullptr,
-                                    false);
-    m_angleWhite = fw::DeclareAngle(*this, "Angle white", FourCC("cAnW"), 0.0, m_centre, nullptr,
-                                    false);
+    m_angleBlack = fw::Angle(*this, "Angle black", FourCC("cAnB"), m_centre).Default(0.0).Hidden();
+    m_angleWhite = fw::Angle(*this, "Angle white", FourCC("cAnW"), m_centre).Default(0.0).Hidden();
     m_lockAspect = CheckBox("Lock black/white aspect.", FourCC("cAsS"), true);
     m_aspectBlack = Slider("Aspect black", FourCC("cAsB"), 1.0, true);
     m_aspectWhite = Slider("Aspect white", FourCC("cAsW"), 1.0, false);
@@ -485,7 +483,6 @@ class OW_Rasterize : public ThreadedOperator {
   std::atomic<bool> m_rowZeroDone{false};
 };
 
-Registry gRegistry(&ClassRegistry, kIdentity.className,
-                   fw::ToolTags(&fw::Factory<OW_Rasterize>, kIdentity));
+fw::ToolRegistration<OW_Rasterize> gRegistration(kIdentity);
 
 }  // namespace
