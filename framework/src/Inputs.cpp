@@ -185,4 +185,13 @@ Image* ReadImage(Input* input, Request* request) {
   return static_cast<Image*>(value);
 }
 
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {
+  Pixel pixel;
+  pixel.Red = UnitToChannel(ReadFinite(colour.red, request));
+  pixel.Green = UnitToChannel(ReadFinite(colour.green, request));
+  pixel.Blue = UnitToChannel(ReadFinite(colour.blue, request));
+  pixel.Alpha = UnitToChannel(ReadFinite(colour.alpha, request));
+  return pixel;
+}
+
 }  // namespace fw

@@ -154,4 +154,8 @@ double FiniteValue(const Input* input, const Parameter* value);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 
+/// ReadColour with every channel read by ReadFinite: a value that is not finite counts as the
+/// channel's default.
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request);
+
 }  // namespace fw
