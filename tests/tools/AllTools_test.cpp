@@ -454,6 +454,80 @@ class ImageToolConformance : public testing::TestWithParam<PluginClass> {};
 
 }  // namespace
 
+// ---- The rules themselves ----
+
+// No modifier or control exists yet, so the rules for them are tried here on made-up lists:
+// the host's order passes, any other fails.
+TEST(KindRules, AcceptTheHostOrderAndRefuseAnyOther) {
+  auto list = [](std::vector<uint32_t> tags) {
+    TagList made;
+    for (uint32_t tag : tags) made.Set(tag, 1, 0);
+    return made;
+  };
+  const std::vector<uint32_t> tool = {
+      REG_InitHook, REG_CleanupHook, REG_Factory, REG_ClassID,   REG_Type,        REG_Category,
+      REG_Company,  REG_WebAddress,  REG_Bitmap,  REG_ShortName, REG_Description, REG_DisplayName};
+  const std::vector<uint32_t> modifier = {REG_InitHook,    REG_CleanupHook,  REG_Factory,
+                                          REG_ClassID,     REG_Type,         REG_Category,
+                                          REG_Company,     REG_WebAddress,   REG_OutputType,
+                                          REG_Description, REG_ModifierText, REG_DisplayName};
+  const std::vector<uint32_t> control = {REG_Factory, REG_ClassID, REG_Type};
+  auto with = [](std::vector<uint32_t> tags, size_t at, uint32_t tag) {
+    tags.insert(tags.begin() + long(at), tag);
+    return tags;
+  };
+  auto without = [](std::vector<uint32_t> tags, size_t at) {
+    tags.erase(tags.begin() + long(at));
+    return tags;
+  };
+  auto swapped = [](std::vector<uint32_t> tags, size_t a, size_t b) {
+    std::swap(tags[a], tags[b]);
+    return tags;
+  };
+  const struct {
+    const char* what;
+    long type;
+    std::vector<uint32_t> tags;
+    bool follows;
+  } cases[] = {
+      {"a tool", REGTYPE_Tool, tool, true},
+      {"a tool with every flag", REGTYPE_Tool,
+       with(with(with(with(with(tool, 12, REG_Flag2A), 13, REG_Flag2B), 14, REG_Flag2C), 15,
+                 REG_SourceFlag),
+            16, REG_Flag22),
+       true},
+      {"a tool with two flags", REGTYPE_Tool, with(with(tool, 12, REG_Flag2C), 13, REG_Flag22),
+       true},
+      {"a tool with flags out of order", REGTYPE_Tool,
+       with(with(tool, 12, REG_SourceFlag), 13, REG_Flag2A), false},
+      {"a tool with a flag before its display name", REGTYPE_Tool, with(tool, 11, REG_Flag2A),
+       false},
+      {"a tool with bitmap and short name swapped", REGTYPE_Tool, swapped(tool, 8, 9), false},
+      {"a tool without a bitmap", REGTYPE_Tool, without(tool, 8), false},
+      {"a tool with a tag twice", REGTYPE_Tool, with(tool, 4, REG_Type), false},
+      {"a modifier", REGTYPE_Modifier, modifier, true},
+      {"a modifier giving its output type twice", REGTYPE_Modifier,
+       with(modifier, 5, REG_OutputType), true},
+      {"a modifier with a flag", REGTYPE_Modifier, with(modifier, 12, REG_Flag2B), true},
+      {"a modifier without its modifier text", REGTYPE_Modifier, without(modifier, 10), false},
+      {"a modifier with the output type only after the type", REGTYPE_Modifier,
+       without(with(modifier, 5, REG_OutputType), 9), false},
+      {"a modifier registered as a tool", REGTYPE_Tool, modifier, false},
+      {"a panel control", REGTYPE_PanelControl, control, true},
+      {"an on-screen control", REGTYPE_ViewControl, control, true},
+      {"a control naming its company", REGTYPE_PanelControl, with(control, 3, REG_Company), false},
+      {"a control with hooks", REGTYPE_ViewControl, with(control, 0, REG_InitHook), false},
+      {"a control without its type", REGTYPE_PanelControl, without(control, 2), false},
+  };
+  for (const auto& c : cases) {
+    const KindRule* rule = RuleOf(c.type);
+    ASSERT_NE(rule, nullptr) << c.what;
+    EXPECT_EQ(TagOrderProblem(list(c.tags), rule->tags).empty(), c.follows)
+        << c.what << ": " << TagOrderProblem(list(c.tags), rule->tags);
+  }
+  EXPECT_EQ(RuleOf(4), nullptr);
+}
+
 // ---- The folder as a whole ----
 
 TEST(PluginFolder, EveryFileLoadsAndRegistersAClass) {
