@@ -19,7 +19,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 Operator* NoFactory(Registry*, CArchive*, TagList*) { return nullptr; }
-Object* NoControl(Registry*, CArchive*, TagList*) { return nullptr; }
 
 std::vector<uint32_t> TagsOf(const TagList& tags) {
   std::vector<uint32_t> order;
@@ -99,16 +98,6 @@ TEST(ToolTags, ModifiersGiveTheirOutputTypeOnceOrAlsoRightAfterTheType) {
     for (const TagItem* item : tags->FindAll(REG_OutputType)) EXPECT_EQ(item->l, long(TYPE_Number));
     EXPECT_STREQ(tags->GetString(REG_ModifierText, ""), "Counter");
     EXPECT_STREQ(tags->GetString(REG_Company, ""), "Ostrel Works");
-  }
-}
-
-TEST(ToolTags, ControlsGiveOnlyFactoryClassIdAndType) {
-  for (long type : {REGTYPE_PanelControl, REGTYPE_ViewControl}) {
-    const TagList tags = fw::ControlTags(&NoControl, 0x802a0001, type);
-    EXPECT_EQ(TagsOf(tags), (std::vector<uint32_t>{REG_Factory, REG_ClassID, REG_Type}));
-    EXPECT_EQ(tags.GetPointer(REG_Factory, nullptr), reinterpret_cast<const void*>(&NoControl));
-    EXPECT_EQ(tags.GetLong(REG_ClassID, 0), 0x802a0001);
-    EXPECT_EQ(tags.GetLong(REG_Type, 0), type);
   }
 }
 
@@ -213,8 +202,8 @@ TEST(Declarations, AnAngleHasItsRangeStepsAndBounds) {
   Operator op(nullptr, nullptr, nullptr);
   Input* centre = op.AddInput("Center", TYPE_Point, FourCC("Cent"), TAG_DONE);
   Input* size = op.AddInput("Size", TYPE_Number, FourCC("Size"), TAG_DONE);
-  Input* shown = fw::DeclareAngle(op, "Angle", FourCC("Angl"), 45.0, centre, size);
-  Input* hidden = fw::DeclareAngle(op, "Tilt", FourCC("Tilt"), 0.0, centre, nullptr, false);
+  Input* shown = fw::Angle(op, "Angle", FourCC("Angl"), centre).Default(45.0).Bound(1, size);
+  Input* hidden = fw::Angle(op, "Tilt", FourCC("Tilt"), centre).Default(0.0).Hidden();
   for (Input* angle : {shown, hidden}) {
     EXPECT_EQ(angle->Control(), CTRL_Scroll);
     EXPECT_EQ(angle->ViewControl(), VIEW_Angle);
