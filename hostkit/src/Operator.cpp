@@ -461,7 +461,6 @@ void SourceOperator::NotifyChanged(Input* input, Parameter* value, double time) 
   Operator::NotifyChanged(input, value, time);
 }
 
-double SourceOperator::GetClipLength() { return 0.0; }
 
 Image* SourceOperator::MakeSourceImage(int32_t width, int32_t height) {
   const int32_t fullWidth = width;

@@ -1,6 +1,6 @@
 // CSConvert against hand-computed colours and an independent double-precision evaluation of the
-// same formulas; round trips; alpha; invalid codes; threads. And the framework's colour-space
-// channel helper built on it.
+// same formulas; round trips; alpha; invalid codes; threads. The framework's colour-space
+// helper built on it is tested in tests/framework.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <random>
 #include <vector>
 
-#include "framework/ColourSpace.h"
 #include "hostkit/HostKit.h"
 
 namespace {
@@ -359,68 +358,4 @@ TEST(CSConvert, OneThreadGivesTheSameBytesAsAll) {
           << space;
   }
   hostkit::SetThreadCount(before);
-}
-
-// ---- The framework's channel helper ----
-
-TEST(ColourSpaceHelper, SpaceCodeTruncatesAndOnlyZeroToSevenAreCodes) {
-  const struct {
-    double value;
-    int32_t code;
-    bool valid;
-  } cases[] = {{0, 0, true},    {7.9, 7, true},   {-0.5, 0, true}, {8, 8, false},
-               {-1, -1, false}, {NAN, 0, true},   {1e300, INT32_MAX, false}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(fw::SpaceCode(c.value), c.code) << c.value;
-    EXPECT_EQ(fw::IsSpaceCode(fw::SpaceCode(c.value)), c.valid) << c.value;
-  }
-}
-
-TEST(ColourSpaceHelper, SelectSpaceCopiesTheTableRowOrLeavesTheState) {
-  const struct {
-    int32_t code;
-    const char* names[3];
-    bool hueCyclic;
-  } rows[] = {{0, {"Red", "Green", "Blue"}, false}, {1, {"H", "L", "S"}, true},
-              {2, {"Y", "U", "V"}, false},          {3, {"Y", "I", "Q"}, false},
-              {4, {"C", "M", "Y"}, false},          {5, {"H", "S", "V"}, true},
-              {6, {"X", "Y", "Z"}, false},          {7, {"L", "A", "B"}, false}};
-  fw::ChannelState state;
-  for (const auto& row : rows) {
-    EXPECT_TRUE(fw::SelectSpace(state, row.code));
-    EXPECT_EQ(state.code, row.code);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_STREQ(state.names[i], row.names[i]) << row.code;
-      EXPECT_STREQ(fw::ChannelNames(row.code)->names[i], row.names[i]) << row.code;
-    }
-    EXPECT_EQ(state.cyclic[0], row.hueCyclic) << row.code;
-    EXPECT_FALSE(state.cyclic[1] || state.cyclic[2]) << row.code;
-  }
-  fw::SelectSpace(state, 7);
-  const fw::ChannelState before = state;
-  for (int32_t bad : {8, -1, 100}) {
-    EXPECT_FALSE(fw::SelectSpace(state, bad));
-    EXPECT_EQ(state.code, before.code);
-    EXPECT_STREQ(state.names[0], "L");
-    EXPECT_EQ(fw::ChannelNames(bad), nullptr);
-  }
-}
-
-TEST(ColourSpaceHelper, ConvertColoursMatchesCSConvertAndKeepsAlpha) {
-  fw::ChannelState state;
-  Pixel a{0, 0, 65535, 1234}, b{100, 20000, 40000, 777};
-  fw::ConvertColours(state, nullptr, a, b);  // RGB: unchanged, alpha included
-  EXPECT_TRUE(a.Red == 65535 && a.Green == 0 && a.Blue == 0 && a.Alpha == 1234);
-  EXPECT_TRUE(b.Red == 40000 && b.Green == 20000 && b.Blue == 100 && b.Alpha == 777);
-  for (int32_t code = 1; code < 8; ++code) {
-    fw::SelectSpace(state, code);
-    Pixel ca = a, cb = b;
-    fw::ConvertColours(state, nullptr, ca, cb);
-    auto image = ImageOf({{a.Red, a.Green, a.Blue}, {b.Red, b.Green, b.Blue}}, 2);
-    image->CSConvert(0, code);
-    EXPECT_EQ((Rgb{ca.Red, ca.Green, ca.Blue}), At(*image, 0)) << code;
-    EXPECT_EQ((Rgb{cb.Red, cb.Green, cb.Blue}), At(*image, 1)) << code;
-    EXPECT_EQ(ca.Alpha, 1234);
-    EXPECT_EQ(cb.Alpha, 777);
-  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -42,6 +44,34 @@ std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed) {
   });
 }
 
+std::shared_ptr<Image> MakeScene(int32_t width, int32_t height, uint32_t seed) {
+  uint32_t state = seed * 2654435761u + 7;
+  auto grain = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return int32_t(state % 1025) - 512;
+  };
+  const double phase = 0.7 * double(seed);
+  auto channel = [&grain](double unit) {
+    return std::clamp(int32_t(unit * 65535.0) + grain(), 0, 65535);
+  };
+  return MakeImage(width, height, [&](int32_t x, int32_t y) {
+    const double u = (x + 0.5) / std::max(width, 1), v = (y + 0.5) / std::max(height, 1);
+    const double dx = u - 0.62, dy = v - 0.41;
+    const double disc = std::exp(-(dx * dx + dy * dy) * 28.0);
+    const double red = 0.5 + 0.4 * std::sin(6.1 * u + 1.3 * v + phase);
+    const double green = 0.5 + 0.4 * std::cos(4.3 * v - 2.2 * u);
+    const double blue = 0.5 + 0.45 * std::sin(3.1 * (u + v) + phase) * std::cos(5.3 * u);
+    Pixel p;
+    p.Red = channel(red * (1.0 - disc) + 0.97 * disc);
+    p.Green = channel(green * (1.0 - disc) + 0.91 * disc);
+    p.Blue = channel(blue * (1.0 - disc) + 0.83 * disc);
+    p.Alpha = channel(0.55 + 0.4 * u * v + 0.05 * std::sin(9.0 * v));
+    return p;
+  });
+}
+
 void ExpectDeclared(const Input& input, const char* name, const char* id, uint32_t control,
                     double defaultValue) {
   uint32_t code = 0;
@@ -78,12 +108,13 @@ std::string FirstDifference(const Image& a, const Image& b) {
 
 bool SameImage(const Image& a, const Image& b) { return FirstDifference(a, b).empty(); }
 
-std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time, int threads) {
+std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time, int threads,
+                                uint32_t outputId) {
   const int before = hostkit::ThreadCount();
   hostkit::SetThreadCount(1);
-  auto single = tool.RunImage(time);
+  auto single = tool.RunImage(time, 0, outputId);
   hostkit::SetThreadCount(threads);
-  auto many = tool.RunImage(time);
+  auto many = tool.RunImage(time, 0, outputId);
   hostkit::SetThreadCount(before);
   if (!single || !many) return "no image";
   return FirstDifference(*single, *many);

@@ -27,10 +27,15 @@ std::shared_ptr<Image> MakeImage(int32_t width, int32_t height,
                                  const std::function<Pixel(int32_t, int32_t)>& fill);
 /// A varied image: every channel differs from pixel to pixel, so swapped channels show.
 std::shared_ptr<Image> MakeNoise(int32_t width, int32_t height, uint32_t seed = 1);
+/// A natural-looking image: smooth colour fields and a soft bright disc under a fine grain, with
+/// an alpha that varies too, so neighbouring pixels are close but no two rows are alike.
+std::shared_ptr<Image> MakeScene(int32_t width, int32_t height, uint32_t seed = 1);
 
 /// Runs the tool at `time` on one row thread and then on `threads` (0: one per core) and gives
-/// the first differing pixel, "" when the bytes are equal ("no image" when a run gave none).
-std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time = 0.0, int threads = 0);
+/// the first differing pixel of output `outputId`, "" when the bytes are equal ("no image" when
+/// a run gave none).
+std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time = 0.0, int threads = 0,
+                                uint32_t outputId = ID_Output1);
 
 /// Checks an input's declared name, ID ("CSRd" or hex), panel control and default.
 void ExpectDeclared(const Input& input, const char* name, const char* id, uint32_t control,

@@ -76,6 +76,10 @@ constexpr uint32_t REG_Bitmap = 0x10000011;
 constexpr uint32_t REG_ModuleHandle = 0x10000015;
 constexpr uint32_t REG_Company = 0x10000030;
 constexpr uint32_t REG_WebAddress = 0x10000032;
+
+// Opaque registration flags: tools pass them with the value 1 and the host records them with the
+// class; nothing in the host acts on them. Named after their numbers for that reason, except
+// the one that every source tool (SourceOperator) sets.
 constexpr uint32_t REG_SourceFlag = 0x1000000e;
 constexpr uint32_t REG_Flag22 = 0x10000022;
 constexpr uint32_t REG_Flag2A = 0x1000002a;
@@ -103,12 +107,9 @@ constexpr uint32_t INP_Integer = 0x10030010;
 constexpr uint32_t INP_TimeSlots = 0x10030011;
 constexpr uint32_t INP_SplineKind = 0x10030012;
 constexpr uint32_t INP_TextDefault = 0x10030013;
-constexpr uint32_t INP_Tag30001 = 0x10030001;
-constexpr uint32_t INP_Tag30017 = 0x10030017;
 constexpr uint32_t INP_Label = 0x10040001;
 constexpr uint32_t INP_Steps = 0x10040005;
 constexpr uint32_t INP_Width = 0x10040006;
-constexpr uint32_t INP_Tag40008 = 0x10040008;
 constexpr uint32_t INP_Visible = 0x1004000b;
 constexpr uint32_t INP_ViewVisible = 0x10048001;
 constexpr uint32_t INP_Option0 = 0x10050000;
@@ -124,6 +125,12 @@ constexpr uint32_t INP_LimitMax = 0x20030003;
 constexpr uint32_t INP_Default = 0x20030004;
 constexpr uint32_t INP_DefaultX = 0x20030005;
 constexpr uint32_t INP_DefaultY = 0x20030006;
+
+// Opaque declaration tags: the identity header (and one slider) pass them with fixed values;
+// the host keeps them in the declaration and passes them through without acting on them.
+constexpr uint32_t INP_Tag30001 = 0x10030001;
+constexpr uint32_t INP_Tag30017 = 0x10030017;
+constexpr uint32_t INP_Tag40008 = 0x10040008;
 
 // Image creation and image attribute tags.
 constexpr uint32_t IMG_Template = 0x10000000;

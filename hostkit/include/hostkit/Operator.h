@@ -79,6 +79,8 @@ class Input : public Object {
   const std::string& ShownLabel() const { return m_label.empty() ? m_name : m_label; }
   /// The caption a slider shows (INP_Option1 given as a string), empty when none.
   const std::string& Caption() const { return m_caption; }
+  /// The third control option (INP_Option2), a word or a text: opaque to the host, which
+  /// keeps the latest value for the panel and acts on neither.
   long Option2() const { return m_option2; }
   const std::string& Option2Text() const { return m_option2Text; }
   bool Visible() const { return m_visible; }
@@ -225,7 +227,8 @@ class Operator : public Object {
   /// The node name the host knows this operator by.
   std::string Name;
 
-  /// Two host fields some tools set after declaring inputs; the host does not act on them.
+  /// Two opaque host fields some tools set after declaring inputs (to 2 and 0); the host
+  /// keeps them and does not act on them.
   int HostFieldA = 0;
   int HostFieldB = 0;
 
@@ -287,7 +290,6 @@ class SourceOperator : public ThreadedOperator {
 
   uint32_t Save(CArchive* archive, TagList* tags) override;
   void NotifyChanged(Input* input, Parameter* value, double time) override;
-  virtual double GetClipLength();
 
   /// Makes the output image from a size already converted to integers: divides by the proxy
   /// divisor, halves the height for fields, raises both to at least 1, and records the full
