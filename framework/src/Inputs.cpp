@@ -187,10 +187,9 @@ Image* ReadImage(Input* input, Request* request) {
 
 Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {
   Pixel pixel;
-  pixel.Red = UnitToChannel(ReadFinite(colour.red, request));
-  pixel.Green = UnitToChannel(ReadFinite(colour.green, request));
-  pixel.Blue = UnitToChannel(ReadFinite(colour.blue, request));
-  pixel.Alpha = UnitToChannel(ReadFinite(colour.alpha, request));
+  Input* const members[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+  int32_t* const channels[4] = {&pixel.Red, &pixel.Green, &pixel.Blue, &pixel.Alpha};
+  for (int m = 0; m < 4; ++m) *channels[m] = UnitToChannel(ReadFinite(members[m], request));
   return pixel;
 }
 
