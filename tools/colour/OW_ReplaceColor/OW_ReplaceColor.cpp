@@ -237,11 +237,6 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     return result;
   }
 
-  void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) Changed(input, fw::FiniteValue(input, value), time);
-    ImageTool::NotifyChanged(input, value, time);
-  }
-
  private:
   enum Pass { kSelect, kMix, kFused };
 
@@ -450,6 +445,13 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
       o.Alpha = s.Alpha;
   }
 
+ public:
+  void NotifyChanged(Input* input, Parameter* value, double time) override {
+    if (value) Changed(input, fw::FiniteValue(input, value), time);
+    ImageTool::NotifyChanged(input, value, time);
+  }
+
+ private:
   void Changed(Input* input, double v, double time) {
     if (KeepChannel(m_sourceColour, input, v, m_sourceValue) ||
         KeepChannel(m_destinationColour, input, v, m_destinationValue))

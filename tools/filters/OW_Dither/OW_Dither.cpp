@@ -235,18 +235,6 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
     return result;
   }
 
-  void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value) {
-      if (input == m_method) {
-        ShowMethodControls(MethodOf(fw::FiniteValue(input, value)));
-      } else if (input == m_space) {
-        fw::RelabelChannels(fw::SpaceCode(fw::FiniteValue(input, value)), m_channels.red,
-                            m_channels.green, m_channels.blue);
-      }
-    }
-    ImageTool::NotifyChanged(input, value, time);
-  }
-
  private:
   template <bool kTabled>
   static void FillOrdered(Params& p, int32_t chunk) {
@@ -486,6 +474,20 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
   }
 #endif
 
+ public:
+  void NotifyChanged(Input* input, Parameter* value, double time) override {
+    if (value) {
+      if (input == m_method) {
+        ShowMethodControls(MethodOf(fw::FiniteValue(input, value)));
+      } else if (input == m_space) {
+        fw::RelabelChannels(fw::SpaceCode(fw::FiniteValue(input, value)), m_channels.red,
+                            m_channels.green, m_channels.blue);
+      }
+    }
+    ImageTool::NotifyChanged(input, value, time);
+  }
+
+ private:
   void ShowMethodControls(int32_t method) {
     m_matrix->SetAttrs(INP_Visible, method == kOrdered ? 1 : 0, TAG_DONE);
     m_multiplier->SetAttrs(INP_Visible, method > kOrdered ? 1 : 0, TAG_DONE);
