@@ -256,7 +256,8 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
         else if (v > s.wrapHigh)
           v -= 65535;
       }
-      const bool below = v<s.low, above = v> s.high;
+      const bool below = v < s.low;
+      const bool above = v > s.high;
       const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
       float entry;
       if (!below && !above)
