@@ -459,14 +459,14 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
       return;
     if (input == m_match || input == m_aroundButton || input == m_fullButton) {
       if (v == 0.0) return;
-      Pixel x = m_sourceValue, y = m_destinationValue;
-      fw::ConvertColours(m_chosenSpace, this, x, y);
+      Pixel source = m_sourceValue, destination = m_destinationValue;
+      fw::ConvertColours(m_chosenSpace, this, source, destination);
       if (input == m_match) {
-        Store(m_correction[0], (y.Red - x.Red) / 65535.0, time);
-        Store(m_correction[1], (y.Green - x.Green) / 65535.0, time);
-        Store(m_correction[2], (y.Blue - x.Blue) / 65535.0, time);
+        Store(m_correction[0], (destination.Red - source.Red) / 65535.0, time);
+        Store(m_correction[1], (destination.Green - source.Green) / 65535.0, time);
+        Store(m_correction[2], (destination.Blue - source.Blue) / 65535.0, time);
       } else if (input == m_aroundButton) {
-        const int32_t centre[3] = {x.Red, x.Green, x.Blue};
+        const int32_t centre[3] = {source.Red, source.Green, source.Blue};
         for (int i = 0; i < 3; ++i) {
           Store(m_low[i], centre[i] / 65535.0 - double(m_selectionWidth), time);
           Store(m_high[i], centre[i] / 65535.0 + double(m_selectionWidth), time);
