@@ -340,9 +340,8 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
 
   // Floyd & Steinberg: rows in order on the calling thread, each row taking the error the row
   // above left for it. The contained case runs the four channels of a pixel side by side in
-  // SSE2 lanes; everything else, and every case without SSE2, runs the 64-bit rows (from 8
-  // bits up with multipliers up to 1 they give the lanes' results: nothing there comes near
-  // the 64-bit bounds).
+  // SSE2 lanes; everything else, and every case without SSE2, runs the 64-bit rows (which give
+  // the lanes' results in the contained case too: the error there stays within a few levels).
   static void DiffuseErrors(const Params& p, const Image& work, Image& out) {
     const bool unit = p.factor == 1.0f;
 #if defined(__SSE2__)
