@@ -9,23 +9,33 @@ the new one and compare the two lists.
     scripts/reference_outputs.py --build build     --out new.txt
     diff old.txt new.txt
 
-    --jobs N    runs of `quillmere` at once (default: the core count)
-    --keep DIR  keep the input images, the outputs and DIR/cases.txt (file, case, command line)
-                in DIR instead of a temporary folder removed at the end
+    --jobs N      processes at once (default: the core count)
+    --keep DIR    keep the input images, the outputs, the batch flows and DIR/cases.txt (output
+                  file, case, the `quillmere run` command that makes it) in DIR instead of a
+                  temporary folder removed at the end
+    --one-by-one  every case as its own `quillmere run` (slower; gives the same list)
+
+A case is named `TOOL_CLASS/IMAGE/SETTINGS`: IMAGE is a generated image or `size_WxH` for a
+source tool; SETTINGS is `defaults`, or `ID=VALUE` items joined by `;`, led by `randomNN` for a
+random combination, `quick` for a quick request, `threads=1` for a setting whose result the tool
+documents as depending on thread order (those run on one thread), with `press=ID` for a button.
+A case that fails is listed as `<case> FAILED exit=N` (or `signal=NAME`, `timeout`,
+`no-output`), so failures show in the comparison too.
 
 The input images are made here (seeded, no files in the repository): 16-bit RGBA PNGs of sizes
 that stress row code (1x1, 7x3, 33x17, 97x61), a 256x171 natural-like image (gradients, noise,
 hard edges, transparent areas, clipped pixels), the same image with non-square pixels, a
-greyscale-ish and a saturated-colours image. Source tools (no image input) are run at sizes
-instead.
+greyscale-ish and a saturated-colours image. Outputs are 16-bit PNGs.
 
 The cases of each tool come from `quillmere info TOOL --json`, so tools added later are covered:
-its defaults; per input a few values (the ends and middle of its range and a value beyond it;
-every item of a drop-down; check boxes off and on), with the setting that makes a hidden input
-visible; seeded random combinations of all inputs together; each button pressed; and quick
-requests. Every case runs on the natural image; the defaults and a subset on every other image.
-A run that fails is listed as `<case> FAILED exit=N` (`signal=NAME`, `timeout`, `no-output`),
-so failures show in the comparison too. QUILLMERE_THREADS in the environment reaches every run.
+its defaults; per input a few values (the ends and middle of its range, a quarter, and values
+beyond it; every item of a drop-down; check boxes off and on), together with the setting that
+shows a hidden input; seeded random combinations of all inputs; each button pressed; quick
+requests. Every case runs on the natural image (or the main size); the defaults and a subset on
+every other image and size. The cases of one tool are rendered in batches, by one `quillmere
+render` of a flow that does what `quillmere run` does per case (a process start costs far more
+than these small images); a batch that fails runs its cases one by one. QUILLMERE_THREADS in the
+environment sets the thread count of every run and render.
 """
 
 import argparse
@@ -75,7 +85,8 @@ def write_png16(path, width, height, samples, pixel_aspect=None):
     data = values.tobytes()
     stride = width * 8
     raw = b"".join(b"\x00" + data[y * stride : (y + 1) * stride] for y in range(height))
-    out = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 16, 6, 0, 0, 0))
+    header = struct.pack(">IIBBBBB", width, height, 16, 6, 0, 0, 0)  # 16-bit RGBA
+    out = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
     if pixel_aspect is not None:
         # pHYs gives pixels per unit along x and y; a wide pixel has fewer per unit along x.
         ppu_x, ppu_y = pixel_aspect
@@ -228,15 +239,18 @@ def write_images(folder):
 def quillmere_json(binary, *args):
     result = subprocess.run([binary, *args, "--json"], capture_output=True, text=True)
     if result.returncode != 0:
-        sys.exit(f"reference_outputs: {' '.join([binary, *args])} failed (exit {result.returncode}): "
-                 f"{result.stderr.strip()}")
+        sys.exit(f"reference_outputs: {shlex.join([binary, *args])} failed "
+                 f"(exit {result.returncode}): {result.stderr.strip()}")
     return json.loads(result.stdout)
 
 
 def number_text(v):
+    """A value as it is passed and named: whole numbers without a point, others with at most
+    six decimals."""
     if v == int(v):
         return str(int(v))
-    return f"{v:.6f}".rstrip("0").rstrip(".")
+    text = f"{v:.6f}".rstrip("0").rstrip(".")
+    return text if float(text) != 0.0 else repr(v)
 
 
 def value_range(inp):
@@ -251,6 +265,8 @@ class Tool:
         self.cls = info["class"]
         self.image_inputs = [i for i in info["inputs"] if i["type"] == "Imag"]
         self.makes_image = any(o["type"] == "Imag" for o in info["outputs"])
+        # Source tools declare their size as SrcW and SrcH.
+        self.is_source = any(i["id"] == "SrcW" for i in info["inputs"])
         self.checks, self.combos, self.numbers, self.points, self.buttons = [], [], [], [], []
         self.hidden = set()
         self.order = []  # every input the cases set, in declaration order
@@ -283,10 +299,6 @@ class Tool:
             return "points"
         return None  # images are connected; texts and curves have no generic values yet
 
-    @property
-    def is_source(self):
-        return not self.image_inputs
-
     def single_settings(self):
         """Every check box flipped and every other drop-down item: the settings that may show
         hidden inputs."""
@@ -295,7 +307,8 @@ class Tool:
             if inp in self.checks:
                 out.append((inp["id"], number_text(0.0 if inp["default"] else 1.0)))
             elif inp in self.combos:
-                out += [(inp["id"], str(k)) for k in range(len(inp["items"])) if k != inp["default"]]
+                items = range(len(inp["items"]))
+                out += [(inp["id"], str(k)) for k in items if k != inp["default"]]
         return out
 
     @staticmethod
@@ -362,7 +375,8 @@ class Tool:
                 elif inp in self.combos:
                     v = str(int(rng.random() * len(inp["items"])))
                 elif inp in self.points:
-                    v = f"{number_text(round(rng.random() * 1.5 - 0.25, 3))},{number_text(round(rng.random() * 1.5 - 0.25, 3))}"
+                    x, y = (round(rng.random() * 1.5 - 0.25, 3) for _ in range(2))
+                    v = f"{number_text(x)},{number_text(y)}"
                 else:
                     lo, hi = self.bounds(inp)
                     r = rng.random()
@@ -413,7 +427,8 @@ def find_contexts(binary, tool, jobs):
         settings, seen = tool.context[key], set()
         while settings[0][0] in tool.context and settings[0][0] not in seen:
             seen.add(settings[0][0])
-            settings = [s for s in tool.context[settings[0][0]] if s[0] not in {x[0] for x in settings}] + settings
+            keys = {x[0] for x in settings}
+            settings = [s for s in tool.context[settings[0][0]] if s[0] not in keys] + settings
         tool.context[key] = settings
 
 
@@ -423,8 +438,10 @@ def find_contexts(binary, tool, jobs):
 class Case:
     __slots__ = ("name", "tool", "images", "size", "settings", "presses", "quick", "one_thread")
 
-    def __init__(self, tool, where, label, images=(), size=None, settings=(), presses=(), quick=False):
-        self.one_thread = any(v in THREAD_ORDER_DEPENDENT.get((tool.cls, k), ()) for k, v in settings)
+    def __init__(self, tool, where, label, images=(), size=None, settings=(), presses=(),
+                 quick=False):
+        self.one_thread = any(v in THREAD_ORDER_DEPENDENT.get((tool.cls, k), ())
+                              for k, v in settings)
         self.name = f"{tool.cls}/{where}/{'threads=1;' if self.one_thread else ''}{label}"
         self.tool = tool
         self.images = list(images)
@@ -458,12 +475,15 @@ def settings_label(settings):
 def tool_cases(tool, image_paths):
     if tool.is_source:
         places = [(f"size_{s}", [], s) for s in SOURCE_SIZES]
+    elif not tool.image_inputs:
+        places = [("no_image", [], None)]
     else:
         names = [name for name, *_ in IMAGES]
         places = [(n, [image_paths[n]], None) for n in names]
         if len(tool.image_inputs) > 1:
             extra = [image_paths[EXTRA_IMAGE]] * (len(tool.image_inputs) - 1)
-            places.insert(1, (f"{MAIN_IMAGE}+{EXTRA_IMAGE}", [image_paths[MAIN_IMAGE]] + extra, None))
+            both = [image_paths[MAIN_IMAGE]] + extra
+            places.insert(1, (f"{MAIN_IMAGE}+{EXTRA_IMAGE}", both, None))
 
     sweeps, others = [], []
     for inp in tool.order:
@@ -545,7 +565,7 @@ def batch_flow(cases, files):
     nodes, loaders = [], {}
     for k, (case, out) in enumerate(zip(cases, files)):
         inputs = {}
-        for n, (path, image_input) in enumerate(zip(case.images, case.tool.image_inputs)):
+        for path, image_input in zip(case.images, case.tool.image_inputs):
             if path not in loaders:
                 loaders[path] = f"image{len(loaders)}"
                 nodes.append({"name": loaders[path], "tool": "Loader", "inputs": {"File": path}})
@@ -607,10 +627,13 @@ def batches(cases, files, size):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", required=True, help="build folder holding bin/quillmere")
-    parser.add_argument("--out", required=True, help="the list to write")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="runs at once")
-    parser.add_argument("--keep", help="keep images and outputs in this folder")
+    parser.add_argument("--build", required=True, metavar="BUILD_DIR",
+                        help="build folder holding bin/quillmere")
+    parser.add_argument("--out", required=True, metavar="LIST.txt", help="the list to write")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, metavar="N",
+                        help="processes at once (default: the core count)")
+    parser.add_argument("--keep", metavar="DIR",
+                        help="keep images, outputs, flows and cases.txt in DIR")
     parser.add_argument("--one-by-one", action="store_true",
                         help="run every case as its own `quillmere run` instead of in batches")
     args = parser.parse_args()
@@ -629,7 +652,9 @@ def main():
     try:
         image_paths = write_images(os.path.join(work, "inputs"))
         listing = quillmere_json(binary, "list")
-        lines = [f"plugin-failed/{f.get('file', f)} FAILED load" for f in listing.get("failures", [])]
+        # A plug-in that fails to load loses its cases; the line says why they are missing.
+        lines = [f"plugin-failed/{os.path.basename(f['file'])} FAILED load"
+                 for f in listing.get("failures", [])]
         tools = []
         for entry in listing["classes"]:
             if entry["category"] == "Host" or entry["type"] not in ("tool", "modifier"):
@@ -657,7 +682,8 @@ def main():
 
         results = {}
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            futures = [pool.submit(render_group, n, group, outs) for n, (group, outs) in enumerate(groups)]
+            futures = [pool.submit(render_group, n, group, outs)
+                       for n, (group, outs) in enumerate(groups)]
             for (group, outs), future in zip(groups, futures):
                 group_results, rendered = future.result()
                 if not rendered:
