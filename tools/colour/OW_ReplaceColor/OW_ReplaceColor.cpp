@@ -54,23 +54,15 @@ struct ChannelSelection {
   int64_t wrapLow = 0, wrapHigh = 0;  // a cyclic value outside these is tested one turn over
 };
 
-// A hue moved by a correction goes round the circle; 65536 is one turn.
-inline int64_t WrapTurn(int64_t t) {
-  const int64_t r = t % 65536;
-  return r < 0 ? r + 65536 : r;
-}
-
-inline int64_t ClampChannel64(int64_t t) { return t < 0 ? 0 : (t > 65535 ? 65535 : t); }
-
 struct Params {
   int32_t space = CS_RGB;
   bool cyclicHue = false;  // channel 0 of the space is an angle
   fw::ChannelFlags channels;
   ChannelSelection select[3];
-  int64_t shift[4] = {0, 0, 0, 0};
-  // The same results in 32 bits for the lanes: beyond ±65536 every channel clamps alike; a
-  // cyclic channel moves by the shift's remainder of a turn, the sum then taken modulo 65536.
-  int32_t laneShift[3] = {0, 0, 0};
+  // The corrections of the three channels, reduced to amounts with the same results in 32 bits:
+  // beyond ±65536 every channel clamps alike; a hue goes round the circle (65536 is one turn),
+  // so it moves by the correction's remainder of a turn and the sum is taken modulo 65536.
+  int32_t shift[3] = {0, 0, 0};
   bool anyCorrection = false;
   bool invert = false;
   bool selectionAlpha = false;  // "Alpha output": the weight instead of the processed alpha
@@ -194,13 +186,13 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     p.invert = fw::ReadInt(m_invert, request) != 0;
     p.selectionAlpha = fw::ReadInt(m_alphaOutput, request) != 0;
     for (int i = 0; i < 4; ++i) {
-      p.shift[i] = UnitToChannel(fw::ReadFinite(m_correction[i], request));
-      p.anyCorrection |= p.shift[i] != 0;
+      const int32_t correction = UnitToChannel(fw::ReadFinite(m_correction[i], request));
+      p.anyCorrection |= correction != 0;
+      if (i == 3) break;
+      const int32_t turn = correction % 65536;
+      p.shift[i] = p.cyclicHue && i == 0 ? (turn < 0 ? turn + 65536 : turn)
+                                         : std::clamp(correction, -65536, 65536);
     }
-    for (int i = 0; i < 3; ++i)
-      p.laneShift[i] = p.cyclicHue && i == 0
-                           ? int32_t(WrapTurn(p.shift[i]))
-                           : int32_t(std::clamp<int64_t>(p.shift[i], -65536, 65536));
     if (IsIdentity(p)) return p;
 
     p.steps.resize(size_t(3) * kValues);
@@ -315,7 +307,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
   }
 
   // Select for four pixels: the tables give each channel's step, then the same float
-  // operations on the weight; the corrected channels in 32-bit lanes (with Params::laneShift).
+  // operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
   // Alpha gets the weight.
   template <bool kCyclic>
   [[gnu::always_inline]] static void SelectLanes(const Params& p, const uint16_t* in, I& b, I& g,
@@ -342,11 +334,11 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     fw::SplitPixels(in, b, g, r, unused);
     a = Limit(_mm_unpacklo_epi64(low, high));
     if (p.channels.red) {
-      r = _mm_add_epi32(r, _mm_set1_epi32(p.laneShift[0]));
+      r = _mm_add_epi32(r, _mm_set1_epi32(p.shift[0]));
       r = kCyclic ? _mm_and_si128(r, _mm_set1_epi32(65535)) : Limit(r);
     }
-    if (p.channels.green) g = Limit(_mm_add_epi32(g, _mm_set1_epi32(p.laneShift[1])));
-    if (p.channels.blue) b = Limit(_mm_add_epi32(b, _mm_set1_epi32(p.laneShift[2])));
+    if (p.channels.green) g = Limit(_mm_add_epi32(g, _mm_set1_epi32(p.shift[1])));
+    if (p.channels.blue) b = Limit(_mm_add_epi32(b, _mm_set1_epi32(p.shift[2])));
   }
 
   // Mix for four pixels: o holds the corrected colour and the weight in alpha.
@@ -409,7 +401,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
   // Select for one pixel: the lanes' table steps and float operations, one pixel at a time.
   template <bool kCyclic>
   static void Select(const Params& p, Pixel& pixel) {
-    const int64_t c[3] = {pixel.Red, pixel.Green, pixel.Blue};
+    const int32_t c[3] = {pixel.Red, pixel.Green, pixel.Blue};
     const float* steps = p.steps.data();
     float w = steps[c[0]];
     for (int i = 1; i < 3; ++i) {
@@ -418,16 +410,13 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     }
     if (p.invert) w = 1.0f - w;
 
-    int64_t t[3] = {c[0], c[1], c[2]};
+    int32_t* const channels[3] = {&pixel.Red, &pixel.Green, &pixel.Blue};
     const int32_t flags[3] = {p.channels.red, p.channels.green, p.channels.blue};
     for (int i = 0; i < 3; ++i) {
       if (!flags[i]) continue;
-      t[i] = c[i] + p.shift[i];
-      t[i] = kCyclic && i == 0 ? WrapTurn(t[i]) : ClampChannel64(t[i]);
+      const int32_t t = *channels[i] + p.shift[i];
+      *channels[i] = kCyclic && i == 0 ? t & 65535 : std::clamp(t, 0, 65535);
     }
-    pixel.Red = int32_t(t[0]);
-    pixel.Green = int32_t(t[1]);
-    pixel.Blue = int32_t(t[2]);
     pixel.Alpha = std::clamp(TruncToInt(double(w) * 65535.0), 0, 65535);
   }
 
