@@ -2,7 +2,6 @@
 // outright, "Colorize") in the tool's own hue/lightness/saturation model, in single precision.
 // The model and the steps are defined in docs/colour-tools.md.
 #include <algorithm>
-#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -286,11 +285,11 @@ class OW_HueSaturation : public fw::ImageTool<OW_HueSaturation, Params> {
     EndDeclarations(archive);
   }
 
-  // Check boxes here count by the nearest integer, not by truncation; one that is not a number
-  // is off.
+  // Check boxes here count as trunc(v + 0.5), not truncated: on from 0.5 up, and -0.5 is off.
+  // One that is not a number is off.
   Params ReadParams(Request* request) const {
     const auto box = [request](Input* input) {
-      return TruncToInt(std::round(fw::ReadNumber(input, request)));
+      return TruncHalfUp(fw::ReadNumber(input, request));
     };
     Params p;
     p.hueShift = float(fw::ReadFinite(m_hue, request));
