@@ -15,7 +15,7 @@ constexpr fw::ToolIdentity kIdentity{
     "OW_Threshold", "Threshold", "Thr", "Clips the color in reference to the threshold.",
     0x802a000e,     28000};
 
-constexpr uint32_t kTested = FourCC("ThCh"), kInvert = FourCC("Inve");
+constexpr uint32_t kChannel = FourCC("ThCh"), kInvert = FourCC("Inve");
 // The lock boxes; then per group the common (red) control first, then green, blue, alpha.
 constexpr uint32_t kThresholdLock = FourCC("ThLo"), kSoftnessLock = FourCC("SoLo"),
                    kRepeatLock = FourCC("ReLo");
@@ -147,7 +147,7 @@ class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
   OW_Threshold(Registry* registry, CArchive* archive, TagList* tags)
       : ImageTool(registry, archive, tags, kIdentity) {
     m_channels = fw::DeclareChannelBoxes(*this);
-    m_tested = fw::Choice(*this, "Channel", kTested,
+    m_tested = fw::Choice(*this, "Channel", kChannel,
                           {"Red", "Green", "Blue", "Alpha", "Luminance", "Each color its own"})
                    .Default(4.0);
     m_invert = fw::CheckBox(*this, "Invert", kInvert).Default(0.0);
@@ -268,7 +268,7 @@ class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
     return tested >= 0 && tested < int32_t(std::size(kRows)) ? kRows[tested] : &Row<kTestLuminance>;
   }
 
-  template <TestedChannel kTestedChannel>
+  template <TestedChannel kTested>
   static void Row(const fw::ChannelFlags& flags, const Tables& tables, const Image& source,
                   Image& result, int32_t y) {
     const uint16_t* in = source.Row(y);
@@ -280,13 +280,13 @@ class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
       Image::ReadPixel(in, p);
       // The one tested value, unless each channel tests itself.
       const int32_t v =
-          kTestedChannel == kTestRed     ? p.Red
-          : kTestedChannel == kTestGreen ? p.Green
-          : kTestedChannel == kTestBlue  ? p.Blue
-          : kTestedChannel == kTestAlpha
+          kTested == kTestRed     ? p.Red
+          : kTested == kTestGreen ? p.Green
+          : kTested == kTestBlue  ? p.Blue
+          : kTested == kTestAlpha
               ? p.Alpha
               : (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
-      constexpr bool kEach = kTestedChannel == kTestEach;
+      constexpr bool kEach = kTested == kTestEach;
       if (flags.red) p.Red = red[kEach ? p.Red : v];
       if (flags.green) p.Green = green[kEach ? p.Green : v];
       if (flags.blue) p.Blue = blue[kEach ? p.Blue : v];
