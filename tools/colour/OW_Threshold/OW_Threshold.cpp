@@ -52,11 +52,6 @@ struct Ramp {
   float threshold = 0.5f, softness = 0.0f, half = 0.0f, repeat = 1.0f, end = 1.0f;
   int32_t pingPong = 1;
   int32_t invert = 0;
-  // Channel values at or below `lowValue` give `lowResult`, at or above `highValue` give
-  // `highResult`; only the values between are evaluated. Both follow from the same double
-  // comparisons as the ramp itself, so the shortcut changes no result.
-  int32_t lowValue = -1, highValue = 65536;
-  int32_t lowResult = 0, highResult = 65535;
 
   double Unclipped(double x) const {
     const double t = threshold, h = half;
@@ -78,40 +73,10 @@ struct Ramp {
     return invert ? 1.0 - out : out;
   }
   int32_t Channel(double x) const { return TruncToInt(65535.0 * Unclipped(x)); }
-  int32_t Channel(int32_t value) const {
-    if (value <= lowValue) return lowResult;
-    if (value >= highValue) return highResult;
-    return Channel(double(value) * kUnit);
-  }
   // Two ramps with the same inputs give the same table.
   bool SameAs(const Ramp& other) const {
     return threshold == other.threshold && softness == other.softness && repeat == other.repeat &&
            pingPong == other.pingPong && invert == other.invert;
-  }
-
-  void Prepare() {
-    const double t = threshold, h = half;
-    // x(v) = v / 65535 grows with v, so each edge test flips once over 0..65535.
-    lowValue = LastBelow([&](int32_t v) { return double(v) * kUnit <= t - h; });
-    highValue = LastBelow([&](int32_t v) { return !(double(v) * kUnit >= t + h); }) + 1;
-    lowResult = lowValue >= 0 ? Channel(double(lowValue) * kUnit) : 0;
-    // Above the band only the values that also pass the low test take the end value.
-    const int32_t firstHigh = std::max(highValue, lowValue + 1);
-    highResult = firstHigh <= 65535 ? Channel(double(firstHigh) * kUnit) : 0;
-  }
-  // The largest v in 0..65535 for which `holds` is true (-1 when none), `holds` being true
-  // up to some point and false after it.
-  template <typename F>
-  static int32_t LastBelow(F holds) {
-    int32_t lo = -1, hi = 65536;  // holds(lo) taken true, holds(hi) taken false
-    while (hi - lo > 1) {
-      const int32_t mid = lo + (hi - lo) / 2;
-      if (holds(mid))
-        lo = mid;
-      else
-        hi = mid;
-    }
-    return lo;
   }
 };
 
@@ -216,7 +181,6 @@ class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
       ramp.pingPong = fw::ReadInt(m_pingPong[lockRepeat ? 0 : i], request);
       ramp.end = EndValue(ramp.repeat, ramp.pingPong);
       ramp.invert = invert;
-      ramp.Prepare();
     }
     for (int i = 0; i < 4; ++i) {
       p.tableOf[i] = p.tableCount;
@@ -257,7 +221,8 @@ class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
     uint16_t* out = store + size_t(table) * kTableSize;
     const int32_t begin = block * (kTableSize / kTableChunks);
     const int32_t end = begin + kTableSize / kTableChunks;
-    for (int32_t v = begin; v < end; ++v) out[v] = Image::ClampChannel(ramp.Channel(v));
+    for (int32_t v = begin; v < end; ++v)
+      out[v] = Image::ClampChannel(ramp.Channel(double(v) * kUnit));
   }
 
   using RowFunction = void (*)(const fw::ChannelFlags&, const Tables&, const Image&, Image&,
