@@ -3,12 +3,16 @@
 // angle of the shape drawn there, and the shapes are combined into an empty output by an
 // overlap rule.
 //
-// The chunks handed to the row threads are grid rows, not image rows, and the shapes of
-// neighbouring grid rows overlap, so every combine into the output is one atomic
-// compare-and-swap of the whole 64-bit pixel.
+// Shapes of neighbouring grid rows overlap, and Multiply and Screen depend on the order in which
+// overlapping shapes arrive, so every rule combines in one order: grid rows from the first to
+// the last, and the cells of a row from its first column to its last. The threads share the
+// output by bands of image rows: each band draws, in that order, the part of every cell that
+// falls into its rows, so each pixel is combined by one thread in the same order whatever the
+// thread and band counts.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 #include "framework/ImageTool.h"
@@ -57,6 +61,8 @@ struct Params {
   float blackX = 0, whiteX = 0, blackY = 0, whiteY = 0;
   float blackAngle = 0, whiteAngle = 0;
   int64_t firstColumn = 0, lastColumn = -1;
+  long gridRows = 0;  // chunk indexes of the grid rows, see GridRow
+  float reach = 0;    // no shape's box reaches farther from its centre (in image heights)
   // Pixel positions and sub-sample offsets in image units, shared by every cell.
   std::vector<float> columnPos, rowPos;
   float offsetX[kMaxSubPixel] = {}, offsetY[kMaxSubPixel] = {};
@@ -181,6 +187,11 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
     p.whiteX = size * sizeWhite;
     p.blackY = size * aspectBlack * sizeBlack * aspect * p.aspect;
     p.whiteY = size * aspectWhite * sizeWhite * aspect * p.aspect;
+    p.gridRows = TruncToLong(2.0f / p.cellHeight);
+    // A cell's half sizes lie between its black and white ends; a turned shape's box is 1.5
+    // times the larger.
+    p.reach = 1.5f * std::max({std::fabs(p.blackX), std::fabs(p.whiteX), std::fabs(p.blackY),
+                               std::fabs(p.whiteY)});
 
     // A one-pixel side has no span to divide by: its only pixel sits at 0.
     const float spanX = float(width - 1), spanY = float(height - 1);
@@ -197,27 +208,20 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
     return p;
   }
 
-  // The grid rows on the row threads, one chunk each.
+  // Bands of image rows on the row threads. Their number follows the thread count for speed
+  // only: no pixel's result depends on it.
   fw::OwnedImage Render(Request* request, const Params& p, const Image& source) {
     fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
     if (!p.draw) return result;
     Image& out = *result;
     const CellFunction cell =
         p.keepHorizontal ? PickCell<true>(p.shape, p.overlap) : PickCell<false>(p.shape, p.overlap);
-    std::atomic<bool> rowZeroDone{false};
-    DoMultiProcess(request, TruncToLong(2.0f / p.cellHeight), [&](long index) {
-      const int32_t j = TruncToInt(float(index) - p.invH);
-      // Two indexes truncate to grid row 0; only the first to get here draws it.
-      if (j == 0 && rowZeroDone.exchange(true)) return;
-      const float rowX = float(j) * p.cellHeight * p.sinTheta / p.aspect;
-      const float rowY = float(j) * p.cellHeight * p.cosTheta;
-      for (int64_t i = p.firstColumn; i <= p.lastColumn; ++i) {
-        const float fi = float(i);
-        const float X = p.cx + fi * p.cellWidth * p.cosTheta + rowX;
-        const float Y = p.cy + rowY - fi * p.cellWidth * p.aspect * p.sinTheta;
-        if (!(X >= 0.0f && X <= 1.0f && Y >= 0.0f && Y <= 1.0f)) continue;
-        (this->*cell)(p, source, out, X, Y);
-      }
+    const int32_t height = source.Height();
+    const int32_t bands = std::clamp(4 * hostkit::ThreadCount(), 1, height);
+    DoMultiProcess(request, bands, [&](long band) {
+      const int32_t first = int32_t(int64_t(height) * band / bands);
+      const int32_t last = int32_t(int64_t(height) * (band + 1) / bands) - 1;
+      DrawBand(p, source, out, cell, first, last);
     });
     return result;
   }
@@ -247,29 +251,75 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
   }
 
  private:
-  using CellFunction = void (OW_Rasterize::*)(const Params&, const Image&, Image&, float,
-                                              float) const;
+  using CellFunction = void (OW_Rasterize::*)(const Params&, const Image&, Image&, float, float,
+                                              int32_t, int32_t) const;
+
+  // The grid row of chunk index `index`: the indexes count up from the grid's first row.
+  static int32_t GridRow(const Params& p, long index) { return TruncToInt(float(index) - p.invH); }
+  // The centre of cell i of a grid row, in image units.
+  static float CentreY(const Params& p, int64_t i, float rowY) {
+    return p.cy + rowY - float(i) * p.cellWidth * p.aspect * p.sinTheta;
+  }
+
+  // Image rows first..last of every cell, in the one order of all rules. Along a grid row the
+  // centres' y changes monotonically, so the cells that can reach the band's rows (widened by
+  // the farthest reach of any box and its one-pixel margin) are one run of columns, found by
+  // bisection; each cell draws only the band's rows.
+  void DrawBand(const Params& p, const Image& source, Image& out, CellFunction cell, int32_t first,
+                int32_t last) const {
+    const float spanY = float(source.Height() - 1);
+    const float margin = p.reach * 1.001f + 4.0f / std::max(spanY, 1.0f);
+    const float low = float(first) / std::max(spanY, 1.0f) - margin;
+    const float high = float(last) / std::max(spanY, 1.0f) + margin;
+    // Two indexes truncate to grid row 0; the first of them draws it.
+    bool rowZeroDrawn = false;
+    for (long index = 0; index < p.gridRows; ++index) {
+      const int32_t j = GridRow(p, index);
+      if (j == 0 && std::exchange(rowZeroDrawn, true)) continue;
+      const float rowX = float(j) * p.cellHeight * p.sinTheta / p.aspect;
+      const float rowY = float(j) * p.cellHeight * p.cosTheta;
+      int64_t from = p.firstColumn, to = p.lastColumn;
+      const float y0 = CentreY(p, from, rowY), y1 = CentreY(p, to, rowY);
+      if (std::isfinite(margin) && std::isfinite(y0) && std::isfinite(y1)) {
+        const bool rising = y0 <= y1;
+        // The first column from which on `after` holds, given that it holds from some column on.
+        const auto columns = std::views::iota(p.firstColumn, p.lastColumn + 1);
+        const auto firstWhere = [&](auto after) {
+          return p.firstColumn +
+                 (std::ranges::partition_point(
+                      columns, [&](int64_t i) { return !after(CentreY(p, i, rowY)); }) -
+                  columns.begin());
+        };
+        if (rising) {
+          from = firstWhere([&](float y) { return y >= low; });
+          to = firstWhere([&](float y) { return y > high; }) - 1;
+        } else {
+          from = firstWhere([&](float y) { return y <= high; });
+          to = firstWhere([&](float y) { return y < low; }) - 1;
+        }
+      }
+      for (int64_t i = from; i <= to; ++i) {
+        const float fi = float(i);
+        const float X = p.cx + fi * p.cellWidth * p.cosTheta + rowX;
+        const float Y = CentreY(p, i, rowY);
+        if (!(X >= 0.0f && X <= 1.0f && Y >= 0.0f && Y <= 1.0f)) continue;
+        (this->*cell)(p, source, out, X, Y, first, last);
+      }
+    }
+  }
 
   static float Level(const Params& p, const Pixel& s) {
-    switch (p.channel) {
-      case kRed:
-        return float(s.Red) / 65535.0f;
-      case kGreen:
-        return float(s.Green) / 65535.0f;
-      case kBlue:
-        return float(s.Blue) / 65535.0f;
-      case kAlpha:
-        return float(s.Alpha) / 65535.0f;
-      // Luminance, also for channel values beyond the list.
-      default:
-        return float(std::max({s.Red, s.Green, s.Blue}) + std::min({s.Red, s.Green, s.Blue})) /
-               131070.0f;
-    }
+    // Luminance, also for channel values beyond the list.
+    if (p.channel < kRed || p.channel > kAlpha)
+      return float(std::max({s.Red, s.Green, s.Blue}) + std::min({s.Red, s.Green, s.Blue})) /
+             131070.0f;
+    const int32_t channels[4] = {s.Red, s.Green, s.Blue, s.Alpha};
+    return float(channels[p.channel]) / 65535.0f;
   }
 
   // One cell's shape, with everything the samples share.
   struct Cell {
-    float X, Y;
+    float centreX, centreY;
     float halfX, halfY, divU, divV;
     float cosPhi, sinPhi;
     Pixel colour;
@@ -278,7 +328,7 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
   // The colour of one sample at (sx, sy); false when it is not covered.
   template <int ShapeType, bool Keep>
   static bool Sample(const Params& p, const Cell& cell, float sx, float sy, Pixel& out) {
-    float dx = sx - cell.X, dy = sy - cell.Y;
+    float dx = sx - cell.centreX, dy = sy - cell.centreY;
     if constexpr (!Keep) {
       const float rx = dx * cell.cosPhi + (dy / p.aspect) * cell.sinPhi;
       const float ry = dy * cell.cosPhi - dx * p.aspect * cell.sinPhi;
@@ -327,30 +377,25 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
                                : out;
   }
 
-  // Read, combine and write one output pixel as one atomic step: neighbouring grid rows may be
-  // combining into the same pixel at the same time.
+  // Only the band's thread writes the pixel.
   template <int Rule>
   static void CombineInto(uint16_t* position, const Pixel& s) {
-    std::atomic_ref<uint64_t> word(*reinterpret_cast<uint64_t*>(position));
-    uint64_t old = word.load(std::memory_order_relaxed);
-    uint64_t next;
-    do {
-      next = uint64_t(CombineChannel<Rule>(uint32_t(old & 0xffff), uint32_t(s.Blue))) |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 16 & 0xffff), uint32_t(s.Green))) << 16 |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 32 & 0xffff), uint32_t(s.Red))) << 32 |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 48), uint32_t(s.Alpha))) << 48;
-    } while (next != old && !word.compare_exchange_weak(old, next, std::memory_order_relaxed));
+    position[0] = uint16_t(CombineChannel<Rule>(position[0], uint32_t(s.Blue)));
+    position[1] = uint16_t(CombineChannel<Rule>(position[1], uint32_t(s.Green)));
+    position[2] = uint16_t(CombineChannel<Rule>(position[2], uint32_t(s.Red)));
+    position[3] = uint16_t(CombineChannel<Rule>(position[3], uint32_t(s.Alpha)));
   }
 
   template <int ShapeType, bool Keep, int Rule>
-  void DrawCell(const Params& p, const Image& source, Image& result, float X, float Y) const {
+  void DrawCell(const Params& p, const Image& source, Image& result, float X, float Y,
+                int32_t first, int32_t last) const {
     const int32_t width = source.Width(), height = source.Height();
     Pixel centre;
     source.GetPixel(TruncToInt(float(width - 1) * X), TruncToInt(float(height - 1) * Y), centre);
     const float t = Level(p, centre);
     Cell cell;
-    cell.X = X;
-    cell.Y = Y;
+    cell.centreX = X;
+    cell.centreY = Y;
     cell.colour = p.colourMode == kImageColour ? centre : p.solid;
     cell.halfX = p.blackX + t * (p.whiteX - p.blackX);
     cell.halfY = p.blackY + t * (p.whiteY - p.blackY);
@@ -361,16 +406,18 @@ class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
     if (black && !(ShapeType == kExternal && p.colourMode == kShapeColour)) return;
     cell.divU = std::max(cell.halfX, 0.00001f);
     cell.divV = std::max(cell.halfY, 0.00001f);
-    cell.cosPhi = std::cos(phi);
-    cell.sinPhi = std::sin(phi);
     const float bx = Keep ? cell.halfX : 1.5f * std::max(cell.halfX, cell.halfY);
     const float by = Keep ? cell.halfY : 1.5f * std::max(cell.halfX, cell.halfY);
     const float spanX = float(width - 1), spanY = float(height - 1);
     // NaN bounds truncate to 0, so the box always lies inside the image.
     const int32_t c0 = TruncToInt(std::max((X - bx) * spanX - 1.0f, 0.0f));
     const int32_t c1 = TruncToInt(std::min((X + bx) * spanX + 1.0f, spanX));
-    const int32_t r0 = TruncToInt(std::max((Y - by) * spanY - 1.0f, 0.0f));
-    const int32_t r1 = TruncToInt(std::min((Y + by) * spanY + 1.0f, spanY));
+    // Of the box's rows, the band's.
+    const int32_t r0 = std::max(TruncToInt(std::max((Y - by) * spanY - 1.0f, 0.0f)), first);
+    const int32_t r1 = std::min(TruncToInt(std::min((Y + by) * spanY + 1.0f, spanY)), last);
+    if (r0 > r1) return;
+    cell.cosPhi = std::cos(phi);
+    cell.sinPhi = std::sin(phi);
     const int32_t n = p.samples;
     Pixel colour;
     for (int32_t row = r0; row <= r1; ++row) {
