@@ -95,9 +95,9 @@ struct Params {
 // The values of one page for a request.
 struct PageValues {
   double centreX = 0, centreY = 0;
-  float angle = 0;
-  float numbers[kPageNumbers] = {};
-  float colour[4] = {};
+  double angle = 0;
+  double numbers[kPageNumbers] = {};
+  double colour[4] = {};
 };
 
 // The inputs of one page.
@@ -129,9 +129,9 @@ inline uint32_t BandCoverage(double e, const Band& band) {
   r = small ? r : a;
   double g = std::fabs((small ? a - r : 0.0) * s);
   g = g >= s - g ? s - g : g;  // the distance to the nearest band's middle
-  const float index = float(r);
-  const float o = index * band.halfIncrease + band.half;
-  const float t = index * band.softnessIncrease + band.softness;
+  // The band's half width and softness from its index r, in double, rounded once.
+  const float o = float(r * band.halfIncrease + band.half);
+  const float t = float(r * band.softnessIncrease + band.softness);
   double ramp = (1.0 - (g - o) / t) * 65535.0;
   ramp = ramp == ramp ? ramp : 0.0;
   ramp = ramp < 0.0 ? 0.0 : (ramp > 65535.0 ? 65535.0 : ramp);
@@ -224,7 +224,7 @@ class OW_Lines : public fw::SourceTool<OW_Lines, Params> {
   }
 
   static PageValues ReadPage(const PageInputs& page, Request* request) {
-    auto number = [request](Input* input) { return float(fw::ReadNumber(input, request)); };
+    auto number = [request](Input* input) { return fw::ReadNumber(input, request); };
     PageValues values;
     const Point centre = fw::ReadPoint(page.centre, request);
     values.centreX = centre.X;
@@ -241,12 +241,14 @@ class OW_Lines : public fw::SourceTool<OW_Lines, Params> {
   static LineSet MakeSet(const PageValues& f, const PageValues& l, float m, int32_t width,
                          int32_t height, float aspect) {
     const float u = 1.0f - m, v = m;
-    auto mix = [&](int n) { return u * f.numbers[n] + v * l.numbers[n]; };
+    // The pages' values stay double: each blend and the lengths made from it are rounded to
+    // single precision once, at the end.
+    auto mix = [&](int n) { return double(u) * f.numbers[n] + double(v) * l.numbers[n]; };
     LineSet set;
-    const float w = float(width);
+    const double w = width;
     set.centreX = (double(u) * f.centreX + double(v) * l.centreX) * width;
     set.centreY = (double(u) * f.centreY + double(v) * l.centreY) * height / aspect;
-    set.angle = float((u * f.angle + v * l.angle) * kDegToRad);
+    set.angle = float((double(u) * f.angle + double(v) * l.angle) * kDegToRad);
     set.lines = MakeBand(mix, kLinesAt, w);
     set.dots = MakeBand(mix, kDotsAt, w);
     // Colours beyond 0..1 are held to the channel range the blending works in.
@@ -268,16 +270,16 @@ class OW_Lines : public fw::SourceTool<OW_Lines, Params> {
   // A band family from the five blended values from `at` on (spacing, thickness or length,
   // its growth, softness, its growth), each a fraction of the spacing but the spacing itself.
   template <class Mix>
-  static Band MakeBand(const Mix& mix, int at, float w) {
-    const float spacing = mix(at), width = mix(at + 1);
+  static Band MakeBand(const Mix& mix, int at, double w) {
+    const double spacing = mix(at), width = mix(at + 1);
     Band band;
-    band.half = w * spacing * width;
-    band.halfIncrease = mix(at + 2) * spacing * w;
-    band.softness = mix(at + 3) * spacing * w;
-    band.softnessIncrease = mix(at + 4) * spacing * w;
-    band.spacing = w * spacing;
+    band.half = float(w * spacing * width);
+    band.halfIncrease = float(mix(at + 2) * spacing * w);
+    band.softness = float(mix(at + 3) * spacing * w);
+    band.softnessIncrease = float(mix(at + 4) * spacing * w);
+    band.spacing = float(w * spacing);
     // A spacing of 0 leaves no room between bands.
-    band.solid = (width >= 0.5f && band.halfIncrease >= 0.0f) || band.spacing == 0.0f;
+    band.solid = (width >= 0.5 && band.halfIncrease >= 0.0f) || band.spacing == 0.0f;
     return band;
   }
 
