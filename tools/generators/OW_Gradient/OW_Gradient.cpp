@@ -254,8 +254,8 @@ class OW_Gradient : public fw::ImageTool<OW_Gradient, Params> {
         gs[i] = (x - p.sx) * (x - p.sx) + row.radial;
       } else if constexpr (Shape == kLight) {
         const float dxE = x - p.ex;
-        // Summed in the definition's order, Z² + (x − ex)² + (y − ey)²: in single precision
-        // another order differs in the last bit on some pixels.
+        // Summed in the order of docs/generators.md, Z² + (x − ex)² + (y − ey)²: in single
+        // precision another order differs in the last bit on some pixels.
         float r = p.z2 + dxE * dxE + row.lightDy2;
         r = r <= 0.00001f ? 0.00001f : r;
         const float d = std::sqrt(r);
