@@ -400,7 +400,10 @@ int main(int argc, char** argv) {
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
   render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
   render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
-  render->add_option("--threads", threads, "row threads (0: one per core)")->check(CLI::Range(0, 1024));
+  render
+      ->add_option("--threads", threads,
+                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
   render->add_flag("--quick", options.quick, "quick requests");
   render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
   render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
@@ -442,9 +445,12 @@ int main(int argc, char** argv) {
     if (*list) return List(listJson, plugins);
     if (*info) return Info(infoTool, infoJson, infoSets);
     if (*convert) return Convert(convertIn, convertOut);
+    // Started here, before any flow is read, so that a bad setting or a system that cannot
+    // start the threads ends the command before it does any work.
+    hostkit::SetThreadCount(render->count("--threads") ? threads
+                                                       : hostkit::ThreadCountFromEnvironment());
     if (*runCmd) return Run(run);
     if (*render) {
-      hostkit::SetThreadCount(threads);
       Flow flow = LoadFlowFile(flowFile);
       if (!sizeOverride.empty()) {
         auto [w, h] = ParseSize(sizeOverride, "--size");
@@ -461,6 +467,9 @@ int main(int argc, char** argv) {
       options.progress = isatty(STDOUT_FILENO) != 0;
       return Render(flow, options, std::cout, std::cerr, g_stop);
     }
+  } catch (const hostkit::ThreadStartError& e) {
+    std::cerr << "quillmere: error: " << e.what() << "\n";
+    return kExitFailed;
   } catch (const QuillError& e) {
     std::cerr << "quillmere: error: " << e.what() << "\n";
     return e.ExitCode();
