@@ -26,8 +26,25 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 std::atomic<bool> g_stop{false};
+// Until the program may have a temporary file of its own on disk, a signal ends it at once:
+// a huge flow being read or a long evaluation stops without waiting. From then on a signal only
+// raises g_stop, and the writer removes its temporary files before ending with the same status.
+std::atomic<bool> g_mayHoldFiles{false};
 
-void OnSignal(int) { g_stop.store(true); }
+void OnSignal(int) {
+  if (!g_mayHoldFiles.load()) {
+    static const char kMessage[] = "quillmere: interrupted\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    _exit(kExitInterrupted);
+  }
+  g_stop.store(true);
+}
+
+// Marks the start of writing: from here a signal is answered by removing what was written.
+void BeginWriting() {
+  g_mayHoldFiles.store(true);
+  if (g_stop.load()) throw Interrupted{};
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -203,6 +220,7 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::filesystem::path p(path);
   const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+  BeginWriting();
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -214,6 +232,10 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
   }
   std::error_code error;
+  if (g_stop.load()) {
+    std::filesystem::remove(temporary, error);
+    throw Interrupted{};
+  }
   std::filesystem::rename(temporary, path, error);
   if (error) {
     std::filesystem::remove(temporary, error);
@@ -344,6 +366,7 @@ int Run(const RunArgs& args) {
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::filesystem::path p(args.output);
     const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+    BeginWriting();
     try {
       WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
     } catch (...) {
@@ -352,6 +375,11 @@ int Run(const RunArgs& args) {
       throw;
     }
     std::error_code error;
+    if (g_stop.load()) {
+      // As a render does: the signal came while the file was written, so it is not kept.
+      std::filesystem::remove(temporary, error);
+      throw Interrupted{};
+    }
     std::filesystem::rename(temporary, args.output, error);
     if (error) {
       std::filesystem::remove(temporary, error);
@@ -465,6 +493,7 @@ int main(int argc, char** argv) {
       options.missing = missing == "black" ? MissingFrames::Black
                         : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
       options.progress = isatty(STDOUT_FILENO) != 0;
+      g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);
     }
   } catch (const hostkit::ThreadStartError& e) {

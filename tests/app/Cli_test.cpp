@@ -2,12 +2,15 @@
 // per-frame lines, chunked renders and interrupts.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <regex>
+#include <thread>
 
 #include "AppTestSupport.h"
 #include "quillmere/ImageFiles.h"
@@ -211,6 +214,45 @@ TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
       EXPECT_EQ(image->Width(), 1500) << name;
     }
   }
+}
+
+TEST(Cli, AnInterruptedRunLeavesNoFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    ScratchFolder folder("cli-run-interrupt");
+    // Large enough that the file takes a while to encode: the signal arrives while it is written.
+    const Running run = Start({"run", "Pattern", "-o", "big.png", "--size", "4000x3000"}, folder);
+    bool writing = false;
+    for (int wait = 0; wait < 20000 && !writing; ++wait) {
+      for (const std::string& name : folder.Files())
+        writing = writing || name.rfind(".big.png.quillmere-", 0) == 0;
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "the temporary file never appeared";
+    kill(run.pid, signal);
+    const Result r = Finish(run);
+    EXPECT_EQ(r.code, 130) << r.err;
+    EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("wrote="), std::string::npos) << r.out;
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{});
+  }
+}
+
+TEST(Cli, AnInterruptWhileTheFlowIsReadEndsAtOnce) {
+  ScratchFolder folder("cli-load-interrupt");
+  // A flow that arrives slowly (a pipe here; a slow network share or a huge file in practice):
+  // the signal comes while the program is reading it.
+  const std::string fifo = folder / "slow.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Running render = Start({"render", "slow.json"}, folder);
+  FILE* writer = fopen(fifo.c_str(), "w");  // returns once the program opened the flow
+  ASSERT_NE(writer, nullptr);
+  fputs(R"({"nodes": [{"name": "p", "tool": "Pattern"},)", writer);
+  fflush(writer);
+  kill(render.pid, SIGINT);
+  fclose(writer);
+  const Result r = Finish(render);
+  EXPECT_EQ(r.code, 130) << r.err;
+  EXPECT_EQ(r.err, "quillmere: interrupted\n");
 }
 
 TEST(Cli, RowThreadSettings) {
