@@ -98,13 +98,7 @@ std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, do
   return found == results.end() ? nullptr : found->second;
 }
 
-Evaluator::Results& Evaluator::Run(Node& node, double time) {
-  const auto key = std::make_pair(static_cast<const Node*>(&node), time);
-  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
-  if (m_stop && m_stop->load()) throw Interrupted{};
-  if (!m_running.insert(key).second)
-    throw BadInput(m_flow.file + ": node \"" + node.name + "\" needs its own output at frame " +
-                   FrameText(time) + " (a cycle)");
+void Evaluator::Configure(Node& node, double time) {
   Operator& op = *node.op;
   HostContext context = m_context;
   const Fields fields = m_flow.FieldsFor(node);
@@ -122,37 +116,97 @@ Evaluator::Results& Evaluator::Run(Node& node, double time) {
     source->PixelAspectX = float(m_flow.AspectXFor(node));
     source->PixelAspectY = float(m_flow.AspectYFor(node));
   }
-  Results results;
+}
+
+template <typename Step>
+void Evaluator::Guarded(const Node& node, double time, Step step) {
   try {
-    Request request(time, m_flags);
-    request.SetSource(this);
-    op.CheckRequest(&request);
-    op.Process(&request);
-    ++m_evaluations;
-    for (const auto& output : op.Outputs())
-      if (std::unique_ptr<Parameter> value = request.TakeOutputData(output.get()))
-        results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+    step();
   } catch (const NodeFailure&) {
-    m_running.erase(key);
     throw;
   } catch (const Interrupted&) {
-    m_running.erase(key);
     throw;
   } catch (const QuillError& e) {
-    m_running.erase(key);
     throw NodeFailure(e.ExitCode(), m_flow.file + ": node \"" + node.name + "\", frame " +
                                         FrameText(time) + ": " + e.what());
   } catch (const ImageError& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitBadInput, m_flow.file + ": node \"" + node.name + "\", frame " +
                                          FrameText(time) + ": " + e.what());
   } catch (const std::exception& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitFailed, m_flow.file + ": node \"" + node.name + "\", frame " +
                                        FrameText(time) + ": " + e.what());
   }
-  m_running.erase(key);
-  return m_cache.emplace(key, std::move(results)).first->second;
+}
+
+// Nodes are run depth first from an explicit stack, each after the nodes it is connected from,
+// at the times its CheckRequest asks for: when its Process reads an input, the value is in the
+// cache, so a chain of any length costs no stack. A value Process asks for that CheckRequest
+// did not announce is still fetched on demand, through a Run of its own.
+Evaluator::Results& Evaluator::Run(Node& node, double time) {
+  const Key key{&node, time};
+  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
+  struct Pending {
+    Node* node;
+    double time;
+    std::unique_ptr<Request> request;
+    std::vector<std::pair<Node*, double>> needs;
+    size_t next = 0;
+  };
+  std::vector<Pending> stack;
+  auto enter = [&](Node& at, double when) {
+    if (m_stop && m_stop->load()) throw Interrupted{};
+    if (!m_running.insert({&at, when}).second)
+      throw BadInput(m_flow.file + ": node \"" + at.name + "\" needs its own output at frame " +
+                     FrameText(when) + " (a cycle)");
+    stack.push_back({&at, when, std::make_unique<Request>(when, m_flags), {}, 0});
+    Pending& pending = stack.back();
+    pending.request->SetSource(this);
+    Guarded(at, when, [&] {
+      Configure(at, when);
+      at.op->CheckRequest(pending.request.get());
+    });
+    auto need = [&](const Input& input) {
+      if (input.LinkNode.empty()) return;
+      // A missing node is reported by Fetch, with the input, if Process reads it.
+      Node* from = m_flow.Find(input.LinkNode);
+      if (!from) return;
+      std::vector<long> slots = pending.request->InputSlots(&input);
+      if (slots.empty()) slots.push_back(0);
+      for (long slot : slots)
+        pending.needs.emplace_back(from, pending.request->GetInputTime(&input, slot));
+    };
+    for (const auto& input : at.op->BaseInputs()) need(*input);
+    for (const auto& input : at.op->Inputs()) need(*input);
+  };
+  try {
+    enter(node, time);
+    while (!stack.empty()) {
+      Pending& top = stack.back();
+      if (top.next < top.needs.size()) {
+        const auto [from, when] = top.needs[top.next++];
+        if (!m_cache.count({from, when})) enter(*from, when);  // `top` may move
+        continue;
+      }
+      Results results;
+      Operator& op = *top.node->op;
+      Guarded(*top.node, top.time, [&] {
+        Configure(*top.node, top.time);
+        op.Process(top.request.get());
+        ++m_evaluations;
+        for (const auto& output : op.Outputs())
+          if (std::unique_ptr<Parameter> value = top.request->TakeOutputData(output.get()))
+            results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+      });
+      const Key done{top.node, top.time};
+      m_running.erase(done);
+      m_cache.emplace(done, std::move(results));
+      stack.pop_back();
+    }
+  } catch (...) {
+    for (const Pending& pending : stack) m_running.erase({pending.node, pending.time});
+    throw;
+  }
+  return m_cache.at(key);
 }
 
 std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {

@@ -221,6 +221,37 @@ TEST(Render, KeyframedColourGivesTheExpected16BitPixelsAtEachFrame) {
   EXPECT_EQ(folder.Files().size(), 3u);
 }
 
+TEST(Render, LongChainsAreEvaluatedAndLoadedWithoutDeepRecursion) {
+  // A flat colour through a chain of Color nodes: the first sets green to 1, the others have
+  // every channel switched off and pass the image on. The stack of the program's main thread
+  // once ran out at about 10 000 nodes. One row, so that the chain is no test of the threads.
+  for (int length : {10000, 50000}) {
+    ScratchFolder folder("chain");
+    std::string json = R"({"nodes": [{"name": "n0", "tool": "Pattern", "size": [3, 1],
+        "inputs": {"Pattern": 3, "PaRd": 0.2, "PaGn": 0.4, "PaBl": 0.6}},)";
+    const std::string off = R"("0x684364d2": 0, "0x68436cc2": 0, "0x68436cc1": 0)";
+    for (int i = 1; i <= length; ++i)
+      json += R"({"name": "n)" + std::to_string(i) + R"(", "tool": "Color", "inputs": {)" + off +
+              (i == 1 ? "" : R"(, "0x68436ec7": 0)") + R"(, "Image": {"from": "n)" +
+              std::to_string(i - 1) + R"("}}},)";
+    json += R"({"name": "out", "tool": "Saver", "inputs": {"File": ")" + folder / "c.png" +
+            R"(", "Image": {"from": "n)" + std::to_string(length) + R"("}}}]})";
+    Flow flow = Parse(json);
+    ASSERT_EQ(flow.nodes.size(), size_t(length) + 2);
+    std::string err;
+    ASSERT_EQ(RenderQuietly(flow, "1", &err), kExitOk) << length << ": " << err;
+    auto image = ReadImageFile(folder / "c.png");
+    Pixel p;
+    image->GetPixel(2, 0, p);
+    EXPECT_EQ(p.Red, UnitToChannel(0.2)) << length;
+    EXPECT_EQ(p.Green, 65535) << length;
+    EXPECT_EQ(p.Blue, UnitToChannel(0.6)) << length;
+    // The saved form of the chain reads back to the same flow.
+    const std::vector<uint8_t> saved = WriteSavedFlow(flow);
+    EXPECT_EQ(WriteSavedFlow(ReadSavedFlow(saved, "chain.qmf")), saved) << length;
+  }
+}
+
 TEST(Render, SavedFlowAndBackRendersTheSameBytes) {
   ScratchFolder a("direct"), b("converted");
   Flow direct = Parse(SmallFlow(a / "f.####.png"));
