@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
@@ -277,6 +278,24 @@ TEST(Cli, RowThreadSettings) {
   EXPECT_NE(r.err.find("cannot start 1024 row threads"), std::string::npos) << r.err;
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "o.0001.png", "o.0002.png"}));
 #endif
+}
+
+TEST(Cli, ACutPluginFileIsReportedAndEveryCommandStillRuns) {
+  ScratchFolder folder("cli-cut-plugin");
+  const std::string colour = ReadFile(std::string(QUILLMERE_TEST_PLUGIN_DIR) + "/OW_Colour.so");
+  std::filesystem::create_directory(folder.Path() / "plugins");
+  WriteFile(folder / "plugins/OW_Colour.so", colour);
+  // Cut inside its segments: dlopen used to end every command with a bus error.
+  WriteFile(folder / "plugins/Cut.so", colour.substr(0, 20000));
+  Result r = Quillmere({"--plugins", "plugins", "list"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Color  (OW_Color"), std::string::npos);
+  EXPECT_NE(r.out.find("not loaded: plugins/Cut.so: is cut: loadable segment"), std::string::npos)
+      << r.out;
+  r = Quillmere({"--plugins", "plugins", "run", "Pattern", "-o", "p.png", "--size", "3x2"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: plug-in plugins/Cut.so not loaded: is cut"), std::string::npos)
+      << r.err;
 }
 
 TEST(Cli, ListInfoRunAndConvert) {
