@@ -32,6 +32,7 @@ Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
   Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
                           frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
     std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));

@@ -38,8 +38,14 @@ Image* Interleave(const Image& upper, const Image& lower, const std::string& wha
     throw BadInput(what + ": the two fields differ in size (" + std::to_string(upper.Width()) +
                    " x " + std::to_string(upper.Height()) + " and " +
                    std::to_string(lower.Width()) + " x " + std::to_string(lower.Height()) + ")");
-  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, upper.Height() + lower.Height(),
-                          TAG_DONE);
+  int32_t rows = upper.Height() + lower.Height();
+  // The one row of a one-row frame's lower field is no row of the frame: the fields' frame
+  // height says so when they still fit it (a tool may have changed their size since).
+  const long height = upper.Attributes.GetLong(IMG_FrameHeight, 0);
+  if (height > 0 && lower.Attributes.GetLong(IMG_FrameHeight, 0) == height &&
+      upper.Height() == (height + 1) / 2 && lower.Height() == std::max(height / 2, 1l))
+    rows = int32_t(height);
+  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, rows, TAG_DONE);
   const size_t row = size_t(upper.Width()) * Image::PixelStep();
   for (int32_t y = 0; y < frame->Height(); ++y) {
     const Image& field = y % 2 == 0 ? upper : lower;
@@ -102,16 +108,20 @@ void Evaluator::Configure(Node& node, double time) {
   Operator& op = *node.op;
   HostContext context = m_context;
   const Fields fields = m_flow.FieldsFor(node);
-  if (fields != Fields::Off) {
-    // The first field of a frame sits at the frame time, the second half a frame later.
-    const bool second = time - std::floor(time) >= 0.5;
-    const int first = fields == Fields::UpperFirst ? 0 : 1;
-    context.fieldParity = second ? 1 - first : first;
-  }
+  // The first field of a frame sits at the frame time, the second half a frame later.
+  const bool second = time - std::floor(time) >= 0.5;
+  auto parity = [second](Fields order) {
+    const int first = order == Fields::UpperFirst ? 0 : 1;
+    return second ? 1 - first : first;
+  };
+  if (fields != Fields::Off) context.fieldParity = parity(fields);
   SetHostContext(op, context);
   if (auto* source = dynamic_cast<SourceOperator*>(&op)) {
     source->ProxyDivisor = m_flow.ProxyFor(node);
     source->FieldFlag = fields != Fields::Off ? 1 : 0;
+    // The rows the Saver puts this field on follow the flow's order, also for a node whose own
+    // dominance differs, so that the two fields always fit the frame.
+    source->FieldParity = fields != Fields::Off ? parity(*m_flow.defaults.fields) : -1;
     source->FieldDominance = fields == Fields::LowerFirst ? 1 : 0;
     source->PixelAspectX = float(m_flow.AspectXFor(node));
     source->PixelAspectY = float(m_flow.AspectYFor(node));

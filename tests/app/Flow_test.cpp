@@ -452,6 +452,45 @@ TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
     }
 }
 
+TEST(SourceSettings, AFieldRenderHasTheFlowsHeightAlsoWhenItIsOdd) {
+  // The upper field (even rows) takes the extra row of an odd height; a one-row frame has no
+  // lower field. A checker of one-pixel cells rendered as fields must give the frame itself.
+  const struct { int width, height; } sizes[] = {{641, 481}, {32, 15}, {32, 1}, {32, 2}, {5, 3}};
+  const std::string checker =
+      R"({"name": "p", "tool": "Pattern", "inputs": {"Pattern": 1, "PaCe": 1}})";
+  for (const auto& size : sizes) {
+    ScratchFolder folder("oddfields");
+    auto saver = [&](const std::string& file, const std::string& from) {
+      return R"({"name": "s)" + file + R"(", "tool": "Saver", "inputs": {"File": ")" +
+             folder / file + R"(", "Image": {"from": ")" + from + R"("}}})";
+    };
+    const std::string head = R"("size": [)" + std::to_string(size.width) + ", " +
+                             std::to_string(size.height) + R"(], "nodes": [)";
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    Flow frame = Parse("{" + head + checker + "," + saver("frame.png", "p") + "]}");
+    ASSERT_EQ(RenderQuietly(frame, "1"), kExitOk) << what;
+    auto expected = ReadImageFile(folder / "frame.png");
+    for (const std::string order : {"upper", "lower"}) {
+      Flow fields = Parse(R"({"fields": ")" + order + R"(", )" + head + checker + "," +
+                          R"({"name": "l", "tool": "Lines"},)" +
+                          R"({"name": "d", "tool": "Loader", "inputs": {"File": ")" +
+                          folder / "frame.png" + R"("}},)" + saver("p.png", "p") + "," +
+                          saver("l.png", "l") + "," + saver("d.png", "d") + "]}");
+      std::string err;
+      ASSERT_EQ(RenderQuietly(fields, "1", &err), kExitOk) << what << " " << order << ": " << err;
+      for (const char* file : {"p.png", "l.png", "d.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), size.width) << what << " " << order << " " << file;
+        EXPECT_EQ(image->Height(), size.height) << what << " " << order << " " << file;
+      }
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "p.png"), *expected), "")
+          << what << " " << order;
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "d.png"), *expected), "")
+          << what << " " << order;
+    }
+  }
+}
+
 TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
   ScratchFolder folder("errors");
   struct Case {

@@ -288,7 +288,9 @@ class SourceOperator : public ThreadedOperator {
 
   /// Makes the output image from a size already converted to integers: divides by the proxy
   /// divisor, halves the height for fields, raises both to at least 1, and records the full
-  /// size in the attributes when a proxy is in use.
+  /// size in the attributes when a proxy is in use. A field's height follows FieldParity: the
+  /// upper field takes the extra row of an odd frame height, so that the two fields interleave
+  /// into a frame of the full height; the image then records that height (IMG_FrameHeight).
   Image* MakeSourceImage(int32_t width, int32_t height);
 
   Input* WidthInput;
@@ -296,6 +298,10 @@ class SourceOperator : public ThreadedOperator {
   int ProxyDivisor = 1;
   int FieldFlag = 0;
   int FieldDominance = 0;
+  /// With the field flag set, the rows of the frame this request's field fills: 0 the upper
+  /// field (rows 0, 2, 4, ...: half the height rounded up), 1 the lower field (half rounded
+  /// down). -1, when a host does not say, halves the height rounding down for either field.
+  int FieldParity = -1;
   float PixelAspectX = 1.0f;
   float PixelAspectY = 1.0f;
   const void* OwnerRef;
