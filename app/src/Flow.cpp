@@ -199,6 +199,22 @@ void Flow::Validate() const {
     for (const auto& input : node->op->BaseInputs()) check(*input);
     for (const auto& input : node->op->Inputs()) check(*input);
     if (auto* source = dynamic_cast<SourceOperator*>(node->op.get())) {
+      // A size is in whole pixels wherever it is written, as the flow's "size" is; between
+      // keyframes the tool truncates the interpolated value.
+      auto whole = [&](const Input& input) {
+        auto check = [&](double v) {
+          if (v == std::floor(v)) return;
+          char text[32];
+          std::snprintf(text, sizeof text, "%g", v);
+          throw BadInput(at + ", " + InputName(input) + ": the size " + text +
+                         " is not in whole pixels");
+        };
+        if (const Parameter* value = input.StaticValue())
+          check(static_cast<const Number*>(value)->Value());
+        for (const Keyframe& key : input.Keys()) check(key.value);
+      };
+      whole(*source->WidthInput);
+      whole(*source->HeightInput);
       auto largest = [](const Input& input) {
         double most = input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
         for (const Keyframe& key : input.Keys()) most = std::max(most, key.value);

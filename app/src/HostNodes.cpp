@@ -214,8 +214,9 @@ class Pattern : public SourceOperator, public HostNode {
   }
 
   void Process(Request* request) override {
-    m_fullWidth = TruncHalfUp(fw::ReadNumber(WidthInput, request));
-    const int32_t fullHeight = TruncHalfUp(fw::ReadNumber(HeightInput, request));
+    // Truncated, as every tool built on the source base converts its size.
+    m_fullWidth = TruncToInt(fw::ReadNumber(WidthInput, request));
+    const int32_t fullHeight = TruncToInt(fw::ReadNumber(HeightInput, request));
     m_kindNow = TruncHalfUp(fw::ReadNumber(m_kind, request));
     m_colour.Red = UnitToChannel(fw::ReadNumber(m_red, request));
     m_colour.Green = UnitToChannel(fw::ReadNumber(m_green, request));

@@ -151,6 +151,7 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=abc"}, 2, "\"abc\" is not a number"},
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
+      {{"run", "Pattern", "-o", "x.png", "--set", "SrcW=10.7"}, 2, "the size 10.7 is not in whole pixels"},
       {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
       // The thread setting of the environment is read as strictly as --threads.

@@ -353,6 +353,12 @@ TEST(FlowFile, BadFlowsNameWhatIsWrong) {
       {"size too large", R"({"size": [65537, 2], "nodes": []})", "outside the limits"},
       {"too many pixels", R"({"size": [65536, 65536], "nodes": []})", "outside the limits"},
       {"node size too large", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 70000}}]})", "node \"p\", input \"SrcW\""},
+      // A size is in whole pixels, whether the flow's "size" or a node's SrcW/SrcH gives it.
+      {"fractional flow size", R"({"size": [3.5, 16], "nodes": []})", "\"size\" is in whole pixels"},
+      {"fractional node width", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 10.7}}]})",
+       "node \"p\", input \"SrcW\" (Width): the size 10.7 is not in whole pixels"},
+      {"fractional height keyframe", R"({"nodes": [{"name": "l", "tool": "Lines", "inputs": {"SrcH": [[1, 8], [5, 2.5]]}}]})",
+       "node \"l\", input \"SrcH\" (Height): the size 2.5 is not in whole pixels"},
       {"repeated name", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})", "a second node has this name"},
       {"typo in a key", R"({"nodse": []})", "unknown key \"nodse\""},
       {"press of a non-button", R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
@@ -432,6 +438,42 @@ TEST(SourceSettings, FlowDefaultsApplyUnlessANodeOverrides) {
   EXPECT_EQ(loaded.ProxyFor(*loaded.Find("a")), 2);
   EXPECT_EQ(loaded.ProxyFor(*loaded.Find("b")), 1);
   EXPECT_EQ(WriteJsonFlow(loaded), WriteJsonFlow(flow));
+}
+
+TEST(SourceSettings, ANodeSettingOneSideKeepsTheFlowsOther) {
+  // The flow is 32 x 16; between keyframes a size is truncated, by Pattern as by every tool
+  // built on the source base.
+  const struct {
+    const char* flowSize;
+    const char* inputs;
+    int width, height;
+  } cases[] = {
+      {R"("size": [32, 16],)", R"("SrcW": 10)", 10, 16},
+      {R"("size": [32, 16],)", R"("SrcH": 5)", 32, 5},
+      {R"("size": [32, 16],)", R"("SrcW": 12, "SrcH": 7)", 12, 7},
+      {R"("size": [32, 16],)", R"("SrcW": [[1, 10], [3, 11]])", 10, 16},  // 10.5 at frame 2
+      {R"("size": [32, 16],)", R"("SrcH": [[1, 3], [3, 4]])", 32, 3},
+      {"", R"("SrcW": 10)", 10, 576},  // no flow size: the tool's own other side
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder("oneside");
+    const std::string json = std::string("{") + c.flowSize + R"( "nodes": [
+        {"name": "p", "tool": "Pattern", "inputs": {)" + c.inputs + R"(}},
+        {"name": "l", "tool": "Lines", "inputs": {)" + c.inputs + R"(}},
+        {"name": "sp", "tool": "Saver", "inputs": {"File": ")" + folder / "p.png" + R"(", "Image": {"from": "p"}}},
+        {"name": "sl", "tool": "Saver", "inputs": {"File": ")" + folder / "l.png" + R"(", "Image": {"from": "l"}}}]})";
+    Flow flow = Parse(json);
+    // The size survives a saved flow and its JSON.
+    Flow again = ReadJsonFlow(WriteJsonFlow(ReadSavedFlow(WriteSavedFlow(flow), "saved")), "again");
+    for (Flow* f : {&flow, &again}) {
+      ASSERT_EQ(RenderQuietly(*f, "2"), kExitOk) << c.inputs;
+      for (const char* file : {"p.png", "l.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), c.width) << c.flowSize << " " << c.inputs << " " << file;
+        EXPECT_EQ(image->Height(), c.height) << c.flowSize << " " << c.inputs << " " << file;
+      }
+    }
+  }
 }
 
 TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
