@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "hostkit/Driver.h"
 #include "quillmere/Errors.h"
@@ -88,9 +88,15 @@ const char* FieldsName(Fields fields) {
 }
 
 Node* Flow::Find(const std::string& name) const {
-  for (const auto& node : nodes)
-    if (node->name == name) return node.get();
-  return nullptr;
+  // Readers look every node up as they add it: a scan per look-up made loading quadratic.
+  if (m_indexed > nodes.size()) {
+    m_index.clear();
+    m_indexed = 0;
+  }
+  for (; m_indexed < nodes.size(); ++m_indexed) m_index.emplace(nodes[m_indexed]->name, m_indexed);
+  auto found = m_index.find(name);
+  if (found == m_index.end()) return nullptr;
+  return nodes[found->second]->name == name ? nodes[found->second].get() : nullptr;
 }
 
 int Flow::ProxyFor(const Node& node) const {
@@ -193,6 +199,22 @@ void Flow::Validate() const {
     for (const auto& input : node->op->BaseInputs()) check(*input);
     for (const auto& input : node->op->Inputs()) check(*input);
     if (auto* source = dynamic_cast<SourceOperator*>(node->op.get())) {
+      // A size is in whole pixels wherever it is written, as the flow's "size" is; between
+      // keyframes the tool truncates the interpolated value.
+      auto whole = [&](const Input& input) {
+        auto check = [&](double v) {
+          if (v == std::floor(v)) return;
+          char text[32];
+          std::snprintf(text, sizeof text, "%g", v);
+          throw BadInput(at + ", " + InputName(input) + ": the size " + text +
+                         " is not in whole pixels");
+        };
+        if (const Parameter* value = input.StaticValue())
+          check(static_cast<const Number*>(value)->Value());
+        for (const Keyframe& key : input.Keys()) check(key.value);
+      };
+      whole(*source->WidthInput);
+      whole(*source->HeightInput);
       auto largest = [](const Input& input) {
         double most = input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
         for (const Keyframe& key : input.Keys()) most = std::max(most, key.value);
@@ -203,32 +225,46 @@ void Flow::Validate() const {
         throw BadInput(at + ": the proxy divisor " + std::to_string(ProxyFor(*node)) + " is not 1 or more");
     }
   }
-  // A cycle would make the evaluator ask a node for its own output.
-  std::map<const Node*, int> state;  // 1 visiting, 2 done
-  std::function<void(const Node*, std::vector<std::string>&)> visit =
-      [&](const Node* node, std::vector<std::string>& path) {
-        state[node] = 1;
-        path.push_back(node->name);
-        auto follow = [&](const Input& input) {
-          if (input.LinkNode.empty()) return;
-          const Node* from = Find(input.LinkNode);
-          if (!from) return;
-          if (state[from] == 1) {
-            std::string loop;
-            auto start = std::find(path.begin(), path.end(), from->name);
-            for (auto it = start; it != path.end(); ++it) loop += "\"" + *it + "\" <- ";
-            throw BadInput(where + "the connections form a cycle: " + loop + "\"" + from->name + "\"");
-          }
-          if (state[from] == 0) visit(from, path);
-        };
-        for (const auto& input : node->op->BaseInputs()) follow(*input);
-        for (const auto& input : node->op->Inputs()) follow(*input);
+  // A cycle would make the evaluator ask a node for its own output. Depth first from an
+  // explicit stack: a chain of any length is walked without recursion.
+  std::unordered_map<const Node*, int> state;  // 1 on the current path, 2 done
+  struct Step {
+    const Node* node;
+    std::vector<const Node*> from;
+    size_t next = 0;
+  };
+  auto enter = [&](std::vector<Step>& path, const Node* node) {
+    state[node] = 1;
+    Step step{node, {}, 0};
+    auto follow = [&](const Input& input) {
+      if (const Node* from = input.LinkNode.empty() ? nullptr : Find(input.LinkNode))
+        step.from.push_back(from);
+    };
+    for (const auto& input : node->op->BaseInputs()) follow(*input);
+    for (const auto& input : node->op->Inputs()) follow(*input);
+    path.push_back(std::move(step));
+  };
+  for (const auto& root : nodes) {
+    if (state[root.get()] != 0) continue;
+    std::vector<Step> path;
+    enter(path, root.get());
+    while (!path.empty()) {
+      Step& top = path.back();
+      if (top.next == top.from.size()) {
+        state[top.node] = 2;
         path.pop_back();
-        state[node] = 2;
-      };
-  for (const auto& node : nodes) {
-    std::vector<std::string> path;
-    if (state[node.get()] == 0) visit(node.get(), path);
+        continue;
+      }
+      const Node* from = top.from[top.next++];
+      if (state[from] == 1) {
+        std::string loop;
+        auto start =
+            std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.node == from; });
+        for (auto it = start; it != path.end(); ++it) loop += "\"" + it->node->name + "\" <- ";
+        throw BadInput(where + "the connections form a cycle: " + loop + "\"" + from->name + "\"");
+      }
+      if (state[from] == 0) enter(path, from);
+    }
   }
 }
 

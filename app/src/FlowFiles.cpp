@@ -184,7 +184,15 @@ class JsonReader {
     const std::string what = at + ", " + InputName(*input);
     auto* source = dynamic_cast<SourceOperator*>(node.op.get());
     const bool sizeInput = source && (input == source->WidthInput || input == source->HeightInput);
-    if (sizeInput) node.ownSize = true;
+    if (sizeInput && !node.ownSize) {
+      // The node's own size starts from the flow's: setting one side keeps the flow's other.
+      node.ownSize = true;
+      if (m_flow.defaults.width && m_flow.defaults.height) {
+        AutoNumber width(*m_flow.defaults.width), height(*m_flow.defaults.height);
+        source->WidthInput->SetValue(&width, 0.0);
+        source->HeightInput->SetValue(&height, 0.0);
+      }
+    }
 
     if (value.is_object()) {
       if (value.contains("from")) {

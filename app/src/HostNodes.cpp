@@ -32,6 +32,7 @@ Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
   Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
                           frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
     std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));
@@ -213,8 +214,9 @@ class Pattern : public SourceOperator, public HostNode {
   }
 
   void Process(Request* request) override {
-    m_fullWidth = TruncHalfUp(fw::ReadNumber(WidthInput, request));
-    const int32_t fullHeight = TruncHalfUp(fw::ReadNumber(HeightInput, request));
+    // Truncated, as every tool built on the source base converts its size.
+    m_fullWidth = TruncToInt(fw::ReadNumber(WidthInput, request));
+    const int32_t fullHeight = TruncToInt(fw::ReadNumber(HeightInput, request));
     m_kindNow = TruncHalfUp(fw::ReadNumber(m_kind, request));
     m_colour.Red = UnitToChannel(fw::ReadNumber(m_red, request));
     m_colour.Green = UnitToChannel(fw::ReadNumber(m_green, request));

@@ -38,8 +38,14 @@ Image* Interleave(const Image& upper, const Image& lower, const std::string& wha
     throw BadInput(what + ": the two fields differ in size (" + std::to_string(upper.Width()) +
                    " x " + std::to_string(upper.Height()) + " and " +
                    std::to_string(lower.Width()) + " x " + std::to_string(lower.Height()) + ")");
-  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, upper.Height() + lower.Height(),
-                          TAG_DONE);
+  int32_t rows = upper.Height() + lower.Height();
+  // The one row of a one-row frame's lower field is no row of the frame: the fields' frame
+  // height says so when they still fit it (a tool may have changed their size since).
+  const long height = upper.Attributes.GetLong(IMG_FrameHeight, 0);
+  if (height > 0 && lower.Attributes.GetLong(IMG_FrameHeight, 0) == height &&
+      upper.Height() == (height + 1) / 2 && lower.Height() == std::max(height / 2, 1l))
+    rows = int32_t(height);
+  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, rows, TAG_DONE);
   const size_t row = size_t(upper.Width()) * Image::PixelStep();
   for (int32_t y = 0; y < frame->Height(); ++y) {
     const Image& field = y % 2 == 0 ? upper : lower;
@@ -98,61 +104,119 @@ std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, do
   return found == results.end() ? nullptr : found->second;
 }
 
-Evaluator::Results& Evaluator::Run(Node& node, double time) {
-  const auto key = std::make_pair(static_cast<const Node*>(&node), time);
-  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
-  if (m_stop && m_stop->load()) throw Interrupted{};
-  if (!m_running.insert(key).second)
-    throw BadInput(m_flow.file + ": node \"" + node.name + "\" needs its own output at frame " +
-                   FrameText(time) + " (a cycle)");
+void Evaluator::Configure(Node& node, double time) {
   Operator& op = *node.op;
   HostContext context = m_context;
   const Fields fields = m_flow.FieldsFor(node);
-  if (fields != Fields::Off) {
-    // The first field of a frame sits at the frame time, the second half a frame later.
-    const bool second = time - std::floor(time) >= 0.5;
-    const int first = fields == Fields::UpperFirst ? 0 : 1;
-    context.fieldParity = second ? 1 - first : first;
-  }
+  // The first field of a frame sits at the frame time, the second half a frame later.
+  const bool second = time - std::floor(time) >= 0.5;
+  auto parity = [second](Fields order) {
+    const int first = order == Fields::UpperFirst ? 0 : 1;
+    return second ? 1 - first : first;
+  };
+  if (fields != Fields::Off) context.fieldParity = parity(fields);
   SetHostContext(op, context);
   if (auto* source = dynamic_cast<SourceOperator*>(&op)) {
     source->ProxyDivisor = m_flow.ProxyFor(node);
     source->FieldFlag = fields != Fields::Off ? 1 : 0;
+    // The rows the Saver puts this field on follow the flow's order, also for a node whose own
+    // dominance differs, so that the two fields always fit the frame.
+    source->FieldParity = fields != Fields::Off ? parity(*m_flow.defaults.fields) : -1;
     source->FieldDominance = fields == Fields::LowerFirst ? 1 : 0;
     source->PixelAspectX = float(m_flow.AspectXFor(node));
     source->PixelAspectY = float(m_flow.AspectYFor(node));
   }
-  Results results;
+}
+
+template <typename Step>
+void Evaluator::Guarded(const Node& node, double time, Step step) {
   try {
-    Request request(time, m_flags);
-    request.SetSource(this);
-    op.CheckRequest(&request);
-    op.Process(&request);
-    ++m_evaluations;
-    for (const auto& output : op.Outputs())
-      if (std::unique_ptr<Parameter> value = request.TakeOutputData(output.get()))
-        results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+    step();
   } catch (const NodeFailure&) {
-    m_running.erase(key);
     throw;
   } catch (const Interrupted&) {
-    m_running.erase(key);
     throw;
   } catch (const QuillError& e) {
-    m_running.erase(key);
     throw NodeFailure(e.ExitCode(), m_flow.file + ": node \"" + node.name + "\", frame " +
                                         FrameText(time) + ": " + e.what());
   } catch (const ImageError& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitBadInput, m_flow.file + ": node \"" + node.name + "\", frame " +
                                          FrameText(time) + ": " + e.what());
   } catch (const std::exception& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitFailed, m_flow.file + ": node \"" + node.name + "\", frame " +
                                        FrameText(time) + ": " + e.what());
   }
-  m_running.erase(key);
-  return m_cache.emplace(key, std::move(results)).first->second;
+}
+
+// Nodes are run depth first from an explicit stack, each after the nodes it is connected from,
+// at the times its CheckRequest asks for: when its Process reads an input, the value is in the
+// cache, so a chain of any length costs no stack. A value Process asks for that CheckRequest
+// did not announce is still fetched on demand, through a Run of its own.
+Evaluator::Results& Evaluator::Run(Node& node, double time) {
+  const Key key{&node, time};
+  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
+  struct Pending {
+    Node* node;
+    double time;
+    std::unique_ptr<Request> request;
+    std::vector<std::pair<Node*, double>> needs;
+    size_t next = 0;
+  };
+  std::vector<Pending> stack;
+  auto enter = [&](Node& at, double when) {
+    if (m_stop && m_stop->load()) throw Interrupted{};
+    if (!m_running.insert({&at, when}).second)
+      throw BadInput(m_flow.file + ": node \"" + at.name + "\" needs its own output at frame " +
+                     FrameText(when) + " (a cycle)");
+    stack.push_back({&at, when, std::make_unique<Request>(when, m_flags), {}, 0});
+    Pending& pending = stack.back();
+    pending.request->SetSource(this);
+    Guarded(at, when, [&] {
+      Configure(at, when);
+      at.op->CheckRequest(pending.request.get());
+    });
+    auto need = [&](const Input& input) {
+      if (input.LinkNode.empty()) return;
+      // A missing node is reported by Fetch, with the input, if Process reads it.
+      Node* from = m_flow.Find(input.LinkNode);
+      if (!from) return;
+      std::vector<long> slots = pending.request->InputSlots(&input);
+      if (slots.empty()) slots.push_back(0);
+      for (long slot : slots)
+        pending.needs.emplace_back(from, pending.request->GetInputTime(&input, slot));
+    };
+    for (const auto& input : at.op->BaseInputs()) need(*input);
+    for (const auto& input : at.op->Inputs()) need(*input);
+  };
+  try {
+    enter(node, time);
+    while (!stack.empty()) {
+      Pending& top = stack.back();
+      if (top.next < top.needs.size()) {
+        const auto [from, when] = top.needs[top.next++];
+        if (!m_cache.count({from, when})) enter(*from, when);  // `top` may move
+        continue;
+      }
+      Results results;
+      Operator& op = *top.node->op;
+      Guarded(*top.node, top.time, [&] {
+        Configure(*top.node, top.time);
+        op.Process(top.request.get());
+        ++m_evaluations;
+        for (const auto& output : op.Outputs())
+          if (std::unique_ptr<Parameter> value = top.request->TakeOutputData(output.get()))
+            results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+      });
+      const Key done{top.node, top.time};
+      m_running.erase(done);
+      m_cache.emplace(done, std::move(results));
+      stack.pop_back();
+    }
+  } catch (...) {
+    for (const Pending& pending : stack) m_running.erase({pending.node, pending.time});
+    throw;
+  }
+  return m_cache.at(key);
 }
 
 std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {

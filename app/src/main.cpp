@@ -26,8 +26,25 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 std::atomic<bool> g_stop{false};
+// Until the program may have a temporary file of its own on disk, a signal ends it at once:
+// a huge flow being read or a long evaluation stops without waiting. From then on a signal only
+// raises g_stop, and the writer removes its temporary files before ending with the same status.
+std::atomic<bool> g_mayHoldFiles{false};
 
-void OnSignal(int) { g_stop.store(true); }
+void OnSignal(int) {
+  if (!g_mayHoldFiles.load()) {
+    static const char kMessage[] = "quillmere: interrupted\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    _exit(kExitInterrupted);
+  }
+  g_stop.store(true);
+}
+
+// Marks the start of writing: from here a signal is answered by removing what was written.
+void BeginWriting() {
+  g_mayHoldFiles.store(true);
+  if (g_stop.load()) throw Interrupted{};
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -203,6 +220,7 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::filesystem::path p(path);
   const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+  BeginWriting();
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -214,6 +232,10 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
   }
   std::error_code error;
+  if (g_stop.load()) {
+    std::filesystem::remove(temporary, error);
+    throw Interrupted{};
+  }
   std::filesystem::rename(temporary, path, error);
   if (error) {
     std::filesystem::remove(temporary, error);
@@ -344,6 +366,7 @@ int Run(const RunArgs& args) {
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::filesystem::path p(args.output);
     const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
+    BeginWriting();
     try {
       WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
     } catch (...) {
@@ -352,6 +375,11 @@ int Run(const RunArgs& args) {
       throw;
     }
     std::error_code error;
+    if (g_stop.load()) {
+      // As a render does: the signal came while the file was written, so it is not kept.
+      std::filesystem::remove(temporary, error);
+      throw Interrupted{};
+    }
     std::filesystem::rename(temporary, args.output, error);
     if (error) {
       std::filesystem::remove(temporary, error);
@@ -400,7 +428,10 @@ int main(int argc, char** argv) {
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
   render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
   render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
-  render->add_option("--threads", threads, "row threads (0: one per core)")->check(CLI::Range(0, 1024));
+  render
+      ->add_option("--threads", threads,
+                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
   render->add_flag("--quick", options.quick, "quick requests");
   render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
   render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
@@ -442,9 +473,12 @@ int main(int argc, char** argv) {
     if (*list) return List(listJson, plugins);
     if (*info) return Info(infoTool, infoJson, infoSets);
     if (*convert) return Convert(convertIn, convertOut);
+    // Started here, before any flow is read, so that a bad setting or a system that cannot
+    // start the threads ends the command before it does any work.
+    hostkit::SetThreadCount(render->count("--threads") ? threads
+                                                       : hostkit::ThreadCountFromEnvironment());
     if (*runCmd) return Run(run);
     if (*render) {
-      hostkit::SetThreadCount(threads);
       Flow flow = LoadFlowFile(flowFile);
       if (!sizeOverride.empty()) {
         auto [w, h] = ParseSize(sizeOverride, "--size");
@@ -459,8 +493,12 @@ int main(int argc, char** argv) {
       options.missing = missing == "black" ? MissingFrames::Black
                         : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
       options.progress = isatty(STDOUT_FILENO) != 0;
+      g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);
     }
+  } catch (const hostkit::ThreadStartError& e) {
+    std::cerr << "quillmere: error: " << e.what() << "\n";
+    return kExitFailed;
   } catch (const QuillError& e) {
     std::cerr << "quillmere: error: " << e.what() << "\n";
     return e.ExitCode();

@@ -1,12 +1,17 @@
 // The quillmere program as a user or a render farm runs it: exit statuses, messages, the
 // per-frame lines, chunked renders and interrupts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "AppTestSupport.h"
 #include "quillmere/ImageFiles.h"
@@ -30,15 +35,23 @@ struct Running {
   std::string stdoutPath, stderrPath;
 };
 
-Running Start(const std::vector<std::string>& args, const ScratchFolder& folder) {
+// `environment` is put before the program as shell assignments ("QUILLMERE_THREADS='4'");
+// `addressSpace`, when not 0, limits the program's virtual memory in bytes.
+Running Start(const std::vector<std::string>& args, const ScratchFolder& folder,
+              const std::string& environment = "", rlim_t addressSpace = 0) {
   static int counter = 0;
   const std::string tag = std::to_string(++counter);
   Running running{0, folder / (".stdout" + tag), folder / (".stderr" + tag)};
-  std::string command = "cd '" + folder.Path().string() + "' && exec '" QUILLMERE_PROGRAM "'";
+  std::string command =
+      "cd '" + folder.Path().string() + "' && " + environment + " exec '" QUILLMERE_PROGRAM "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " > '" + running.stdoutPath + "' 2> '" + running.stderrPath + "' < /dev/null";
   running.pid = fork();
   if (running.pid == 0) {
+    if (addressSpace) {
+      const rlimit limit{addressSpace, addressSpace};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -119,6 +132,7 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
     std::vector<std::string> args;
     int code;
     const char* message;
+    const char* environment = "";
   } cases[] = {
       {{"render", "nothing.json"}, 3, "flow file \"nothing.json\" does not exist"},
       {{"render", "broken.json"}, 2, "broken.json: malformed JSON at line 2, column 12"},
@@ -137,11 +151,21 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=abc"}, 2, "\"abc\" is not a number"},
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
+      {{"run", "Pattern", "-o", "x.png", "--set", "SrcW=10.7"}, 2, "the size 10.7 is not in whole pixels"},
       {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
+      // The thread setting of the environment is read as strictly as --threads.
+      {{"run", "Pattern", "-o", "x.png", "--size", "4x4"}, 2,
+       "QUILLMERE_THREADS=\"abc\" is not a whole number from 0 (one per core) to 1024",
+       "QUILLMERE_THREADS=abc"},
+      {{"run", "Pattern", "-o", "x.png"}, 2, "QUILLMERE_THREADS=\"-3\"", "QUILLMERE_THREADS=-3"},
+      {{"run", "Pattern", "-o", "x.png"}, 2, "QUILLMERE_THREADS=\"1.5\"", "QUILLMERE_THREADS=1.5"},
+      {{"render", "good.json"}, 2, "QUILLMERE_THREADS=\"40000\" is not", "QUILLMERE_THREADS=40000"},
+      {{"render", "good.json"}, 2, "QUILLMERE_THREADS=\" 4\" is not", "QUILLMERE_THREADS=' 4'"},
+      {{"render", "good.json", "--threads", "1025"}, 2, "--threads"},
   };
   std::vector<Running> running;
-  for (const Case& c : cases) running.push_back(Start(c.args, folder));
+  for (const Case& c : cases) running.push_back(Start(c.args, folder, c.environment));
   for (size_t i = 0; i < running.size(); ++i) {
     const Case& c = cases[i];
     Result r = Finish(running[i]);
@@ -192,6 +216,87 @@ TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
       EXPECT_EQ(image->Width(), 1500) << name;
     }
   }
+}
+
+TEST(Cli, AnInterruptedRunLeavesNoFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    ScratchFolder folder("cli-run-interrupt");
+    // Large enough that the file takes a while to encode: the signal arrives while it is written.
+    const Running run = Start({"run", "Pattern", "-o", "big.png", "--size", "4000x3000"}, folder);
+    bool writing = false;
+    for (int wait = 0; wait < 20000 && !writing; ++wait) {
+      for (const std::string& name : folder.Files())
+        writing = writing || name.rfind(".big.png.quillmere-", 0) == 0;
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "the temporary file never appeared";
+    kill(run.pid, signal);
+    const Result r = Finish(run);
+    EXPECT_EQ(r.code, 130) << r.err;
+    EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("wrote="), std::string::npos) << r.out;
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{});
+  }
+}
+
+TEST(Cli, AnInterruptWhileTheFlowIsReadEndsAtOnce) {
+  ScratchFolder folder("cli-load-interrupt");
+  // A flow that arrives slowly (a pipe here; a slow network share or a huge file in practice):
+  // the signal comes while the program is reading it.
+  const std::string fifo = folder / "slow.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Running render = Start({"render", "slow.json"}, folder);
+  FILE* writer = fopen(fifo.c_str(), "w");  // returns once the program opened the flow
+  ASSERT_NE(writer, nullptr);
+  fputs(R"({"nodes": [{"name": "p", "tool": "Pattern"},)", writer);
+  fflush(writer);
+  kill(render.pid, SIGINT);
+  fclose(writer);
+  const Result r = Finish(render);
+  EXPECT_EQ(r.code, 130) << r.err;
+  EXPECT_EQ(r.err, "quillmere: interrupted\n");
+}
+
+TEST(Cli, RowThreadSettings) {
+  ScratchFolder folder("cli-threads");
+  WriteFile(folder / "f.json", SmallFlow("o.####.png"));
+  // --threads is the stronger setting: the environment's is then not read.
+  Result r = Quillmere({"render", "f.json", "--frames", "1", "--threads", "2"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  r = Finish(Start({"render", "f.json", "--frames", "2"}, folder, "QUILLMERE_THREADS=abc"));
+  EXPECT_EQ(r.code, 2);
+  r = Finish(Start({"render", "f.json", "--frames", "2", "--threads", "3"}, folder,
+                   "QUILLMERE_THREADS=abc"));
+  EXPECT_EQ(r.code, 0) << r.err;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers need more address space than the limit below leaves";
+#else
+  // With 1 GB of address space the system refuses long before 1024 thread stacks: an error
+  // naming the cause, no hang and nothing written.
+  r = Finish(Start({"run", "Pattern", "-o", "x.png", "--size", "4x4"}, folder,
+                   "QUILLMERE_THREADS=1024", rlim_t(1) << 30));
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("cannot start 1024 row threads"), std::string::npos) << r.err;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "o.0001.png", "o.0002.png"}));
+#endif
+}
+
+TEST(Cli, ACutPluginFileIsReportedAndEveryCommandStillRuns) {
+  ScratchFolder folder("cli-cut-plugin");
+  const std::string colour = ReadFile(std::string(QUILLMERE_TEST_PLUGIN_DIR) + "/OW_Colour.so");
+  std::filesystem::create_directory(folder.Path() / "plugins");
+  WriteFile(folder / "plugins/OW_Colour.so", colour);
+  // Cut inside its segments: dlopen used to end every command with a bus error.
+  WriteFile(folder / "plugins/Cut.so", colour.substr(0, 20000));
+  Result r = Quillmere({"--plugins", "plugins", "list"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Color  (OW_Color"), std::string::npos);
+  EXPECT_NE(r.out.find("not loaded: plugins/Cut.so: is cut: loadable segment"), std::string::npos)
+      << r.out;
+  r = Quillmere({"--plugins", "plugins", "run", "Pattern", "-o", "p.png", "--size", "3x2"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: plug-in plugins/Cut.so not loaded: is cut"), std::string::npos)
+      << r.err;
 }
 
 TEST(Cli, ListInfoRunAndConvert) {

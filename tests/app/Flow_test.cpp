@@ -221,6 +221,37 @@ TEST(Render, KeyframedColourGivesTheExpected16BitPixelsAtEachFrame) {
   EXPECT_EQ(folder.Files().size(), 3u);
 }
 
+TEST(Render, LongChainsAreEvaluatedAndLoadedWithoutDeepRecursion) {
+  // A flat colour through a chain of Color nodes: the first sets green to 1, the others have
+  // every channel switched off and pass the image on. The stack of the program's main thread
+  // once ran out at about 10 000 nodes. One row, so that the chain is no test of the threads.
+  for (int length : {10000, 50000}) {
+    ScratchFolder folder("chain");
+    std::string json = R"({"nodes": [{"name": "n0", "tool": "Pattern", "size": [3, 1],
+        "inputs": {"Pattern": 3, "PaRd": 0.2, "PaGn": 0.4, "PaBl": 0.6}},)";
+    const std::string off = R"("0x684364d2": 0, "0x68436cc2": 0, "0x68436cc1": 0)";
+    for (int i = 1; i <= length; ++i)
+      json += R"({"name": "n)" + std::to_string(i) + R"(", "tool": "Color", "inputs": {)" + off +
+              (i == 1 ? "" : R"(, "0x68436ec7": 0)") + R"(, "Image": {"from": "n)" +
+              std::to_string(i - 1) + R"("}}},)";
+    json += R"({"name": "out", "tool": "Saver", "inputs": {"File": ")" + folder / "c.png" +
+            R"(", "Image": {"from": "n)" + std::to_string(length) + R"("}}}]})";
+    Flow flow = Parse(json);
+    ASSERT_EQ(flow.nodes.size(), size_t(length) + 2);
+    std::string err;
+    ASSERT_EQ(RenderQuietly(flow, "1", &err), kExitOk) << length << ": " << err;
+    auto image = ReadImageFile(folder / "c.png");
+    Pixel p;
+    image->GetPixel(2, 0, p);
+    EXPECT_EQ(p.Red, UnitToChannel(0.2)) << length;
+    EXPECT_EQ(p.Green, 65535) << length;
+    EXPECT_EQ(p.Blue, UnitToChannel(0.6)) << length;
+    // The saved form of the chain reads back to the same flow.
+    const std::vector<uint8_t> saved = WriteSavedFlow(flow);
+    EXPECT_EQ(WriteSavedFlow(ReadSavedFlow(saved, "chain.qmf")), saved) << length;
+  }
+}
+
 TEST(Render, SavedFlowAndBackRendersTheSameBytes) {
   ScratchFolder a("direct"), b("converted");
   Flow direct = Parse(SmallFlow(a / "f.####.png"));
@@ -322,6 +353,12 @@ TEST(FlowFile, BadFlowsNameWhatIsWrong) {
       {"size too large", R"({"size": [65537, 2], "nodes": []})", "outside the limits"},
       {"too many pixels", R"({"size": [65536, 65536], "nodes": []})", "outside the limits"},
       {"node size too large", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 70000}}]})", "node \"p\", input \"SrcW\""},
+      // A size is in whole pixels, whether the flow's "size" or a node's SrcW/SrcH gives it.
+      {"fractional flow size", R"({"size": [3.5, 16], "nodes": []})", "\"size\" is in whole pixels"},
+      {"fractional node width", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 10.7}}]})",
+       "node \"p\", input \"SrcW\" (Width): the size 10.7 is not in whole pixels"},
+      {"fractional height keyframe", R"({"nodes": [{"name": "l", "tool": "Lines", "inputs": {"SrcH": [[1, 8], [5, 2.5]]}}]})",
+       "node \"l\", input \"SrcH\" (Height): the size 2.5 is not in whole pixels"},
       {"repeated name", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})", "a second node has this name"},
       {"typo in a key", R"({"nodse": []})", "unknown key \"nodse\""},
       {"press of a non-button", R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
@@ -403,6 +440,42 @@ TEST(SourceSettings, FlowDefaultsApplyUnlessANodeOverrides) {
   EXPECT_EQ(WriteJsonFlow(loaded), WriteJsonFlow(flow));
 }
 
+TEST(SourceSettings, ANodeSettingOneSideKeepsTheFlowsOther) {
+  // The flow is 32 x 16; between keyframes a size is truncated, by Pattern as by every tool
+  // built on the source base.
+  const struct {
+    const char* flowSize;
+    const char* inputs;
+    int width, height;
+  } cases[] = {
+      {R"("size": [32, 16],)", R"("SrcW": 10)", 10, 16},
+      {R"("size": [32, 16],)", R"("SrcH": 5)", 32, 5},
+      {R"("size": [32, 16],)", R"("SrcW": 12, "SrcH": 7)", 12, 7},
+      {R"("size": [32, 16],)", R"("SrcW": [[1, 10], [3, 11]])", 10, 16},  // 10.5 at frame 2
+      {R"("size": [32, 16],)", R"("SrcH": [[1, 3], [3, 4]])", 32, 3},
+      {"", R"("SrcW": 10)", 10, 576},  // no flow size: the tool's own other side
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder("oneside");
+    const std::string json = std::string("{") + c.flowSize + R"( "nodes": [
+        {"name": "p", "tool": "Pattern", "inputs": {)" + c.inputs + R"(}},
+        {"name": "l", "tool": "Lines", "inputs": {)" + c.inputs + R"(}},
+        {"name": "sp", "tool": "Saver", "inputs": {"File": ")" + folder / "p.png" + R"(", "Image": {"from": "p"}}},
+        {"name": "sl", "tool": "Saver", "inputs": {"File": ")" + folder / "l.png" + R"(", "Image": {"from": "l"}}}]})";
+    Flow flow = Parse(json);
+    // The size survives a saved flow and its JSON.
+    Flow again = ReadJsonFlow(WriteJsonFlow(ReadSavedFlow(WriteSavedFlow(flow), "saved")), "again");
+    for (Flow* f : {&flow, &again}) {
+      ASSERT_EQ(RenderQuietly(*f, "2"), kExitOk) << c.inputs;
+      for (const char* file : {"p.png", "l.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), c.width) << c.flowSize << " " << c.inputs << " " << file;
+        EXPECT_EQ(image->Height(), c.height) << c.flowSize << " " << c.inputs << " " << file;
+      }
+    }
+  }
+}
+
 TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
   ScratchFolder folder("fields");
   // A checker of one-pixel cells: each field alone has rows of one parity.
@@ -419,6 +492,45 @@ TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
       image->GetPixel(x, y, p);
       EXPECT_EQ(p.Red, (x + y) % 2 == 0 ? 65535 : 0) << x << "," << y;
     }
+}
+
+TEST(SourceSettings, AFieldRenderHasTheFlowsHeightAlsoWhenItIsOdd) {
+  // The upper field (even rows) takes the extra row of an odd height; a one-row frame has no
+  // lower field. A checker of one-pixel cells rendered as fields must give the frame itself.
+  const struct { int width, height; } sizes[] = {{641, 481}, {32, 15}, {32, 1}, {32, 2}, {5, 3}};
+  const std::string checker =
+      R"({"name": "p", "tool": "Pattern", "inputs": {"Pattern": 1, "PaCe": 1}})";
+  for (const auto& size : sizes) {
+    ScratchFolder folder("oddfields");
+    auto saver = [&](const std::string& file, const std::string& from) {
+      return R"({"name": "s)" + file + R"(", "tool": "Saver", "inputs": {"File": ")" +
+             folder / file + R"(", "Image": {"from": ")" + from + R"("}}})";
+    };
+    const std::string head = R"("size": [)" + std::to_string(size.width) + ", " +
+                             std::to_string(size.height) + R"(], "nodes": [)";
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    Flow frame = Parse("{" + head + checker + "," + saver("frame.png", "p") + "]}");
+    ASSERT_EQ(RenderQuietly(frame, "1"), kExitOk) << what;
+    auto expected = ReadImageFile(folder / "frame.png");
+    for (const std::string order : {"upper", "lower"}) {
+      Flow fields = Parse(R"({"fields": ")" + order + R"(", )" + head + checker + "," +
+                          R"({"name": "l", "tool": "Lines"},)" +
+                          R"({"name": "d", "tool": "Loader", "inputs": {"File": ")" +
+                          folder / "frame.png" + R"("}},)" + saver("p.png", "p") + "," +
+                          saver("l.png", "l") + "," + saver("d.png", "d") + "]}");
+      std::string err;
+      ASSERT_EQ(RenderQuietly(fields, "1", &err), kExitOk) << what << " " << order << ": " << err;
+      for (const char* file : {"p.png", "l.png", "d.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), size.width) << what << " " << order << " " << file;
+        EXPECT_EQ(image->Height(), size.height) << what << " " << order << " " << file;
+      }
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "p.png"), *expected), "")
+          << what << " " << order;
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "d.png"), *expected), "")
+          << what << " " << order;
+    }
+  }
 }
 
 TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {

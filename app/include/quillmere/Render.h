@@ -38,15 +38,21 @@ class Evaluator : public ValueSource {
 
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
+  using Key = std::pair<const Node*, double>;
   Results& Run(Node& node, double time);
+  /// The render's settings for the node's next request (host context, source settings).
+  void Configure(Node& node, double time);
+  /// Runs a step of the node's request; errors come out naming the node and the frame.
+  template <typename Step>
+  void Guarded(const Node& node, double time, Step step);
   std::shared_ptr<Image> PullImage(Node& saver, double time);
 
   Flow& m_flow;
   HostContext m_context;
   uint32_t m_flags;
   const std::atomic<bool>* m_stop;
-  std::map<std::pair<const Node*, double>, Results> m_cache;
-  std::set<std::pair<const Node*, double>> m_running;
+  std::map<Key, Results> m_cache;
+  std::set<Key> m_running;
   long m_evaluations = 0;
 };
 
