@@ -8,12 +8,17 @@
 #include <mutex>
 #include <system_error>
 
-#include "framework/Tool.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 
 namespace quill {
 namespace {
+
+double ReadNumber(Input* input, Request* request, double fallback = 0.0) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  return value && value->DataType() == TYPE_Number ? double(*static_cast<Number*>(value))
+                                                   : fallback;
+}
 
 std::string ReadText(Input* input, Request* request) {
   Parameter* value = input->GetValue(request);
@@ -45,6 +50,16 @@ class HostNode {
   HostContext Context;
 };
 
+// A host node saves itself as a tool does: its class ID word, the base class's data, the tool
+// trailer. The base class's result & 1 says whether it saved.
+template <typename Base, typename Self>
+uint32_t SaveHostNode(Self* self, uint32_t classId, CArchive* archive, TagList* tags) {
+  archive->WriteWord(classId);
+  const uint32_t result = self->Base::Save(archive, tags);
+  archive->WriteToolTrailer();
+  return result & 1u;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 class Loader : public ThreadedOperator, public HostNode {
@@ -57,20 +72,20 @@ class Loader : public ThreadedOperator, public HostNode {
                         long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin,
                         -100.0, INP_ShownMax, 100.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   std::string PathAt(Request* request) {
     const std::string pattern = ReadText(m_file, request);
     if (pattern.empty()) return "";
-    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     return ExpandFrame(pattern, FrameOf(request->Time) + offset);
   }
 
   void Process(Request* request) override {
     const std::string pattern = ReadText(m_file, request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
-    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     const long frame = FrameOf(request->Time) + offset;
     std::string path = ExpandFrame(pattern, frame);
     std::error_code error;
@@ -92,7 +107,7 @@ class Loader : public ThreadedOperator, public HostNode {
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kLoaderClassId, archive, tags);
+    return SaveHostNode<ThreadedOperator>(this, kLoaderClassId, archive, tags);
   }
 
  private:
@@ -157,7 +172,7 @@ class Saver : public ThreadedOperator, public HostNode {
                       INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0,
                       TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   SaverTarget Target(long frame, ValueSource* source) {
@@ -168,12 +183,12 @@ class Saver : public ThreadedOperator, public HostNode {
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
     target.format = OutputFormatFor(target.path, ReadText(m_format, &request));
-    target.bits = TruncToInt(fw::ReadNumber(m_bits, &request));
+    target.bits = TruncToInt(ReadNumber(m_bits, &request));
     return target;
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kSaverClassId, archive, tags);
+    return SaveHostNode<ThreadedOperator>(this, kSaverClassId, archive, tags);
   }
 
  private:
@@ -209,21 +224,21 @@ class Pattern : public SourceOperator, public HostNode {
     m_shift = AddInput("Shift", TYPE_Number, ID_PatternShift, INP_Control, long(CTRL_Slider),
                        INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   void Process(Request* request) override {
-    m_fullWidth = TruncHalfUp(fw::ReadNumber(WidthInput, request));
-    const int32_t fullHeight = TruncHalfUp(fw::ReadNumber(HeightInput, request));
-    m_kindNow = TruncHalfUp(fw::ReadNumber(m_kind, request));
-    m_colour.Red = UnitToChannel(fw::ReadNumber(m_red, request));
-    m_colour.Green = UnitToChannel(fw::ReadNumber(m_green, request));
-    m_colour.Blue = UnitToChannel(fw::ReadNumber(m_blue, request));
-    m_colour.Alpha = UnitToChannel(fw::ReadNumber(m_alpha, request));
-    const double cell = fw::ReadNumber(m_cell, request, 64.0);
+    m_fullWidth = TruncHalfUp(ReadNumber(WidthInput, request));
+    const int32_t fullHeight = TruncHalfUp(ReadNumber(HeightInput, request));
+    m_kindNow = TruncHalfUp(ReadNumber(m_kind, request));
+    m_colour.Red = UnitToChannel(ReadNumber(m_red, request));
+    m_colour.Green = UnitToChannel(ReadNumber(m_green, request));
+    m_colour.Blue = UnitToChannel(ReadNumber(m_blue, request));
+    m_colour.Alpha = UnitToChannel(ReadNumber(m_alpha, request));
+    const double cell = ReadNumber(m_cell, request, 64.0);
     m_cellSize = std::max<int64_t>(1, TruncToLong(std::isfinite(cell) ? cell : 64.0));
     // The shift moves the pattern to the right by a fraction of the full width; wrapped.
-    double shift = fw::ReadNumber(m_shift, request);
+    double shift = ReadNumber(m_shift, request);
     if (!std::isfinite(shift)) shift = 0.0;
     shift -= std::floor(shift);
     m_shiftPixels = TruncToLong(shift * double(std::max(m_fullWidth, 1)));
@@ -287,7 +302,7 @@ class Pattern : public SourceOperator, public HostNode {
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<SourceOperator>(this, kPatternClassId, archive, tags);
+    return SaveHostNode<SourceOperator>(this, kPatternClassId, archive, tags);
   }
 
  private:

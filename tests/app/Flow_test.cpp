@@ -23,10 +23,7 @@ class Clock : public Operator {
   static inline int evaluations = 0;
   Clock(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_out = AddOutput("Time", TYPE_Number, FourCC("Time"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     ++evaluations;
@@ -35,8 +32,7 @@ class Clock : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTcl"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Output* m_out;
@@ -49,10 +45,7 @@ class TimeProbe : public Operator {
   TimeProbe(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_in = AddInput("Value", TYPE_Number, FourCC("Valu"), TAG_DONE);
     m_out = AddOutput("Result", TYPE_Number, FourCC("Resu"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void CheckRequest(Request* request) override {
     request->SetInputTime(m_in, 0, request->Time - 1);
@@ -68,8 +61,7 @@ class TimeProbe : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTtp"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_in;
@@ -83,10 +75,7 @@ class Counter : public Operator {
     m_go = AddInput("Go", TYPE_Number, FourCC("CoMa"), INP_Control, long(CTRL_Button), TAG_DONE);
     m_count = AddInput("Count", TYPE_Number, FourCC("Cnt!"), TAG_DONE);
     m_out = AddOutput("Count", TYPE_Number, FourCC("Cout"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void NotifyChanged(Input* input, Parameter* value, double time) override {
     if (input == m_go && static_cast<Number*>(value)->Value() != 0) {
@@ -101,8 +90,7 @@ class Counter : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTbt"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_go;
@@ -116,10 +104,7 @@ class Namer : public Operator {
   Namer(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_folder = AddInput("Folder", TYPE_Text, FourCC("Fold"), TAG_DONE);
     m_out = AddOutput("Name", TYPE_Text, FourCC("Name"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
@@ -128,8 +113,7 @@ class Namer : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTnm"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_folder;
