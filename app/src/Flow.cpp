@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -275,6 +278,21 @@ std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string
     }
     default: throw BadInput(what + ": takes an image, not a value");
   }
+}
+
+Flow LoadFlowFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+      throw MissingFile("flow file \"" + path + "\" does not exist");
+    throw BadInput("flow file \"" + path + "\" cannot be read");
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
+  if (IsSavedFlow(bytes)) return ReadSavedFlow(bytes, path);
+  return ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
 }
 
 }  // namespace quill

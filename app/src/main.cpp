@@ -2,14 +2,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "hostkit/Driver.h"
@@ -18,6 +17,7 @@
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
 
 using namespace quill;
@@ -138,6 +138,22 @@ Json InputInfo(const Operator& op, const Input& input) {
   return j;
 }
 
+// `--set INPUT=VALUE` of `info` and `run`: the input by ID, hex ID or unique label, the value
+// as ParseInputValue reads it, set at `time` through the input (the change handler runs).
+void ApplySetting(Operator& op, const std::string& setting, double time) {
+  const size_t eq = setting.find('=');
+  if (eq == std::string::npos) throw BadInput("--set \"" + setting + "\": write INPUT=VALUE");
+  Input* input;
+  try {
+    input = hostkit::FindInputByKey(op, setting.substr(0, eq));
+  } catch (const std::exception& e) {
+    throw BadInput("--set " + setting + ": " + e.what());
+  }
+  auto value = ParseInputValue(*input, setting.substr(eq + 1),
+                               "--set " + setting + ": " + InputName(*input));
+  input->SetValue(value.get(), time);
+}
+
 std::string Range(const Json& low, const Json& high) {
   if (low.is_null() && high.is_null()) return "";
   return (low.is_null() ? std::string("..") : low.dump()) + " to " + (high.is_null() ? std::string("..") : high.dump());
@@ -146,13 +162,7 @@ std::string Range(const Json& low, const Json& high) {
 int Info(const std::string& tool, bool json, const std::vector<std::string>& sets) {
   Registry& registry = FindTool(tool);
   std::unique_ptr<Operator> op = hostkit::CreateOperator(registry);
-  for (const std::string& set : sets) {
-    const size_t eq = set.find('=');
-    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
-    Input* input = hostkit::FindInputByKey(*op, set.substr(0, eq));
-    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set);
-    input->SetValue(value.get(), 0.0);
-  }
+  for (const std::string& set : sets) ApplySetting(*op, set, 0.0);
   Json pages = op->Pages();
   Json inputs = Json::array();
   for (const auto& input : op->Inputs()) inputs.push_back(InputInfo(*op, *input));
@@ -200,35 +210,23 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
 
 // ---------------------------------------------------------------------------------------------
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path p(path);
-  const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
-  {
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  WriteFileAtomically(path, [&](const std::string& temporary) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
-    if (!out) {
-      std::error_code error;
-      std::filesystem::remove(temporary, error);
-      throw BadInput("cannot write \"" + path + "\"");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw BadInput("cannot write \"" + path + "\": " + error.message());
-  }
+    if (!out) throw BadInput("cannot write \"" + path + "\"");
+  });
 }
 
 int Convert(const std::string& in, const std::string& out) {
   Flow flow = LoadFlowFile(in);
   const std::string extension = std::filesystem::path(out).extension().string();
   if (extension == ".json") {
-    WriteFileAtomically(out, WriteJsonFlow(flow));
+    WriteBytes(out, WriteJsonFlow(flow));
   } else {
     const std::vector<uint8_t> bytes = WriteSavedFlow(flow);
-    WriteFileAtomically(out, std::string(bytes.begin(), bytes.end()));
+    WriteBytes(out, std::string(bytes.begin(), bytes.end()));
   }
   return kExitOk;
 }
@@ -299,18 +297,7 @@ int Run(const RunArgs& args) {
     flow.defaults.height = h;
   }
   flow.ApplySourceSettings();
-  for (const std::string& set : args.sets) {
-    const size_t eq = set.find('=');
-    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
-    Input* input;
-    try {
-      input = hostkit::FindInputByKey(*node.op, set.substr(0, eq));
-    } catch (const std::exception& e) {
-      throw BadInput(std::string("--set ") + set + ": " + e.what());
-    }
-    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set + ": " + InputName(*input));
-    input->SetValue(value.get(), args.time);
-  }
+  for (const std::string& set : args.sets) ApplySetting(*node.op, set, args.time);
   for (const std::string& press : args.presses) {
     Input* input;
     try {
@@ -342,21 +329,9 @@ int Run(const RunArgs& args) {
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
-    const std::filesystem::path p(args.output);
-    const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
-    try {
+    WriteFileAtomically(args.output, [&](const std::string& temporary) {
       WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
-    } catch (...) {
-      std::error_code error;
-      std::filesystem::remove(temporary, error);
-      throw;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, args.output, error);
-    if (error) {
-      std::filesystem::remove(temporary, error);
-      throw BadInput("cannot write \"" + args.output + "\": " + error.message());
-    }
+    });
     std::cout << "wrote=" << args.output << "\n";
   }
   return kExitOk;

@@ -77,7 +77,6 @@ void CheckSize(double width, double height, const std::string& what);
 
 // JSON flow files.
 Flow ReadJsonFlow(const std::string& text, const std::string& file);
-Flow LoadJsonFlowFile(const std::string& path);
 std::string WriteJsonFlow(const Flow& flow);
 
 // Saved flows (the binary archive).

@@ -50,6 +50,9 @@ class Evaluator : public ValueSource {
   long m_evaluations = 0;
 };
 
+/// The request flag of a quick request (Request::IsQuick).
+constexpr uint32_t kQuickRequest = 1u;
+
 /// Thrown out of a render when the stop flag was raised.
 struct Interrupted {};
 
@@ -61,6 +64,9 @@ struct RenderOptions {
   /// A progress bar (on a terminal) instead of one line per frame.
   bool progress = false;
 };
+
+/// The most frames whose files are encoded at once.
+constexpr int kMaxFramesWritten = 8;
 
 /// Renders every Saver of `flow` over the frames. Writes the per-frame lines and the summary to
 /// `out`, errors to `err`; returns the exit status (0 only when every frame was written or

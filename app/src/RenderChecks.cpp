@@ -1,0 +1,93 @@
+// The checks a render makes before it writes its first file.
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "RenderSteps.h"
+#include "quillmere/Errors.h"
+#include "quillmere/ImageFiles.h"
+
+namespace quill {
+namespace {
+
+std::string NodeAtFrame(const Flow& flow, const Node& node, long frame) {
+  return flow.file + ": node \"" + node.name + "\", frame " + std::to_string(frame);
+}
+
+// A file name may come from a Text output (a modifier): the evaluator follows it.
+void FindSaverTargets(Flow& flow, const RenderOptions& options, Evaluator& evaluator,
+                      RenderPlan& plan) {
+  std::vector<Node*> savers;
+  for (auto& node : flow.nodes)
+    if (IsSaver(*node->op)) savers.push_back(node.get());
+  if (savers.empty())
+    throw BadInput(flow.file + ": the flow has no Saver node, so a render writes nothing");
+  for (long frame : options.frames)
+    for (Node* saver : savers) {
+      try {
+        plan.targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
+        evaluator.EndFrame();
+      } catch (const QuillError& e) {
+        throw QuillError(e.ExitCode(), NodeAtFrame(flow, *saver, frame) + ": " + e.what());
+      }
+    }
+}
+
+// Two writes to one file would race on its temporary name and keep only one frame.
+void CheckNoFileIsWrittenTwice(const Flow& flow, const RenderPlan& plan) {
+  std::map<std::string, std::pair<const Node*, long>> owners;
+  for (const auto& [frame, list] : plan.targets)
+    for (const RenderTarget& target : list) {
+      auto [at, fresh] = owners.emplace(target.file.path, std::make_pair(target.saver, frame));
+      if (!fresh)
+        throw BadInput(NodeAtFrame(flow, *target.saver, frame) + ": the file \"" +
+                       target.file.path + "\" is also written by node \"" + at->second.first->name +
+                       "\" at frame " + std::to_string(at->second.second) +
+                       " (put #### into the File name for one file per frame)");
+    }
+}
+
+// Every Loader file of every frame exists, and the first one is an image. A Loader whose File
+// comes from a connection is checked when it runs.
+void CheckLoaderFiles(const Flow& flow, const RenderOptions& options) {
+  for (const auto& node : flow.nodes) {
+    if (!IsLoader(*node->op)) continue;
+    Input* file = node->op->FindInput(ID_LoaderFile);
+    if (!file->LinkNode.empty()) continue;
+    bool checked = false;
+    for (long frame : options.frames) {
+      const std::string path = LoaderPath(*node->op, double(frame));
+      const std::string what = flow.file + ": node \"" + node->name + "\", " + InputName(*file) +
+                               ", frame " + std::to_string(frame);
+      if (path.empty()) throw BadInput(what + ": no file name");
+      std::error_code error;
+      if (!std::filesystem::exists(path, error)) {
+        const std::string pattern = static_cast<const Text*>(file->StaticValue())->Value();
+        if (IsSequence(pattern) && options.missing != MissingFrames::Error) continue;
+        throw MissingFile(
+            what + ": image file \"" + path + "\" does not exist" +
+            (IsSequence(pattern) ? " (--missing black or hold renders past it)" : ""));
+      }
+      if (!checked) {
+        try {
+          CheckImageFile(path);
+        } catch (const QuillError& e) {
+          throw QuillError(e.ExitCode(), what + ": " + e.what());
+        }
+        checked = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evaluator& evaluator) {
+  RenderPlan plan;
+  FindSaverTargets(flow, options, evaluator, plan);
+  CheckNoFileIsWrittenTwice(flow, plan);
+  CheckLoaderFiles(flow, options);
+  return plan;
+}
+
+}  // namespace quill
