@@ -14,6 +14,14 @@
 namespace quill {
 namespace {
 
+// Image files with more channels than this are refused.
+constexpr int kMaxChannels = 64;
+// zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
+// 6 for files a few per cent larger, and encoding is most of a render's time.
+constexpr int kPngCompressionLevel = 3;
+// Where each channel sits in a pixel of an Image (blue, green, red, alpha).
+constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
@@ -58,7 +66,7 @@ std::unique_ptr<OIIO::ImageInput> OpenChecked(const std::string& path) {
                    std::to_string(spec.height) + " pixels; the limit is " +
                    std::to_string(kMaxImageDimension) + " on a side and " +
                    std::to_string(kMaxImagePixels) + " pixels in all");
-  if (spec.nchannels < 1 || spec.nchannels > 64)
+  if (spec.nchannels < 1 || spec.nchannels > kMaxChannels)
     throw BadInput("image file \"" + path + "\" has " + std::to_string(spec.nchannels) +
                    " channels");
   return in;
@@ -168,9 +176,7 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     spec.alpha_channel = 3;
   }
   spec.attribute("oiio:UnassociatedAlpha", 1);
-  // zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
-  // 6 for files a few per cent larger, and encoding is most of a render's time.
-  if (format == "png") spec.attribute("png:compressionLevel", 3);
+  if (format == "png") spec.attribute("png:compressionLevel", kPngCompressionLevel);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
   if (!out->open(path, spec))
@@ -183,10 +189,10 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     for (int32_t y = 0; y < image.Height() && ok; ++y) {
       const uint16_t* in = image.Row(y);
       for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        row[x * 4 + 0] = float(in[2]) / 65535.0f;
-        row[x * 4 + 1] = float(in[1]) / 65535.0f;
-        row[x * 4 + 2] = float(in[0]) / 65535.0f;
-        row[x * 4 + 3] = float(in[3]) / 65535.0f;
+        row[x * 4 + 0] = float(in[kRedAt]) / 65535.0f;
+        row[x * 4 + 1] = float(in[kGreenAt]) / 65535.0f;
+        row[x * 4 + 2] = float(in[kBlueAt]) / 65535.0f;
+        row[x * 4 + 3] = float(in[kAlphaAt]) / 65535.0f;
       }
       ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
     }
@@ -196,10 +202,10 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
       const uint16_t* in = image.Row(y);
       uint16_t* o = row.data();
       for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        *o++ = in[2];
-        *o++ = in[1];
-        *o++ = in[0];
-        if (channels == 4) *o++ = in[3];
+        *o++ = in[kRedAt];
+        *o++ = in[kGreenAt];
+        *o++ = in[kBlueAt];
+        if (channels == 4) *o++ = in[kAlphaAt];
       }
       ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT16, row.data());
     }

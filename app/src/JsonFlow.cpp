@@ -432,9 +432,11 @@ void WriteSourceSettings(Json& into, const SourceSettings& s, bool withSize) {
 
 // Indented like dump(2), but a list of numbers (a point, a keyframe, a list of keyframes)
 // stays on one line, so a flow reads as a person writes it.
+constexpr int kDeepestFlatList = 2;  // a list of keyframes of points: [[1, [0, 0]], ...]
+
 bool IsFlat(const Json& value, int depth) {
   if (!value.is_array()) return !value.is_object();
-  if (depth > 2) return false;
+  if (depth > kDeepestFlatList) return false;
   for (const Json& item : value)
     if (!IsFlat(item, depth + 1)) return false;
   return true;

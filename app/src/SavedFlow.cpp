@@ -16,9 +16,20 @@ constexpr uint32_t kFlowBlock = FourCC("QMhd");
 constexpr uint32_t kFlowBlockVersion = 1;
 constexpr uint32_t kMaxNodes = 100000;
 
+// The flags word in front of a set of source settings: which of them are set.
+constexpr uint32_t kHasSize = 1u;
+constexpr uint32_t kHasProxy = 2u;
+constexpr uint32_t kHasFields = 4u;
+constexpr uint32_t kHasAspect = 8u;
+constexpr uint32_t kKnownSettings = kHasSize | kHasProxy | kHasFields | kHasAspect;
+// Bit 0 of what a tool's Save returns: it saved itself.
+constexpr uint32_t kSaved = 1u;
+// The flags word of a node in the flow block.
+constexpr uint32_t kNodeOwnSize = 1u;
+
 void WriteSettings(CArchive& archive, const SourceSettings& s) {
-  const uint32_t flags = (s.width && s.height ? 1u : 0u) | (s.proxy ? 2u : 0u) |
-                         (s.fields ? 4u : 0u) | (s.aspectX && s.aspectY ? 8u : 0u);
+  const uint32_t flags = (s.width && s.height ? kHasSize : 0u) | (s.proxy ? kHasProxy : 0u) |
+                         (s.fields ? kHasFields : 0u) | (s.aspectX && s.aspectY ? kHasAspect : 0u);
   archive.WriteWord(flags);
   archive.WriteWord(uint32_t(s.width.value_or(0)));
   archive.WriteWord(uint32_t(s.height.value_or(0)));
@@ -34,23 +45,23 @@ SourceSettings ReadSettings(CArchive& archive, const std::string& what) {
   const uint32_t width = archive.ReadWord(), height = archive.ReadWord();
   const uint32_t proxy = archive.ReadWord(), fields = archive.ReadWord();
   const double ax = archive.ReadDouble(), ay = archive.ReadDouble();
-  if (flags & ~15u) throw BadInput(what + " has unknown setting flags");
-  if (flags & 1u) {
+  if (flags & ~kKnownSettings) throw BadInput(what + " has unknown setting flags");
+  if (flags & kHasSize) {
     CheckSize(double(width), double(height), what);
     s.width = int32_t(width);
     s.height = int32_t(height);
   }
-  if (flags & 2u) {
+  if (flags & kHasProxy) {
     if (proxy < 1 || proxy > uint32_t(kMaxImageDimension))
       throw BadInput(what + " has the proxy divisor " + std::to_string(proxy));
     s.proxy = int(proxy);
   }
-  if (flags & 4u) {
+  if (flags & kHasFields) {
     if (fields > 2)
       throw BadInput(what + " has an unknown field setting " + std::to_string(fields));
     s.fields = Fields(fields);
   }
-  if (flags & 8u) {
+  if (flags & kHasAspect) {
     if (!std::isfinite(ax) || !std::isfinite(ay) || ax <= 0 || ay <= 0)
       throw BadInput(what + " has a pixel aspect that is not two positive numbers");
     s.aspectX = ax;
@@ -71,13 +82,13 @@ std::vector<uint8_t> WriteSavedFlow(const Flow& flow) {
   archive.WriteWord(uint32_t(flow.nodes.size()));
   for (const auto& node : flow.nodes) {
     archive.WriteString(node->name);
-    archive.WriteWord(node->ownSize ? 1u : 0u);
+    archive.WriteWord(node->ownSize ? kNodeOwnSize : 0u);
     WriteSettings(archive, node->source);
   }
   archive.EndBlock(at);
   for (const auto& node : flow.nodes) {
     node->op->Name = node->name;
-    if (!(node->op->Save(&archive, nullptr) & 1u))
+    if (!(node->op->Save(&archive, nullptr) & kSaved))
       throw BadInput("node \"" + node->name + "\": the tool could not save itself");
   }
   return archive.Bytes();
@@ -114,8 +125,8 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
       if (node->name.empty() || flow.Find(node->name))
         throw BadInput(file + ": " + context + " has an empty or repeated name");
       const uint32_t flags = block.ReadWord();
-      if (flags > 1u) throw BadInput(file + ": " + context + " has unknown flags");
-      node->ownSize = flags & 1u;
+      if (flags & ~kNodeOwnSize) throw BadInput(file + ": " + context + " has unknown flags");
+      node->ownSize = (flags & kNodeOwnSize) != 0;
       node->source = ReadSettings(block, file + ": " + context);
       flow.nodes.push_back(std::move(node));
     }

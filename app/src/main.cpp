@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "hostkit/Driver.h"
@@ -180,11 +182,11 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     return kExitOk;
   }
   std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", " << Hex(registry.ClassID()) << ")\n";
-  std::string page = "\x01";
+  std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
-    if (in["page"] != page) {
+    if (!page || in["page"] != *page) {
       page = in["page"].get<std::string>();
-      std::cout << "page " << (page.empty() ? "(none)" : page) << ":\n";
+      std::cout << "page " << (page->empty() ? "(none)" : *page) << ":\n";
     }
     std::cout << "  " << in["id"].get<std::string>() << " " << in["hex"].get<std::string>() << "  "
               << in["label"].get<std::string>();
@@ -246,7 +248,7 @@ struct RunArgs {
 
 std::string ValueText(const Parameter& value) {
   std::ostringstream text;
-  text.precision(17);
+  text.precision(std::numeric_limits<double>::max_digits10);  // reads back as the same double
   switch (value.DataType()) {
     case TYPE_Number: text << static_cast<const Number&>(value).Value(); break;
     case TYPE_Text: text << static_cast<const Text&>(value).Value(); break;
