@@ -28,9 +28,9 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     pending.writes.push_back(
         std::async(std::launch::async, [image = image, file = target.file, what] {
           try {
-            return std::make_unique<PendingFile>(file.path, [&](const std::string& temporary) {
-              WriteImageFile(*image, temporary, file.format, file.bits);
-            });
+            const std::vector<uint8_t> bytes =
+                EncodeImage(*image, file.path, file.format, file.bits);
+            return std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size());
           } catch (const QuillError& e) {
             throw QuillError(e.ExitCode(), what + e.what());
           }
@@ -64,7 +64,7 @@ FinishedFrame FrameWriter::FinishFront() {
     try {
       file->Commit();
     } catch (const QuillError& e) {
-      throw QuillError(kExitFailed,
+      throw QuillError(e.ExitCode(),
                        m_flowFile + ", frame " + std::to_string(pending.frame) + ": " + e.what());
     }
     finished.wrote.push_back(file->Path());

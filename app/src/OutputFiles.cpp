@@ -1,7 +1,12 @@
 #include "quillmere/OutputFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -10,12 +15,36 @@
 namespace quill {
 namespace {
 
+// Large writes go in pieces: Linux writes at most about 2 GB in one call.
+constexpr size_t kLargestWrite = size_t(1) << 30;
+
+std::atomic<size_t> g_failWritesAfter{kNoWriteFault};
+
+QuillError CannotWrite(const std::string& path, const std::string& reason) {
+  return {kExitFailed, "cannot write \"" + path + "\": " + reason};
+}
+
 void RemoveQuietly(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
 }
 
+// write(2) with the test's fault: past the fault's byte count the disk is "full".
+ssize_t WriteSome(int fd, const char* data, size_t size, size_t offset) {
+  const size_t faultAt = g_failWritesAfter.load();
+  if (faultAt != kNoWriteFault) {
+    if (offset >= faultAt) {
+      errno = ENOSPC;
+      return -1;
+    }
+    size = std::min(size, faultAt - offset);
+  }
+  return write(fd, data, std::min(size, kLargestWrite));
+}
+
 }  // namespace
+
+void FailWritesAfterForTesting(size_t bytes) { g_failWritesAfter.store(bytes); }
 
 std::string TemporaryNameFor(const std::string& target) {
   const std::filesystem::path p(target);
@@ -26,14 +55,33 @@ std::string TemporaryNameFor(const std::string& target) {
   return (p.parent_path() / name).string();
 }
 
-PendingFile::PendingFile(const std::string& path,
-                         const std::function<void(const std::string&)>& write)
+PendingFile::PendingFile(const std::string& path, const void* data, size_t size)
     : m_path(path), m_temporary(TemporaryNameFor(path)) {
-  try {
-    write(m_temporary);
-  } catch (...) {
+  const int fd = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw CannotWrite(m_path, std::strerror(errno));
+  auto fail = [&](const std::string& reason) {
+    close(fd);
     RemoveQuietly(m_temporary);
-    throw;
+    return CannotWrite(m_path, reason);
+  };
+  const auto* bytes = static_cast<const char*>(data);
+  size_t written = 0;
+  while (written < size) {
+    const ssize_t n = WriteSome(fd, bytes + written, size - written, written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      throw fail(std::string(n < 0 ? std::strerror(errno) : "the system wrote nothing") +
+                 " (after " + std::to_string(written) + " of " + std::to_string(size) + " bytes)");
+    written += size_t(n);
+  }
+  // The rename must not reach the disk before the bytes do, or a crash could leave a file
+  // with the final name and no content.
+  if (fsync(fd) != 0) throw fail(std::string("cannot sync the file: ") + std::strerror(errno));
+  // Some file systems (NFS) report a failed write only when the file is closed.
+  if (close(fd) != 0 && errno != EINTR) {
+    const int error = errno;
+    RemoveQuietly(m_temporary);
+    throw CannotWrite(m_path, std::string("cannot close the file: ") + std::strerror(error));
   }
 }
 
@@ -43,17 +91,15 @@ PendingFile::~PendingFile() {
 
 void PendingFile::Commit() {
   m_committed = true;
-  std::error_code error;
-  std::filesystem::rename(m_temporary, m_path, error);
-  if (error) {
+  if (rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+    const int error = errno;
     RemoveQuietly(m_temporary);
-    throw BadInput("cannot write \"" + m_path + "\": " + error.message());
+    throw CannotWrite(m_path, std::strerror(error));
   }
 }
 
-void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const std::string&)>& write) {
-  PendingFile(path, write).Commit();
+void WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+  PendingFile(path, data, size).Commit();
 }
 
 }  // namespace quill

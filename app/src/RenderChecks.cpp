@@ -25,8 +25,10 @@ void FindSaverTargets(Flow& flow, const RenderOptions& options, Evaluator& evalu
   for (long frame : options.frames)
     for (Node* saver : savers) {
       try {
-        plan.targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
+        const SaverTarget file = SaverTargetFor(*saver->op, frame, &evaluator);
         evaluator.EndFrame();
+        CheckOutputSettings(file.path, file.format, file.bits);
+        plan.targets[frame].push_back({saver, file});
       } catch (const QuillError& e) {
         throw QuillError(e.ExitCode(), NodeAtFrame(flow, *saver, frame) + ": " + e.what());
       }

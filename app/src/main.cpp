@@ -6,7 +6,6 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -212,23 +211,15 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
 
 // ---------------------------------------------------------------------------------------------
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  WriteFileAtomically(path, [&](const std::string& temporary) {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) throw BadInput("cannot write \"" + path + "\"");
-  });
-}
-
 int Convert(const std::string& in, const std::string& out) {
   Flow flow = LoadFlowFile(in);
   const std::string extension = std::filesystem::path(out).extension().string();
   if (extension == ".json") {
-    WriteBytes(out, WriteJsonFlow(flow));
+    const std::string text = WriteJsonFlow(flow);
+    WriteFileAtomically(out, text.data(), text.size());
   } else {
     const std::vector<uint8_t> bytes = WriteSavedFlow(flow);
-    WriteBytes(out, std::string(bytes.begin(), bytes.end()));
+    WriteFileAtomically(out, bytes.data(), bytes.size());
   }
   return kExitOk;
 }
@@ -331,9 +322,7 @@ int Run(const RunArgs& args) {
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
-    WriteFileAtomically(args.output, [&](const std::string& temporary) {
-      WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
-    });
+    WriteImageFile(static_cast<const Image&>(*value), args.output, format, 0);
     std::cout << "wrote=" << args.output << "\n";
   }
   return kExitOk;

@@ -1,14 +1,21 @@
 // The quillmere program as a user or a render farm runs it: exit statuses, messages, the
 // per-frame lines, chunked renders and interrupts.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <regex>
 
 #include "AppTestSupport.h"
+#include "TestSupport.h"
 #include "quillmere/ImageFiles.h"
 
 using app_testing::ReadFile;
@@ -122,7 +129,9 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
   } cases[] = {
       {{"render", "nothing.json"}, 3, "flow file \"nothing.json\" does not exist"},
       {{"render", "broken.json"}, 2, "broken.json: malformed JSON at line 2, column 12"},
-      {{"render", "missing.json"}, 3, "node \"plate\", input \"LdFi\" (File), frame 1: image file \"none.exr\" does not exist"},
+      {{"render", "missing.json"},
+       3,
+       "node \"plate\", input \"LdFi\" (File), frame 1: image file \"none.exr\" does not exist"},
       {{"render", "notimage.json"}, 2, "image file \"notimage.png\" cannot be read"},
       {{"render", "good.json", "--frames", "4-2"}, 2, "--frames: frame set \"4-2\""},
       {{"render", "good.json", "--missing", "maybe"}, 2, "--missing"},
@@ -138,6 +147,9 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
       {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
+      {{"run", "Pattern", "-o", "wide.jpg", "--size", "65501x2"},
+       2,
+       "a JPEG file holds at most 65500 pixels on a side"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
   };
   std::vector<Running> running;
@@ -244,4 +256,194 @@ TEST(Cli, ListInfoRunAndConvert) {
   ASSERT_EQ(Quillmere({"convert", "f.qmf", "g.json"}, folder).code, 0);
   ASSERT_EQ(Quillmere({"convert", "g.json", "g.qmf"}, folder).code, 0);
   EXPECT_EQ(ReadFile(folder / "f.qmf"), ReadFile(folder / "g.qmf"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing files: a full disk, devices, links, stale temporary files, byte-identical output.
+
+namespace {
+
+// Runs the program with the size of any file it writes limited to `limit` bytes and SIGXFSZ
+// ignored, so a write past the limit fails with EFBIG just as a full disk fails with ENOSPC.
+// Its output comes through pipes, which the limit does not cover. Several may run at once.
+struct Limited {
+  pid_t pid;
+  int out, err;
+};
+
+Limited StartWithFileLimit(const std::vector<std::string>& args, const ScratchFolder& folder,
+                           rlim_t limit) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {-1, -1, -1};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(out[0]);
+    close(err[0]);
+    if (chdir(folder.Path().c_str()) != 0) _exit(99);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit bound{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &bound) != 0) _exit(97);
+    std::vector<char*> argv{const_cast<char*>(QUILLMERE_PROGRAM)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(QUILLMERE_PROGRAM, argv.data());
+    _exit(98);
+  }
+  close(out[1]);
+  close(err[1]);
+  return {child, out[0], err[0]};
+}
+
+Result Finish(const Limited& running) {
+  Result result;
+  pollfd fds[2] = {{running.out, POLLIN, 0}, {running.err, POLLIN, 0}};
+  std::string* into[2] = {&result.out, &result.err};
+  int open = 2;
+  while (open > 0 && poll(fds, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        into[i]->append(buffer, size_t(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  waitpid(running.pid, &status, 0);
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+Result QuillmereWithFileLimit(const std::vector<std::string>& args, const ScratchFolder& folder,
+                              rlim_t limit) {
+  return Finish(StartWithFileLimit(args, folder, limit));
+}
+
+// Color on the noise plate, setting only the red channel: the rest stays noise.
+std::vector<std::string> RunRed(const std::string& output) {
+  return {"run",   "Color",        "noise.png", "-o",           output,  "--set",   "0x68436ec7=0",
+          "--set", "0x68436cc2=0", "--set",     "0x68436cc1=0", "--set", "CSRd=0.5"};
+}
+
+// The files of the folder whose name says they are temporary files of a writer.
+std::vector<std::string> TemporaryFiles(const ScratchFolder& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : folder.Files())
+    if (name.find(".tmp") != std::string::npos) found.push_back(name);
+  return found;
+}
+
+}  // namespace
+
+TEST(CliWrites, AFileTooLargeForTheDiskIsAFailureInEveryFormatAndLeavesNothing) {
+  // A noise plate, so that the files do not compress to a few bytes. Each format writes into a
+  // folder of its own, so that the runs can go at once.
+  const std::vector<std::string> extensions = {"png", "tif", "exr", "dpx", "jpg"};
+  std::vector<std::unique_ptr<ScratchFolder>> folders;
+  std::vector<Running> wholes;
+  for (const std::string& extension : extensions) {
+    folders.push_back(std::make_unique<ScratchFolder>("cli-full-" + extension));
+    quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 5), *folders.back() / "noise.png",
+                          "png", 16);
+    wholes.push_back(Start(RunRed("x." + extension), *folders.back()));
+  }
+  struct Cut {
+    size_t format, limit;
+    std::string what;
+    Limited running;
+  };
+  std::vector<Cut> cuts;
+  std::vector<size_t> sizes;
+  for (size_t f = 0; f < extensions.size(); ++f) {
+    const ScratchFolder& folder = *folders[f];
+    const std::string name = "x." + extensions[f];
+    const Result whole = Finish(wholes[f]);
+    ASSERT_EQ(whole.code, 0) << name << ": " << whole.err;
+    sizes.push_back(ReadFile(folder / name).size());
+    ASSERT_GT(sizes[f], 64u) << name;
+    std::remove((folder / name).c_str());
+    // In the header, in the middle, in the last block, and exactly the whole file.
+    for (size_t limit : {size_t(8), sizes[f] / 2, sizes[f] - 1, sizes[f]}) {
+      const std::string what =
+          name + " cut at " + std::to_string(limit) + " of " + std::to_string(sizes[f]) + " bytes";
+      cuts.push_back({f, limit, what, StartWithFileLimit(RunRed(name), folder, limit)});
+    }
+  }
+  for (const Cut& cut : cuts) {
+    const std::string name = "x." + extensions[cut.format];
+    Result r = Finish(cut.running);
+    if (cut.limit == sizes[cut.format]) {
+      EXPECT_EQ(r.code, 0) << cut.what << ": " << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << cut.what << "\n" << r.err;
+    EXPECT_NE(r.err.find("cannot write \"" + name + "\": File too large"), std::string::npos)
+        << cut.what << "\n"
+        << r.err;
+    EXPECT_EQ(r.out.find("wrote="), std::string::npos) << cut.what << "\n" << r.out;
+  }
+  // Only the runs with room for the whole file left one, and it is whole.
+  for (size_t f = 0; f < extensions.size(); ++f) {
+    const std::string name = "x." + extensions[f];
+    EXPECT_EQ(folders[f]->Files(), (std::vector<std::string>{"noise.png", name}));
+    EXPECT_EQ(ReadFile(*folders[f] / name).size(), sizes[f]) << name;
+  }
+}
+
+TEST(CliWrites, ARenderThatCannotWriteAFrameFailsAndNamesIt) {
+  ScratchFolder folder("cli-full-render");
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 6), folder / "noise.png", "png", 16);
+  WriteFile(folder / "f.json", R"({"frames": "1-4", "nodes": [
+      {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
+      {"name": "out", "tool": "Saver", "inputs": {"File": "o.####.jpg", "Image": {"from": "plate"}}}]})");
+  ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "1"}, folder).code, 0);
+  const size_t size = ReadFile(folder / "o.0001.jpg").size();
+  std::remove((folder / "o.0001.jpg").c_str());
+  Result r = QuillmereWithFileLimit({"render", "f.json"}, folder, size - 1);
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("node \"out\", frame 1: cannot write \"o.0001.jpg\""), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out.find("rendered"), std::string::npos) << r.out;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "noise.png"}));
+}
+
+TEST(CliWrites, AFullTmpfsGivesNoDamagedFrame) {
+  // A real full disk where this machine lets the test mount a small tmpfs; the file size limit
+  // tests above cover the same failures everywhere else.
+  ScratchFolder folder("cli-tmpfs");
+  const std::string disk = folder / "disk";
+  std::filesystem::create_directories(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { umount(path.c_str()); }
+  } unmount{disk};
+  // Each 16-bit noise frame takes about 10 kB, so the disk fills after a few frames.
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 7), folder / "noise.png", "png", 16);
+  WriteFile(folder / "f.json", R"({"frames": "1-12", "nodes": [
+      {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
+      {"name": "out", "tool": "Saver", "inputs": {"File": "disk/o.####.png", "Image": {"from": "plate"}}}]})");
+  Result r = Quillmere({"render", "f.json"}, folder);
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("rendered"), std::string::npos) << r.out;
+  EXPECT_TRUE(TemporaryFiles(folder).empty());
+  size_t frames = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(disk)) {
+    ++frames;
+    auto image = quill::ReadImageFile(entry.path().string());  // complete and readable
+    EXPECT_EQ(image->Width(), 40) << entry.path();
+    EXPECT_NE(r.out.find("wrote=disk/" + entry.path().filename().string()), std::string::npos)
+        << entry.path() << "\n"
+        << r.out;
+  }
+  EXPECT_LT(frames, 12u);
 }

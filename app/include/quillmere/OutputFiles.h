@@ -1,9 +1,10 @@
 // Every file the host writes (rendered frames, `run -o`, converted flows) goes through here: the
-// bytes go to a temporary name beside the target and are renamed over it only when complete, so
-// a file with the final name is always whole.
+// bytes go to a temporary name beside the target, every write is checked, the file is synced to
+// the disk and closed, and only then renamed over the target. A file with the final name is
+// therefore always whole, and a failed write (a full disk, a file size limit) leaves nothing.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string>
 
 namespace quill {
@@ -15,15 +16,15 @@ std::string TemporaryNameFor(const std::string& target);
 /// without Commit removes the temporary file.
 class PendingFile {
  public:
-  /// Calls `write` with the temporary name of `path`. When it throws, the temporary file is
-  /// removed and the error goes on.
-  PendingFile(const std::string& path, const std::function<void(const std::string&)>& write);
+  /// Writes the bytes to the temporary name of `path`, syncs and closes it. Throws QuillError
+  /// (exit 1) naming `path` and the reason when any step fails; nothing is left behind then.
+  PendingFile(const std::string& path, const void* data, size_t size);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  /// Renames the temporary file over the target. Throws QuillError (and removes the temporary
-  /// file) when the rename fails.
+  /// Renames the temporary file over the target. Throws QuillError (exit 1, and removes the
+  /// temporary file) when the rename fails.
   void Commit();
   /// The path as the caller named it.
   const std::string& Path() const { return m_path; }
@@ -34,8 +35,12 @@ class PendingFile {
   bool m_committed = false;
 };
 
-/// Writes a file through its temporary name and renames it into place.
-void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const std::string&)>& write);
+/// Writes the bytes to `path` through a temporary file and renames it into place.
+void WriteFileAtomically(const std::string& path, const void* data, size_t size);
+
+/// For tests of what a full disk does: from now on every file written fails with "No space
+/// left on device" once `bytes` bytes of it are written. kNoWriteFault switches it off.
+constexpr size_t kNoWriteFault = size_t(-1);
+void FailWritesAfterForTesting(size_t bytes);
 
 }  // namespace quill
