@@ -1,6 +1,7 @@
 #include "quillmere/OutputFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 
 // Large writes go in pieces: Linux writes at most about 2 GB in one call.
 constexpr size_t kLargestWrite = size_t(1) << 30;
+// As the kernel's own limit on links followed in one path name.
+constexpr int kMostLinksFollowed = 40;
 
 std::atomic<size_t> g_failWritesAfter{kNoWriteFault};
 
@@ -46,6 +49,30 @@ ssize_t WriteSome(int fd, const char* data, size_t size, size_t offset) {
 
 void FailWritesAfterForTesting(size_t bytes) { g_failWritesAfter.store(bytes); }
 
+std::string ResolveOutputPath(const std::string& path) {
+  std::filesystem::path at(path);
+  for (int links = 0;; ++links) {
+    struct stat status {};
+    // A name that cannot be looked at (missing, or a folder on the way cannot be read) is
+    // left to the write, which reports why.
+    if (lstat(at.c_str(), &status) != 0) return at.string();
+    if (S_ISREG(status.st_mode)) return at.string();
+    const auto refuse = [&](const char* kind) {
+      return BadInput("\"" + path + "\" " + kind + "; only regular files are written");
+    };
+    if (S_ISDIR(status.st_mode)) throw refuse("is a folder");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) throw refuse("is a device");
+    if (S_ISFIFO(status.st_mode)) throw refuse("is a named pipe");
+    if (S_ISSOCK(status.st_mode)) throw refuse("is a socket");
+    if (!S_ISLNK(status.st_mode)) throw refuse("is not a regular file");
+    if (links == kMostLinksFollowed) throw refuse("leads through too many symbolic links");
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+    if (error) return at.string();
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+}
+
 std::string TemporaryNameFor(const std::string& target) {
   const std::filesystem::path p(target);
   // Built by appending: GCC 12 warns falsely about "." + a temporary string.
@@ -56,8 +83,10 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 PendingFile::PendingFile(const std::string& path, const void* data, size_t size)
-    : m_path(path), m_temporary(TemporaryNameFor(path)) {
-  const int fd = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    : m_path(path), m_target(ResolveOutputPath(path)), m_temporary(TemporaryNameFor(m_target)) {
+  // O_NOFOLLOW: a link planted under the temporary name is not followed.
+  const int fd =
+      open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) throw CannotWrite(m_path, std::strerror(errno));
   auto fail = [&](const std::string& reason) {
     close(fd);
@@ -91,7 +120,7 @@ PendingFile::~PendingFile() {
 
 void PendingFile::Commit() {
   m_committed = true;
-  if (rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+  if (rename(m_temporary.c_str(), m_target.c_str()) != 0) {
     const int error = errno;
     RemoveQuietly(m_temporary);
     throw CannotWrite(m_path, std::strerror(error));

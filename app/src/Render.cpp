@@ -194,7 +194,9 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       std::vector<std::string> skipped;
       for (const RenderTarget& target : plan.targets[frame]) {
         std::error_code error;
-        if (options.skipExisting && std::filesystem::exists(target.file.path, error)) {
+        // Only a regular file (or a link to one) is a finished frame; the checks have refused
+        // anything else.
+        if (options.skipExisting && std::filesystem::is_regular_file(target.file.path, error)) {
           skipped.push_back(target.file.path);
           continue;
         }

@@ -310,6 +310,7 @@ int Run(const RunArgs& args) {
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
   const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
+  if (!args.output.empty()) ResolveOutputPath(args.output);
 
   HostContext context;
   Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);

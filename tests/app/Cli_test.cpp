@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +123,8 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
   WriteFile(folder / "missing.json", std::regex_replace(loader, std::regex("FILE"), "none.exr"));
   WriteFile(folder / "notimage.json", std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
   WriteFile(folder / "cut.qmf", "QMfl\x01");
+  ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -147,9 +150,9 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
       {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
-      {{"run", "Pattern", "-o", "wide.jpg", "--size", "65501x2"},
-       2,
-       "a JPEG file holds at most 65500 pixels on a side"},
+      {{"run", "Pattern", "-o", "wide.jpg", "--size", "65501x2"}, 2, "at most 65500 pixels on a side"},
+      {{"convert", "good.json", "pipe.json"}, 2, "\"pipe.json\" is a named pipe; only regular files"},
+      {{"run", "Pattern", "-o", "pipe.png"}, 2, "\"pipe.png\" is a named pipe"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
   };
   std::vector<Running> running;

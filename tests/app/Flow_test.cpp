@@ -1,5 +1,6 @@
 // Flows, the evaluator, saved flows and the render loop, driven through quillmere_core.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -411,7 +412,7 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
     const char* what;
     std::string json;
     int code;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
@@ -435,7 +436,15 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
        kExitBadInput, "node \"c\" gave no image"},
       {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
+      {"a named pipe as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "pipe.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 1: \"" + folder / "pipe.1.png" + "\" is a named pipe"},
+      {"a folder as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "dir.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 2: \"" + folder / "dir.2.png" + "\" is a folder"},
   };
+  ASSERT_EQ(mkfifo((folder / "pipe.1.png").c_str(), 0600), 0);
+  std::filesystem::create_directories(folder / "dir.2.png");
   for (const Case& c : cases) {
     Flow flow = Parse(c.json);
     std::string err;

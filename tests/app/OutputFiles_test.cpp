@@ -2,6 +2,8 @@
 #include "quillmere/OutputFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <sstream>
 
@@ -116,5 +118,77 @@ TEST(OutputFiles, PicturesAFormatCannotHoldAreRefusedBeforeTheLibrarySeesThem) {
     EXPECT_NE(std::string(e.what()).find("at most 65500 pixels on a side"), std::string::npos)
         << e.what();
   }
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(OutputFiles, ALinkIsWrittenThroughAndKept) {
+  ScratchFolder folder("writer-links");
+  std::filesystem::create_directories(folder.Path() / "plates");
+  std::filesystem::create_directories(folder.Path() / "out");
+  app_testing::WriteFile(folder / "plates/old.json", "old");
+  struct Case {
+    const char* what;
+    std::string link;
+    std::string pointsTo;  // as written in the link
+    std::string target;    // the file that must get the bytes
+  } cases[] = {
+      {"link to a file", folder / "a.json", "plates/old.json", folder / "plates/old.json"},
+      {"link to a missing file", folder / "b.json", "plates/new.json", folder / "plates/new.json"},
+      {"relative link in another folder", folder / "out/c.json", "../plates/old.json",
+       folder / "plates/old.json"},
+      {"absolute link", folder / "d.json", folder / "plates/abs.json", folder / "plates/abs.json"},
+      {"link to a link", folder / "e.json", "a.json", folder / "plates/old.json"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_symlink(c.pointsTo, c.link);
+    const std::string bytes = std::string("written through ") + c.what;
+    WriteFileAtomically(c.link, bytes.data(), bytes.size());
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.what << ": the link was replaced";
+    EXPECT_EQ(std::filesystem::read_symlink(c.link), c.pointsTo) << c.what;
+    EXPECT_EQ(ReadFile(c.target), bytes) << c.what;
+  }
+  for (const std::string& name : folder.Files())
+    EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+TEST(OutputFiles, TargetsThatAreNoRegularFileAreRefusedAndKept) {
+  ScratchFolder folder("writer-special");
+  const std::string fifo = folder / "pipe.png", dir = folder / "folder.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("pipe.png", folder / "to-pipe.png");
+  std::filesystem::create_symlink("loop.png", folder / "loop.png");
+  struct Case {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {fifo, "is a named pipe"},
+      {dir, "is a folder"},
+      {folder / "to-pipe.png", "is a named pipe"},
+      {folder / "loop.png", "too many symbolic links"},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // A character device like /dev/null, where this process may make one.
+  const std::string device = folder / "null.png";
+  if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    all.push_back({device, "is a device"});
+  for (const Case& c : all) {
+    try {
+      WriteFileAtomically(c.path, "x", 1);
+      ADD_FAILURE() << c.path << " was written";
+    } catch (const QuillError& e) {
+      EXPECT_EQ(e.ExitCode(), kExitBadInput) << c.path;
+      EXPECT_NE(std::string(e.what()).find("\"" + c.path + "\" "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  struct stat status {};
+  ASSERT_EQ(stat(fifo.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  if (all.size() > std::size(cases)) {
+    ASSERT_EQ(stat(device.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
   EXPECT_TRUE(folder.Files().empty());
 }

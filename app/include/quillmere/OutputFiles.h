@@ -9,6 +9,12 @@
 
 namespace quill {
 
+/// The file a write to `path` replaces: `path` itself, or the file a symbolic link (or a chain
+/// of them) points to, so that the link stays and its target gets the bytes. Throws QuillError
+/// (exit 2) naming `path` when that is no regular file: a folder, a device, a named pipe, a
+/// socket, or a loop of links. A target that does not exist yet is fine.
+std::string ResolveOutputPath(const std::string& path);
+
 /// The temporary name beside `target`: ".NAME.quillmere-PID.tmp" in the target's folder.
 std::string TemporaryNameFor(const std::string& target);
 
@@ -16,8 +22,9 @@ std::string TemporaryNameFor(const std::string& target);
 /// without Commit removes the temporary file.
 class PendingFile {
  public:
-  /// Writes the bytes to the temporary name of `path`, syncs and closes it. Throws QuillError
-  /// (exit 1) naming `path` and the reason when any step fails; nothing is left behind then.
+  /// Writes the bytes to the temporary name beside ResolveOutputPath(path), syncs and closes
+  /// it. Throws QuillError naming `path` and the reason when any step fails (exit 2 for a
+  /// target that is no regular file, 1 otherwise); nothing is left behind then.
   PendingFile(const std::string& path, const void* data, size_t size);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
@@ -31,6 +38,7 @@ class PendingFile {
 
  private:
   std::string m_path;
+  std::string m_target;
   std::string m_temporary;
   bool m_committed = false;
 };
