@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,22 @@ constexpr size_t kLargestWrite = size_t(1) << 30;
 constexpr int kMostLinksFollowed = 40;
 
 std::atomic<size_t> g_failWritesAfter{kNoWriteFault};
+
+constexpr const char* kTemporaryMark = ".quillmere-";
+constexpr const char* kTemporaryEnd = ".tmp";
+
+// This machine's name as it goes into temporary names: letters, digits, '.', '_' and '-'.
+const std::string& HostName() {
+  static const std::string name = [] {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || !host[0]) return std::string("localhost");
+    std::string clean;
+    for (const char* c = host; *c && clean.size() < 64; ++c)
+      clean += std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-' ? *c : '_';
+    return clean;
+  }();
+  return name;
+}
 
 QuillError CannotWrite(const std::string& path, const std::string& reason) {
   return {kExitFailed, "cannot write \"" + path + "\": " + reason};
@@ -74,12 +92,44 @@ std::string ResolveOutputPath(const std::string& path) {
 }
 
 std::string TemporaryNameFor(const std::string& target) {
+  return TemporaryNameFor(target, getpid());
+}
+
+std::string TemporaryNameFor(const std::string& target, long pid) {
   const std::filesystem::path p(target);
   // Built by appending: GCC 12 warns falsely about "." + a temporary string.
   std::string name = ".";
   name += p.filename().string();
-  name += ".quillmere-" + std::to_string(getpid()) + ".tmp";
+  name += kTemporaryMark + HostName() + "-" + std::to_string(pid) + kTemporaryEnd;
   return (p.parent_path() / name).string();
+}
+
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder) {
+  std::vector<std::string> removed;
+  const std::string mine = std::string(kTemporaryMark) + HostName() + "-";
+  const std::string end = kTemporaryEnd;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), last;
+  for (; !error && it != last; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < 1 + mine.size() + end.size() || name[0] != '.' ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0)
+      continue;
+    const size_t mark = name.rfind(mine);
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string digits =
+        name.substr(mark + mine.size(), name.size() - end.size() - mark - mine.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const pid_t pid = pid_t(std::stol(digits));
+    // Gone is only what the system says does not exist; a process of another user is alive.
+    if (pid <= 0 || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    struct stat status {};
+    if (lstat(it->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (unlink(it->path().c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
 }
 
 PendingFile::PendingFile(const std::string& path, const void* data, size_t size)

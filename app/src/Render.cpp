@@ -182,6 +182,14 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     return report.Failure(e.what(), e.ExitCode());
   }
 
+  for (const std::string& folder : plan.folders) {
+    const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder);
+    if (!removed.empty())
+      report.Note("removed " + std::to_string(removed.size()) +
+                  " temporary file(s) of ended writers in \"" + folder + "\", such as \"" +
+                  removed.front() + "\"");
+  }
+
   const auto start = std::chrono::steady_clock::now();
   // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));

@@ -28,7 +28,9 @@ void FindSaverTargets(Flow& flow, const RenderOptions& options, Evaluator& evalu
         const SaverTarget file = SaverTargetFor(*saver->op, frame, &evaluator);
         evaluator.EndFrame();
         CheckOutputSettings(file.path, file.format, file.bits);
-        ResolveOutputPath(file.path);
+        const std::string folder =
+            std::filesystem::path(ResolveOutputPath(file.path)).parent_path().string();
+        plan.folders.insert(folder.empty() ? "." : folder);
         plan.targets[frame].push_back({saver, file});
       } catch (const QuillError& e) {
         throw QuillError(e.ExitCode(), NodeAtFrame(flow, *saver, frame) + ": " + e.what());

@@ -40,6 +40,11 @@ void RenderReport::Frame(const FinishedFrame& frame) {
   m_out << "\n" << std::flush;
 }
 
+void RenderReport::Note(const std::string& note) {
+  if (m_progress) m_out << "\n";
+  m_err << "quillmere: " << note << "\n";
+}
+
 int RenderReport::Failure(const std::string& message, int code) {
   if (m_progress) m_out << "\n";
   m_err << "quillmere: error: " << message << "\n";

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RenderTarget {
 /// What the checks found: the files of every frame, in the order of the Savers in the flow.
 struct RenderPlan {
   std::map<long, std::vector<RenderTarget>> targets;
+  /// The folders the files go to (those of their targets when they are links).
+  std::set<std::string> folders;
 };
 
 /// Everything that can be checked without rendering: the Savers' file names and formats for
@@ -89,6 +92,8 @@ class RenderReport {
   RenderReport(std::ostream& out, std::ostream& err, bool progress, size_t frames);
 
   void Frame(const FinishedFrame& frame);
+  /// A line on standard error that is neither an error nor a frame.
+  void Note(const std::string& note);
   /// Prints the error (and the frames written before it); returns the exit status: `code`
   /// when nothing was written, 1 after some frames were.
   int Failure(const std::string& message, int code);

@@ -1,6 +1,7 @@
 // The quillmere program as a user or a render farm runs it: exit statuses, messages, the
 // per-frame lines, chunked renders and interrupts.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -449,4 +450,33 @@ TEST(CliWrites, AFullTmpfsGivesNoDamagedFrame) {
         << r.out;
   }
   EXPECT_LT(frames, 12u);
+}
+
+TEST(CliWrites, ARenderRemovesTheTemporaryFilesOfAKilledRender) {
+  ScratchFolder folder("cli-stale");
+  WriteFile(folder / "f.json", SmallFlow("o.####.png", 1500, 1000, "1-500"));
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (chdir(folder.Path().c_str()) != 0) _exit(99);
+    execl(QUILLMERE_PROGRAM, QUILLMERE_PROGRAM, "render", "f.json", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  // Killed while a file is on its temporary name, as a crash or `kill -9` would.
+  std::vector<std::string> left;
+  for (int tries = 0; tries < 20000 && left.empty(); ++tries) {
+    left = TemporaryFiles(folder);
+    if (left.empty()) usleep(500);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  left = TemporaryFiles(folder);
+  ASSERT_FALSE(left.empty()) << "the render was never seen writing a file";
+
+  Result r = Quillmere({"render", "f.json", "--frames", "1"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(TemporaryFiles(folder).empty()) << left.front();
+  EXPECT_NE(r.err.find("removed"), std::string::npos) << r.err;
 }

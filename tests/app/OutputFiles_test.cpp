@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -191,4 +193,47 @@ TEST(OutputFiles, TargetsThatAreNoRegularFileAreRefusedAndKept) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir));
   EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(OutputFiles, OnlyTemporaryFilesOfEndedWritersOnThisMachineAreRemoved) {
+  ScratchFolder folder("writer-stale");
+  // The ID of a process that has ended.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string target = folder / "o.0001.png";
+  const std::string stale = TemporaryNameFor(target, ended);
+  const std::string name = std::filesystem::path(stale).filename().string();
+  const std::string host = name.substr(name.find(".quillmere-") + 11,
+                                       name.rfind('-') - name.find(".quillmere-") - 11);
+  ASSERT_FALSE(host.empty()) << name;
+  for (const std::string& file :
+       {stale, TemporaryNameFor(folder / "o.0002.png", ended),
+        TemporaryNameFor(folder / "o.0003.png"),                     // this writer runs
+        TemporaryNameFor(folder / "o.0004.png", 1),                  // so does process 1
+        folder / (".o.0005.png.quillmere-" + host + "x-" + std::to_string(ended) + ".tmp"),
+        folder / (".o.0006.png.quillmere-" + std::to_string(ended) + ".tmp"),  // no host
+        folder / ("o.0007.png.quillmere-" + host + "-" + std::to_string(ended) + ".tmp"),
+        folder / (".o.0008.png.quillmere-" + host + "-" + std::to_string(ended) + "x.tmp"),
+        folder / (".quillmere-" + host + "-" + std::to_string(ended) + ".tmp"),
+        folder / ".notes.tmp", folder / "o.0009.png"})
+    app_testing::WriteFile(file, "x");
+  // A link and a folder with a stale name are no files of a writer.
+  std::filesystem::create_symlink("o.0009.png", TemporaryNameFor(folder / "link.png", ended));
+  std::filesystem::create_directories(TemporaryNameFor(folder / "dir.png", ended));
+  const std::vector<std::string> before = folder.Files();
+
+  const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder.Path().string());
+  std::vector<std::string> expected = {name, std::filesystem::path(TemporaryNameFor(
+                                                 folder / "o.0002.png", ended)).filename()};
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> sorted = removed;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, expected);
+  std::vector<std::string> kept;
+  for (const std::string& file : before)
+    if (std::find(expected.begin(), expected.end(), file) == expected.end()) kept.push_back(file);
+  EXPECT_EQ(folder.Files(), kept);
+  EXPECT_TRUE(std::filesystem::is_symlink(TemporaryNameFor(folder / "link.png", ended)));
+  EXPECT_TRUE(std::filesystem::is_directory(TemporaryNameFor(folder / "dir.png", ended)));
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quill {
 
@@ -15,8 +16,18 @@ namespace quill {
 /// socket, or a loop of links. A target that does not exist yet is fine.
 std::string ResolveOutputPath(const std::string& path);
 
-/// The temporary name beside `target`: ".NAME.quillmere-PID.tmp" in the target's folder.
+/// The temporary name beside `target`: ".NAME.quillmere-HOST-PID.tmp" in the target's folder,
+/// with this machine's host name and this process's ID (or `pid`), so that whoever finds it
+/// can tell whether its writer still runs.
 std::string TemporaryNameFor(const std::string& target);
+std::string TemporaryNameFor(const std::string& target, long pid);
+
+/// Removes the temporary files of this program in `folder` whose writer is gone (a crash or a
+/// `kill -9` before the rename): names ".NAME.quillmere-HOST-PID.tmp" of regular files with
+/// this machine's host name and the ID of no running process. Files of writers on other
+/// machines (a shared disk), of running writers, and every other file are left alone. Returns
+/// the names removed.
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder);
 
 /// A file written to its temporary name and waiting to be renamed over its target. Dropping it
 /// without Commit removes the temporary file.
