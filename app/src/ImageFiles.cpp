@@ -231,6 +231,9 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     spec.alpha_channel = 3;
   }
   spec.attribute("oiio:UnassociatedAlpha", 1);
+  // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
+  // out, so that the same picture always gives the same bytes.
+  spec.attribute("DateTime", "");
   if (format == "png") spec.attribute("png:compressionLevel", kPngCompressionLevel);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));

@@ -104,14 +104,23 @@ TEST(Cli, RenderPrintsOneStableLinePerFrameAndASummary) {
 
 TEST(Cli, TwoChunksGiveTheSameBytesAsOneRender) {
   ScratchFolder whole("cli-whole"), chunks("cli-chunks");
-  for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", SmallFlow("o.####.png", 6, 4, "1-6"));
+  // One Saver per format, each in a process of its own: no time or process ID in the files.
+  std::string flow = SmallFlow("o.####.png", 6, 4, "1-6");
+  const std::string saver = R"({"name": "out", "tool": "Saver", "inputs": {"File": "o.####.png", "Image": {"from": "tint"}}})";
+  ASSERT_NE(flow.find(saver), std::string::npos);
+  std::string savers = saver;
+  for (const char* extension : {"tif", "exr", "dpx", "jpg"})
+    savers += ",\n    " + std::regex_replace(std::regex_replace(saver, std::regex("png"), extension),
+                                              std::regex("\"out\""), std::string("\"") + extension + "\"");
+  flow.replace(flow.find(saver), saver.size(), savers);
+  for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", flow);
   ASSERT_EQ(Quillmere({"render", "f.json"}, whole).code, 0);
   ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "1-3"}, chunks).code, 0);
   ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "4-6", "--threads", "1"}, chunks).code, 0);
   ASSERT_EQ(whole.Files(), chunks.Files());
-  ASSERT_EQ(whole.Files().size(), 7u);
+  ASSERT_EQ(whole.Files().size(), 31u);
   for (const std::string& name : whole.Files())
-    EXPECT_EQ(ReadFile(whole / name), ReadFile(chunks / name)) << name;
+    EXPECT_TRUE(ReadFile(whole / name) == ReadFile(chunks / name)) << name << " differs";
 }
 
 TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
