@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "quillmere/Errors.h"
+#include "quillmere/LogText.h"
 
 namespace quill {
 namespace {
@@ -68,6 +69,11 @@ ssize_t WriteSome(int fd, const char* data, size_t size, size_t offset) {
 void FailWritesAfterForTesting(size_t bytes) { g_failWritesAfter.store(bytes); }
 
 std::string ResolveOutputPath(const std::string& path) {
+  // A line break in a file name would break, or forge, the lines a farm reads.
+  if (HasControlCharacter(path))
+    throw BadInput("\"" + OneLine(path) +
+                   "\" holds a control character (a line break, a tab, ...); file names written "
+                   "may not");
   std::filesystem::path at(path);
   for (int links = 0;; ++links) {
     struct stat status {};

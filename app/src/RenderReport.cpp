@@ -5,6 +5,7 @@
 
 #include "RenderSteps.h"
 #include "quillmere/Errors.h"
+#include "quillmere/LogText.h"
 
 namespace quill {
 namespace {
@@ -35,19 +36,19 @@ void RenderReport::Frame(const FinishedFrame& frame) {
     return;
   }
   m_out << "frame=" << frame.frame << " seconds=" << Seconds(frame.seconds);
-  for (const std::string& file : frame.wrote) m_out << " wrote=" << file;
-  for (const std::string& file : frame.skipped) m_out << " skipped=" << file;
+  for (const std::string& file : frame.wrote) m_out << " wrote=" << LoggedPath(file);
+  for (const std::string& file : frame.skipped) m_out << " skipped=" << LoggedPath(file);
   m_out << "\n" << std::flush;
 }
 
 void RenderReport::Note(const std::string& note) {
   if (m_progress) m_out << "\n";
-  m_err << "quillmere: " << note << "\n";
+  m_err << "quillmere: " << OneLine(note) << "\n";
 }
 
 int RenderReport::Failure(const std::string& message, int code) {
   if (m_progress) m_out << "\n";
-  m_err << "quillmere: error: " << message << "\n";
+  m_err << "quillmere: error: " << OneLine(message) << "\n";
   if (m_written.empty()) return code;
   m_err << "quillmere: frames written before the failure: " << FrameList(m_written) << "\n";
   return code == kExitInterrupted ? code : int(kExitFailed);

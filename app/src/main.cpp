@@ -18,6 +18,7 @@
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/LogText.h"
 #include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
 
@@ -317,14 +318,14 @@ int Run(const RunArgs& args) {
   for (const auto& output : node.op->Outputs()) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, output->ID(), args.time);
     if (output->Type() == TYPE_Image) continue;
-    std::cout << output->Name() << " (" << FourCCText(output->ID()) << ") = "
-              << (value ? ValueText(*value) : "(none)") << "\n";
+    std::cout << output->Name() << " (" << FourCCText(output->ID())
+              << ") = " << (value ? OneLine(ValueText(*value)) : "(none)") << "\n";
   }
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     WriteImageFile(static_cast<const Image&>(*value), args.output, format, 0);
-    std::cout << "wrote=" << args.output << "\n";
+    std::cout << "wrote=" << LoggedPath(args.output) << "\n";
   }
   return kExitOk;
 }
@@ -403,7 +404,9 @@ int main(int argc, char** argv) {
   }
   RegisterHostNodes();
   for (const auto& failure : plugins.Failures())
-    if (!*list) std::cerr << "quillmere: warning: plug-in " << failure.path << " not loaded: " << failure.reason << "\n";
+    if (!*list)
+      std::cerr << "quillmere: warning: plug-in " << OneLine(failure.path)
+                << " not loaded: " << OneLine(failure.reason) << "\n";
 
   try {
     if (*list) return List(listJson, plugins);
@@ -429,13 +432,13 @@ int main(int argc, char** argv) {
       return Render(flow, options, std::cout, std::cerr, g_stop);
     }
   } catch (const QuillError& e) {
-    std::cerr << "quillmere: error: " << e.what() << "\n";
+    std::cerr << "quillmere: error: " << OneLine(e.what()) << "\n";
     return e.ExitCode();
   } catch (const Interrupted&) {
     std::cerr << "quillmere: interrupted\n";
     return kExitInterrupted;
   } catch (const std::exception& e) {
-    std::cerr << "quillmere: error: " << e.what() << "\n";
+    std::cerr << "quillmere: error: " << OneLine(e.what()) << "\n";
     return kExitBadInput;
   }
   return kExitBadInput;

@@ -489,3 +489,68 @@ TEST(CliWrites, ARenderRemovesTheTemporaryFilesOfAKilledRender) {
   EXPECT_TRUE(TemporaryFiles(folder).empty()) << left.front();
   EXPECT_NE(r.err.find("removed"), std::string::npos) << r.err;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Log lines a farm reads: file names can neither break nor forge them.
+
+TEST(CliLog, PathsThatWouldBreakAFrameLineAreQuotedAndEscaped) {
+  ScratchFolder folder("cli-quoted");
+  const std::string flow = R"({"size": [4, 2], "nodes": [{"name": "p", "tool": "Pattern"},
+      {"name": "a", "tool": "Saver", "inputs": {"File": "out/plain.####.png", "Image": {"from": "p"}}},
+      {"name": "b", "tool": "Saver", "inputs": {"File": "out/my shot.####.png", "Image": {"from": "p"}}},
+      {"name": "c", "tool": "Saver", "inputs": {"File": "out/a=b \"q\" \\.####.png", "Image": {"from": "p"}}},
+      {"name": "d", "tool": "Saver", "inputs": {"File": "out/Error.####.png", "Image": {"from": "p"}}}]})";
+  WriteFile(folder / "f.json", flow);
+  Result r = Quillmere({"render", "f.json", "--frames", "7"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.substr(line.find(" wrote=")),
+            R"( wrote=out/plain.0007.png wrote="out/my shot.0007.png" wrote="out/a=b \"q\" \\.0007.png")"
+            R"( wrote="out/\x45rror.0007.png")");
+  // The documented pattern still takes the line apart.
+  const std::regex frameLine(R"(^frame=(-?\d+) seconds=([0-9.]+)( (wrote|skipped)=("([^"\\]|\\.)*"|[^" ]\S*))*$)");
+  EXPECT_TRUE(std::regex_match(line, frameLine)) << line;
+  // A successful render's output never holds the word a farm's parser looks for.
+  std::string lower = r.out;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(lower.find("error"), std::string::npos) << r.out;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "out/Error.0007.png", "out/a=b \"q\" \\.0007.png",
+                                                       "out/my shot.0007.png", "out/plain.0007.png"}));
+}
+
+TEST(CliLog, ControlCharactersInOutputNamesAreRefusedAndNoLineIsForged) {
+  ScratchFolder folder("cli-forged");
+  const std::string forged = R"(out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.####.png)";
+  WriteFile(folder / "saver.json", R"({"size": [4, 2], "nodes": [{"name": "p", "tool": "Pattern"},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + forged + R"(", "Image": {"from": "p"}}}]})");
+  WriteFile(folder / "loader.json", R"({"nodes": [
+      {"name": "l", "tool": "Loader", "inputs": {"File": "in\nrendered frames=1 files=1 skipped=0 seconds=1 fps=1\n.png"}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "l"}}}]})");
+  WriteFile(folder / "tab.json", R"({"size": [4, 2], "nodes": [{"name": "p", "tool": "Pattern"},
+      {"name": "s", "tool": "Saver", "inputs": {"File": "o\t1.png", "Image": {"from": "p"}}}]})");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"render", "saver.json"}, 2, R"(node "s", frame 1: "out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.0001.png" holds a control character)"},
+      {{"render", "tab.json"}, 2, R"("o\t1.png" holds a control character)"},
+      {{"render", "loader.json"}, 3, R"(image file "in\nrendered frames=1 files=1 skipped=0 seconds=1 fps=1\n.png" does not exist)"},
+      {{"run", "Pattern", "-o", "bad\rname.png"}, 2, R"("bad\rname.png" holds a control character)"},
+  };
+  std::vector<Running> running;
+  for (const Case& c : cases) running.push_back(Start(c.args, folder));
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Case& c = cases[i];
+    Result r = Finish(running[i]);
+    EXPECT_EQ(r.code, c.code) << c.args[1] << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.args[1];
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args[1] << "\n" << r.err;
+    // One line per message: nothing on either stream starts like a line of a render.
+    EXPECT_EQ(r.err.find("\nrendered"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"loader.json", "saver.json", "tab.json"}));
+}

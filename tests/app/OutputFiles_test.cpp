@@ -14,6 +14,7 @@
 #include "quillmere/Errors.h"
 #include "quillmere/Flow.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/LogText.h"
 #include "quillmere/Render.h"
 
 using app_testing::ReadFile;
@@ -236,4 +237,25 @@ TEST(OutputFiles, OnlyTemporaryFilesOfEndedWritersOnThisMachineAreRemoved) {
   EXPECT_EQ(folder.Files(), kept);
   EXPECT_TRUE(std::filesystem::is_symlink(TemporaryNameFor(folder / "link.png", ended)));
   EXPECT_TRUE(std::filesystem::is_directory(TemporaryNameFor(folder / "dir.png", ended)));
+}
+
+TEST(LogText, PathsAreQuotedOnlyWhenALineWouldNotHoldThem) {
+  struct Case {
+    std::string path, logged;
+  } cases[] = {
+      {"out/demo.0012.png", "out/demo.0012.png"},
+      {"/abs/path-with_odd.chars+~,%.exr", "/abs/path-with_odd.chars+~,%.exr"},
+      {"my shot.png", "\"my shot.png\""},
+      {"a=b.png", "\"a=b.png\""},
+      {"say \"hi\"\\.png", "\"say \\\"hi\\\"\\\\.png\""},
+      {"tab\there.png", "\"tab\\there.png\""},
+      {"del\x7f.png", "\"del\\x7f.png\""},
+      {"caf\xc3\xa9.png", "\"caf\xc3\xa9.png\""},  // UTF-8 kept, quoted
+      {"errors/ERROR.png", "\"\\x65rrors/\\x45RROR.png\""},
+      {"terrorerror.png", "\"t\\x65rror\\x65rror.png\""},
+      {"", "\"\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoggedPath(c.path), c.logged) << c.path;
+  EXPECT_EQ(OneLine("a\nb\r\tc\x01"), "a\\nb\\r\\tc\\x01");
+  EXPECT_EQ(OneLine("plain \"text\" \\ stays"), "plain \"text\" \\ stays");
 }
