@@ -97,6 +97,13 @@ std::string ResolveOutputPath(const std::string& path) {
   }
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::string TemporaryNameFor(const std::string& target) {
   return TemporaryNameFor(target, getpid());
 }

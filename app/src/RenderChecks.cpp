@@ -1,4 +1,6 @@
 // The checks a render makes before it writes its first file.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -85,6 +87,36 @@ void CheckLoaderFiles(const Flow& flow, const RenderOptions& options) {
   }
 }
 
+// A Saver that writes a file a Loader reads would destroy the source plates (at a later frame,
+// or for the next render). Only files that exist can be read, so only those are compared.
+void CheckNoInputIsWrittenOver(const Flow& flow, const RenderOptions& options,
+                               const RenderPlan& plan) {
+  if (options.overwriteInputs) return;
+  struct Reader {
+    const Node* loader;
+    long frame;
+  };
+  std::map<std::pair<dev_t, ino_t>, Reader> inputs;
+  for (const auto& node : flow.nodes) {
+    if (!IsLoader(*node->op) || !node->op->FindInput(ID_LoaderFile)->LinkNode.empty()) continue;
+    for (long frame : options.frames) {
+      struct stat status {};
+      if (stat(LoaderPath(*node->op, double(frame)).c_str(), &status) == 0)
+        inputs.emplace(std::make_pair(status.st_dev, status.st_ino), Reader{node.get(), frame});
+    }
+  }
+  for (const auto& [frame, list] : plan.targets)
+    for (const RenderTarget& target : list) {
+      struct stat status {};
+      if (stat(target.file.path.c_str(), &status) != 0) continue;
+      auto found = inputs.find({status.st_dev, status.st_ino});
+      if (found == inputs.end()) continue;
+      throw BadInput(NodeAtFrame(flow, *target.saver, frame) + ": the file \"" + target.file.path +
+                     "\" is read by node \"" + found->second.loader->name + "\" at frame " +
+                     std::to_string(found->second.frame) + " (--overwrite-inputs writes over it)");
+    }
+}
+
 }  // namespace
 
 RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evaluator& evaluator) {
@@ -92,6 +124,7 @@ RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evalua
   FindSaverTargets(flow, options, evaluator, plan);
   CheckNoFileIsWrittenTwice(flow, plan);
   CheckLoaderFiles(flow, options);
+  CheckNoInputIsWrittenOver(flow, options, plan);
   return plan;
 }
 

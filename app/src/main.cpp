@@ -235,6 +235,7 @@ struct RunArgs {
   std::vector<std::string> presses;
   double time = 0.0;
   bool quick = false;
+  bool overwriteInputs = false;
   std::string size;
 };
 
@@ -311,7 +312,13 @@ int Run(const RunArgs& args) {
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
   const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
-  if (!args.output.empty()) ResolveOutputPath(args.output);
+  if (!args.output.empty()) {
+    ResolveOutputPath(args.output);
+    for (size_t i = 0; i < args.images.size() && !args.overwriteInputs; ++i)
+      if (IsSameFile(args.images[i], args.output))
+        throw BadInput("-o: \"" + args.output + "\" is the input image " + std::to_string(i + 1) +
+                       " (--overwrite-inputs writes over it)");
+  }
 
   HostContext context;
   Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);
@@ -361,6 +368,7 @@ int main(int argc, char** argv) {
   runCmd->add_option("--time", run.time, "the time (frame) of the request");
   runCmd->add_flag("--quick", run.quick, "a quick request");
   runCmd->add_option("--size", run.size, "WxH of a source tool");
+  runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
 
   std::string flowFile, frames, missing = "error";
   int threads = 0;
@@ -371,6 +379,8 @@ int main(int argc, char** argv) {
   render->add_option("--threads", threads, "row threads (0: one per core)")->check(CLI::Range(0, 1024));
   render->add_flag("--quick", options.quick, "quick requests");
   render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
+  render->add_flag("--overwrite-inputs", options.overwriteInputs,
+                   "let a Saver write over a file a Loader reads");
   render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
       ->check(CLI::IsMember({"error", "black", "hold"}));
   std::string sizeOverride;

@@ -554,3 +554,53 @@ TEST(CliLog, ControlCharactersInOutputNamesAreRefusedAndNoLineIsForged) {
   }
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"loader.json", "saver.json", "tab.json"}));
 }
+
+TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
+  ScratchFolder folder("cli-inputs");
+  Image grey(3, 2);
+  grey.Fill(1000, 2000, 3000, 65535);
+  for (const char* name : {"in.png", "plate.0001.png", "plate.0002.png", "plate.0003.png"})
+    quill::WriteImageFile(grey, folder / name, "png", 16);
+  std::filesystem::create_symlink("in.png", folder / "alias.png");
+  auto flow = [](const std::string& loader, const std::string& saver, int offset = 0) {
+    return R"({"frames": "1-2", "nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": ")" +
+           loader + R"(", "Frame offset": )" + std::to_string(offset) + R"(}},
+        {"name": "out", "tool": "Saver", "inputs": {"File": ")" + saver + R"(", "Image": {"from": "plate"}}}]})";
+  };
+  WriteFile(folder / "still.json", flow("in.png", "./in.#.png"));
+  WriteFile(folder / "same.json", flow("in.png", "in.png"));
+  WriteFile(folder / "sequence.json", flow("plate.####.png", "plate.####.png"));
+  WriteFile(folder / "offset.json", flow("plate.####.png", "plate.####.png", 1));
+  WriteFile(folder / "alias.json", flow("alias.png", "in.png"));
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"run", "Color", "in.png", "-o", "in.png"}, "\"in.png\" is the input image 1 (--overwrite-inputs writes over it)"},
+      {{"run", "Color", "in.png", "-o", "./in.png"}, "\"./in.png\" is the input image 1"},
+      {{"run", "Color", "alias.png", "-o", "in.png"}, "\"in.png\" is the input image 1"},
+      {{"render", "same.json", "--frames", "1"}, "node \"out\", frame 1: the file \"in.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "sequence.json"}, "node \"out\", frame 1: the file \"plate.0001.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "offset.json"}, "node \"out\", frame 2: the file \"plate.0002.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "alias.json", "--frames", "1"}, "the file \"in.png\" is read by node \"plate\" at frame 1"},
+  };
+  const std::vector<std::string> files = folder.Files();
+  std::vector<Running> running;
+  for (const Case& c : cases) running.push_back(Start(c.args, folder));
+  for (size_t i = 0; i < running.size(); ++i) {
+    Result r = Finish(running[i]);
+    EXPECT_EQ(r.code, 2) << cases[i].args[1] << "\n" << r.err;
+    EXPECT_NE(r.err.find(cases[i].message), std::string::npos) << cases[i].args[1] << "\n" << r.err;
+  }
+  EXPECT_EQ(folder.Files(), files);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "alias.png"));
+
+  // Asked for, it happens; a Saver that writes other files of the sequence's folder is fine.
+  Result r = Quillmere({"run", "Color", "in.png", "-o", "in.png", "--set", "CSRd=1", "--overwrite-inputs"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  Pixel p;
+  quill::ReadImageFile(folder / "in.png")->GetPixel(0, 0, p);
+  EXPECT_EQ(p.Red, 65535);
+  EXPECT_EQ(Quillmere({"render", "sequence.json", "--overwrite-inputs"}, folder).code, 0);
+  EXPECT_EQ(Quillmere({"render", "still.json"}, folder).code, 0);
+}

@@ -16,6 +16,9 @@ namespace quill {
 /// socket, or a loop of links. A target that does not exist yet is fine.
 std::string ResolveOutputPath(const std::string& path);
 
+/// True when both paths name one existing file (through links, other spellings, hard links).
+bool IsSameFile(const std::string& a, const std::string& b);
+
 /// The temporary name beside `target`: ".NAME.quillmere-HOST-PID.tmp" in the target's folder,
 /// with this machine's host name and this process's ID (or `pid`), so that whoever finds it
 /// can tell whether its writer still runs.

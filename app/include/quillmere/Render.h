@@ -63,6 +63,8 @@ struct RenderOptions {
   MissingFrames missing = MissingFrames::Error;
   /// A progress bar (on a terminal) instead of one line per frame.
   bool progress = false;
+  /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
+  bool overwriteInputs = false;
 };
 
 /// The most frames whose files are encoded at once.
