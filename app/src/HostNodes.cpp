@@ -99,6 +99,7 @@ class Loader : public ThreadedOperator, public HostNode {
       path = nearest;
     }
     const Image& full = Cached(path);
+    if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
     if (Context.fieldParity >= 0) result = FieldOf(full, Context.fieldParity);
     else result = full.CopyOfImage();
@@ -118,6 +119,19 @@ class Loader : public ThreadedOperator, public HostNode {
       m_cachedPath = path;
     }
     return *m_cached;
+  }
+
+  // Every frame of a sequence has the size of the first one read: a frame of another size is a
+  // damaged or foreign plate, and the frames made from it would not fit the others.
+  void CheckSequenceSize(const std::string& pattern, const std::string& path, const Image& image) {
+    const auto [first, fresh] =
+        m_sequenceSizes.emplace(pattern, SequenceSize{path, image.Width(), image.Height()});
+    const SequenceSize& size = first->second;
+    if (fresh || (size.width == image.Width() && size.height == image.Height())) return;
+    throw BadInput("image file \"" + path + "\" is " + std::to_string(image.Width()) + " x " +
+                   std::to_string(image.Height()) + " pixels, but \"" + size.path +
+                   "\" of the same sequence is " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
   }
 
   // The existing frame nearest to `frame` (the earlier one on a tie), "" when none exists.
@@ -156,6 +170,11 @@ class Loader : public ThreadedOperator, public HostNode {
   Output* m_output;
   std::string m_cachedPath;
   std::unique_ptr<Image> m_cached;
+  struct SequenceSize {
+    std::string path;
+    int32_t width, height;
+  };
+  std::map<std::string, SequenceSize> m_sequenceSizes;
 };
 
 // ---------------------------------------------------------------------------------------------

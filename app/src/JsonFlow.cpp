@@ -1,7 +1,10 @@
 // JSON flow files: the reader, which checks every key and value, and the writer.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "hostkit/Driver.h"
 #include "quillmere/Errors.h"
@@ -132,7 +135,21 @@ class JsonReader {
       if (key == "name" || key == "tool") continue;
       if (key == "inputs") {
         if (!value.is_object()) throw BadInput(at + ": \"inputs\" is an object of input values");
+        // Two keys may name one input ("CSRd" and its hex ID); the later would win silently.
+        std::map<const Input*, std::string> named;
         for (const auto& [inputKey, inputValue] : value.items()) {
+          Input* input = nullptr;
+          try {
+            input = hostkit::FindInputByKey(*raw->op, inputKey);
+          } catch (const std::exception&) {
+            // ReadInput names the unknown key.
+          }
+          if (input) {
+            auto [first, fresh] = named.emplace(input, inputKey);
+            if (!fresh)
+              throw BadInput(at + ": " + InputName(*input) + " is given twice, as \"" +
+                             first->second + "\" and \"" + inputKey + "\"");
+          }
           try {
             ReadInput(*raw, inputKey, inputValue);
           } catch (const QuillError&) {
@@ -342,6 +359,79 @@ class JsonReader {
   std::vector<Press> m_presses;
 };
 
+// The JSON library keeps one of two equal keys of an object silently; a flow must not, as it
+// refuses unknown keys. Called by the parser for each event, it follows where it is
+// ("nodes[2].inputs") to name the object in the message.
+class DuplicateKeyCheck {
+ public:
+  explicit DuplicateKeyCheck(const std::string& file) : m_file(file) {}
+
+  bool operator()(int, nlohmann::detail::parse_event_t event, Json& parsed) {
+    using Event = nlohmann::detail::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+        m_levels.emplace_back(false);
+        break;
+      case Event::array_start:
+        m_levels.emplace_back(true);
+        break;
+      case Event::key: {
+        Level& object = m_levels.back();
+        object.key = parsed.get<std::string>();
+        if (!object.keys.insert(object.key).second) {
+          const std::string path = Path();
+          throw BadInput(m_file + ": " + (path.empty() ? "" : path + ": ") + "the key \"" +
+                         object.key + "\" is given twice");
+        }
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        m_levels.pop_back();
+        Next();
+        break;
+      case Event::value:
+        Next();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Level {
+    explicit Level(bool isArray) : array(isArray) {}
+    bool array;
+    size_t index = 0;
+    std::string key;
+    std::set<std::string> keys;
+  };
+
+  // One element of the enclosing list is complete.
+  void Next() {
+    if (!m_levels.empty() && m_levels.back().array) ++m_levels.back().index;
+  }
+
+  // Where the innermost object sits: the keys and list places leading to it.
+  std::string Path() const {
+    std::string path;
+    for (size_t i = 0; i + 1 < m_levels.size(); ++i) {
+      const Level& level = m_levels[i];
+      if (level.array) {
+        path += '[';
+        path += std::to_string(level.index);
+        path += ']';
+      } else {
+        if (!path.empty()) path += '.';
+        path += level.key;
+      }
+    }
+    return path;
+  }
+
+  std::string m_file;
+  std::vector<Level> m_levels;
+};
+
 std::string LineAndColumn(const std::string& text, size_t byte) {
   size_t line = 1, column = 1;
   for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
@@ -484,7 +574,10 @@ Flow ReadJsonFlow(const std::string& text, const std::string& file) {
   RegisterHostNodes();
   Json root;
   try {
-    root = Json::parse(text);
+    DuplicateKeyCheck check(file);
+    root = Json::parse(text, std::ref(check));
+  } catch (const QuillError&) {
+    throw;
   } catch (const Json::parse_error& e) {
     std::string reason = e.what();
     const size_t colon = reason.rfind(": ");

@@ -182,6 +182,7 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     return report.Failure(e.what(), e.ExitCode());
   }
 
+  for (const std::string& warning : plan.warnings) report.Note("warning: " + warning);
   for (const std::string& folder : plan.folders) {
     const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder);
     if (!removed.empty())

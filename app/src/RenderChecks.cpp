@@ -55,25 +55,29 @@ void CheckNoFileIsWrittenTwice(const Flow& flow, const RenderPlan& plan) {
 }
 
 // Every Loader file of every frame exists, and the first one is an image. A Loader whose File
-// comes from a connection is checked when it runs.
-void CheckLoaderFiles(const Flow& flow, const RenderOptions& options) {
+// comes from a connection is checked when it runs. The frames of a sequence that have no file
+// are all named: as an error, or with --missing black or hold as a warning of what is made up.
+void CheckLoaderFiles(const Flow& flow, const RenderOptions& options, RenderPlan& plan) {
   for (const auto& node : flow.nodes) {
     if (!IsLoader(*node->op)) continue;
     Input* file = node->op->FindInput(ID_LoaderFile);
     if (!file->LinkNode.empty()) continue;
+    const std::string pattern = static_cast<const Text*>(file->StaticValue())->Value();
+    const std::string at = flow.file + ": node \"" + node->name + "\", " + InputName(*file);
     bool checked = false;
+    std::vector<long> missing;
+    std::string firstMissing;
     for (long frame : options.frames) {
       const std::string path = LoaderPath(*node->op, double(frame));
-      const std::string what = flow.file + ": node \"" + node->name + "\", " + InputName(*file) +
-                               ", frame " + std::to_string(frame);
+      const std::string what = at + ", frame " + std::to_string(frame);
       if (path.empty()) throw BadInput(what + ": no file name");
       std::error_code error;
       if (!std::filesystem::exists(path, error)) {
-        const std::string pattern = static_cast<const Text*>(file->StaticValue())->Value();
-        if (IsSequence(pattern) && options.missing != MissingFrames::Error) continue;
-        throw MissingFile(
-            what + ": image file \"" + path + "\" does not exist" +
-            (IsSequence(pattern) ? " (--missing black or hold renders past it)" : ""));
+        if (!IsSequence(pattern))
+          throw MissingFile(what + ": image file \"" + path + "\" does not exist");
+        if (missing.empty()) firstMissing = path;
+        missing.push_back(frame);
+        continue;
       }
       if (!checked) {
         try {
@@ -84,6 +88,20 @@ void CheckLoaderFiles(const Flow& flow, const RenderOptions& options) {
         checked = true;
       }
     }
+    if (missing.empty()) continue;
+    if (options.missing == MissingFrames::Error) {
+      const std::vector<long> others(missing.begin() + 1, missing.end());
+      throw MissingFile(at + ", frame " + std::to_string(missing.front()) + ": image file \"" +
+                        firstMissing + "\" does not exist" +
+                        (others.empty() ? "" : ", nor do those of frames " + FrameList(others)) +
+                        " (--missing black or hold renders past " +
+                        (others.empty() ? "it" : "them") + ")");
+    }
+    plan.warnings.push_back(at + ": no image file for frame" + (missing.size() > 1 ? "s " : " ") +
+                            FrameList(missing) + " of the sequence \"" + pattern + "\"; " +
+                            (options.missing == MissingFrames::Black
+                                 ? "rendered black at the size of the nearest frame"
+                                 : "held from the nearest frame"));
   }
 }
 
@@ -123,7 +141,7 @@ RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evalua
   RenderPlan plan;
   FindSaverTargets(flow, options, evaluator, plan);
   CheckNoFileIsWrittenTwice(flow, plan);
-  CheckLoaderFiles(flow, options);
+  CheckLoaderFiles(flow, options, plan);
   CheckNoInputIsWrittenOver(flow, options, plan);
   return plan;
 }

@@ -31,6 +31,8 @@ struct RenderPlan {
   std::map<long, std::vector<RenderTarget>> targets;
   /// The folders the files go to (those of their targets when they are links).
   std::set<std::string> folders;
+  /// What the render makes up (frames missing from a sequence): said before it starts.
+  std::vector<std::string> warnings;
 };
 
 /// Everything that can be checked without rendering: the Savers' file names and formats for

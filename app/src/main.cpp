@@ -434,8 +434,12 @@ int main(int argc, char** argv) {
         flow.ApplySourceSettings();
         flow.Validate();
       }
-      options.frames = ParseFrameSet(!frames.empty() ? frames : flow.frames.empty() ? "1" : flow.frames,
-                                     !frames.empty() ? "--frames" : flowFile);
+      // An empty --frames is refused as an empty set, not taken for "no --frames".
+      const bool framesGiven = render->count("--frames") > 0;
+      options.frames = ParseFrameSet(framesGiven           ? frames
+                                     : flow.frames.empty() ? "1"
+                                                           : flow.frames,
+                                     framesGiven ? "--frames" : flowFile);
       options.missing = missing == "black" ? MissingFrames::Black
                         : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
       options.progress = isatty(STDOUT_FILENO) != 0;

@@ -133,6 +133,8 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
   WriteFile(folder / "missing.json", std::regex_replace(loader, std::regex("FILE"), "none.exr"));
   WriteFile(folder / "notimage.json", std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
   WriteFile(folder / "cut.qmf", "QMfl\x01");
+  WriteFile(folder / "folder.json", SmallFlow("d.####.png"));
+  std::filesystem::create_directories(folder / "d.0001.png");
   ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
   struct Case {
@@ -147,6 +149,9 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
        "node \"plate\", input \"LdFi\" (File), frame 1: image file \"none.exr\" does not exist"},
       {{"render", "notimage.json"}, 2, "image file \"notimage.png\" cannot be read"},
       {{"render", "good.json", "--frames", "4-2"}, 2, "--frames: frame set \"4-2\""},
+      {{"render", "good.json", "--frames", ""}, 2, "--frames: frame set \"\" is empty"},
+      {{"render", "good.json", "--frames", "99999999999999999999"}, 2, "the frame number 99999999999999999999 at character 1, beyond"},
+      {{"render", "folder.json", "--skip-existing"}, 2, "node \"out\", frame 1: \"d.0001.png\" is a folder"},
       {{"render", "good.json", "--missing", "maybe"}, 2, "--missing"},
       {{"render", "good.json", "--size", "99999x2"}, 2, "outside the limits"},
       {{"render", "cut.qmf"}, 2, "cut.qmf: damaged saved flow"},
@@ -175,7 +180,7 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
     EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << command << "\n" << r.err;
   }
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "good.json",
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "folder.json", "good.json",
                                                        "missing.json", "notimage.json", "notimage.png"}));
 }
 
