@@ -27,6 +27,8 @@ constexpr int kMostLinksFollowed = 40;
 std::atomic<size_t> g_failWritesAfter{kNoWriteFault};
 
 constexpr const char* kTemporaryMark = ".quillmere-";
+// Process IDs on Linux stay below 2^22 (seven digits); more digits are no ID of a writer.
+constexpr size_t kMostProcessIdDigits = 9;
 constexpr const char* kTemporaryEnd = ".tmp";
 
 // This machine's name as it goes into temporary names: letters, digits, '.', '_' and '-'.
@@ -132,7 +134,7 @@ std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder) {
     if (mark == std::string::npos || mark == 0) continue;
     const std::string digits =
         name.substr(mark + mine.size(), name.size() - end.size() - mark - mine.size());
-    if (digits.empty() || digits.size() > 9 ||
+    if (digits.empty() || digits.size() > kMostProcessIdDigits ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     const pid_t pid = pid_t(std::stol(digits));

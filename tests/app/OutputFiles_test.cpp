@@ -205,13 +205,13 @@ TEST(OutputFiles, OnlyTemporaryFilesOfEndedWritersOnThisMachineAreRemoved) {
   const std::string target = folder / "o.0001.png";
   const std::string stale = TemporaryNameFor(target, ended);
   const std::string name = std::filesystem::path(stale).filename().string();
-  const std::string host = name.substr(name.find(".quillmere-") + 11,
-                                       name.rfind('-') - name.find(".quillmere-") - 11);
+  const std::string host =
+      name.substr(name.find(".quillmere-") + 11, name.rfind('-') - name.find(".quillmere-") - 11);
   ASSERT_FALSE(host.empty()) << name;
   for (const std::string& file :
        {stale, TemporaryNameFor(folder / "o.0002.png", ended),
-        TemporaryNameFor(folder / "o.0003.png"),                     // this writer runs
-        TemporaryNameFor(folder / "o.0004.png", 1),                  // so does process 1
+        TemporaryNameFor(folder / "o.0003.png"),     // this writer runs
+        TemporaryNameFor(folder / "o.0004.png", 1),  // so does process 1
         folder / (".o.0005.png.quillmere-" + host + "x-" + std::to_string(ended) + ".tmp"),
         folder / (".o.0006.png.quillmere-" + std::to_string(ended) + ".tmp"),  // no host
         folder / ("o.0007.png.quillmere-" + host + "-" + std::to_string(ended) + ".tmp"),
@@ -225,8 +225,8 @@ TEST(OutputFiles, OnlyTemporaryFilesOfEndedWritersOnThisMachineAreRemoved) {
   const std::vector<std::string> before = folder.Files();
 
   const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder.Path().string());
-  std::vector<std::string> expected = {name, std::filesystem::path(TemporaryNameFor(
-                                                 folder / "o.0002.png", ended)).filename()};
+  std::vector<std::string> expected = {
+      name, std::filesystem::path(TemporaryNameFor(folder / "o.0002.png", ended)).filename()};
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> sorted = removed;
   std::sort(sorted.begin(), sorted.end());
