@@ -26,10 +26,12 @@ constexpr int kMostLinksFollowed = 40;
 
 std::atomic<size_t> g_failWritesAfter{kNoWriteFault};
 
+// A temporary name: "." NAME kTemporaryMark HOST "-" PID kTemporaryEnd.
 constexpr const char* kTemporaryMark = ".quillmere-";
+constexpr const char* kTemporaryEnd = ".tmp";
+constexpr size_t kLongestHostName = 64;
 // Process IDs on Linux stay below 2^22 (seven digits); more digits are no ID of a writer.
 constexpr size_t kMostProcessIdDigits = 9;
-constexpr const char* kTemporaryEnd = ".tmp";
 
 // This machine's name as it goes into temporary names: letters, digits, '.', '_' and '-'.
 const std::string& HostName() {
@@ -37,7 +39,7 @@ const std::string& HostName() {
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) != 0 || !host[0]) return std::string("localhost");
     std::string clean;
-    for (const char* c = host; *c && clean.size() < 64; ++c)
+    for (const char* c = host; *c && clean.size() < kLongestHostName; ++c)
       clean += std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-' ? *c : '_';
     return clean;
   }();
@@ -100,8 +102,8 @@ std::string ResolveOutputPath(const std::string& path) {
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
-  struct stat first {
-  }, second{};
+  struct stat first {};
+  struct stat second {};
   return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
