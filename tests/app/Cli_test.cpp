@@ -469,30 +469,31 @@ TEST(CliWrites, AFullTmpfsGivesNoDamagedFrame) {
 TEST(CliWrites, ARenderRemovesTheTemporaryFilesOfAKilledRender) {
   ScratchFolder folder("cli-stale");
   WriteFile(folder / "f.json", SmallFlow("o.####.png", 1500, 1000, "1-500"));
-  const pid_t child = fork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    if (chdir(folder.Path().c_str()) != 0) _exit(99);
-    execl(QUILLMERE_PROGRAM, QUILLMERE_PROGRAM, "render", "f.json", static_cast<char*>(nullptr));
-    _exit(98);
-  }
-  // Killed while a file is on its temporary name, as a crash or `kill -9` would.
+  // Killed while a file is on its temporary name, as a crash or `kill -9` would. The kill may
+  // land just after a rename; then the render is started again.
   std::vector<std::string> left;
-  for (int tries = 0; tries < 20000 && left.empty(); ++tries) {
+  for (int attempt = 0; attempt < 10 && left.empty(); ++attempt) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+      if (chdir(folder.Path().c_str()) != 0) _exit(99);
+      execl(QUILLMERE_PROGRAM, QUILLMERE_PROGRAM, "render", "f.json", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    for (int tries = 0; tries < 20000 && TemporaryFiles(folder).empty(); ++tries) usleep(500);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     left = TemporaryFiles(folder);
-    if (left.empty()) usleep(500);
   }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  left = TemporaryFiles(folder);
-  ASSERT_FALSE(left.empty()) << "the render was never seen writing a file";
+  ASSERT_FALSE(left.empty()) << "the render was never killed while writing a file";
 
   Result r = Quillmere({"render", "f.json", "--frames", "1"}, folder);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(TemporaryFiles(folder).empty()) << left.front();
-  EXPECT_NE(r.err.find("removed"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("removed " + std::to_string(left.size()) + " temporary file(s) of ended writers"),
+            std::string::npos) << r.err;
 }
 
 // ---------------------------------------------------------------------------------------------
