@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -19,16 +23,25 @@ namespace {
 // Frame sets beyond this many frames are a typing slip, not a render.
 constexpr long kMaxFrames = 1'000'000;
 
-bool ParseLong(const std::string& text, size_t& at, long& value) {
-  const char* start = text.c_str() + at;
-  if (!(*start == '-' || std::isdigit(static_cast<unsigned char>(*start)))) return false;
-  if (*start == '-' && !std::isdigit(static_cast<unsigned char>(start[1]))) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtol(start, &end, 10);
-  if (errno == ERANGE || end == start) return false;
-  at += size_t(end - start);
-  return true;
+// Times are doubles, which hold every whole number of up to 15 digits exactly: a frame number
+// with more would not come back as itself.
+constexpr size_t kMaxFrameDigits = 15;
+
+enum class Parsed { Number, NoNumber, TooLong };
+
+// A whole number at `at` ("-" and digits); `at` moves past it, also when it is too long.
+Parsed ParseLong(const std::string& text, size_t& at, long& value) {
+  size_t end = at;
+  if (end < text.size() && text[end] == '-') ++end;
+  const size_t digits = end;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == digits) return Parsed::NoNumber;
+  size_t significant = digits;
+  while (significant + 1 < end && text[significant] == '0') ++significant;
+  const bool tooLong = end - significant > kMaxFrameDigits;
+  if (!tooLong) value = std::stol(text.substr(at, end - at));
+  at = end;
+  return tooLong ? Parsed::TooLong : Parsed::Number;
 }
 
 }  // namespace
@@ -43,16 +56,29 @@ std::vector<long> ParseFrameSet(const std::string& text, const std::string& what
   for (char c : text)
     if (c != ' ' && c != '\t') compact += c;
   if (compact.empty()) throw bad("is empty");
+  // False when there is no number at `at`; a number too long is refused by name.
+  auto number = [&](long& value, const char* noun) {
+    const size_t start = at;
+    const Parsed parsed = ParseLong(compact, at, value);
+    if (parsed == Parsed::TooLong)
+      throw bad("has " + std::string(noun) + " " + compact.substr(start, at - start) +
+                " at character " + std::to_string(start + 1) + ", beyond the " +
+                std::to_string(kMaxFrameDigits) + " digits a frame number may have");
+    return parsed == Parsed::Number;
+  };
   while (at <= compact.size()) {
     long first = 0, last = 0, step = 1;
-    if (!ParseLong(compact, at, first)) throw bad("has no frame number at character " + std::to_string(at + 1));
+    if (!number(first, "the frame number"))
+      throw bad("has no frame number at character " + std::to_string(at + 1));
     last = first;
     if (at < compact.size() && compact[at] == '-') {
       ++at;
-      if (!ParseLong(compact, at, last)) throw bad("has no end frame at character " + std::to_string(at + 1));
+      if (!number(last, "the frame number"))
+        throw bad("has no end frame at character " + std::to_string(at + 1));
       if (at < compact.size() && compact[at] == 'x') {
         ++at;
-        if (!ParseLong(compact, at, step) || step <= 0) throw bad("needs a step of 1 or more after 'x'");
+        if (!number(step, "the step") || step <= 0)
+          throw bad("needs a step of 1 or more after 'x'");
       }
     }
     if (last < first) throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) + ", which holds no frames");
@@ -311,6 +337,21 @@ std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string
     }
     default: throw BadInput(what + ": takes an image, not a value");
   }
+}
+
+Flow LoadFlowFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+      throw MissingFile("flow file \"" + path + "\" does not exist");
+    throw BadInput("flow file \"" + path + "\" cannot be read");
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
+  if (IsSavedFlow(bytes)) return ReadSavedFlow(bytes, path);
+  return ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
 }
 
 }  // namespace quill

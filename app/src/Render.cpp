@@ -1,21 +1,14 @@
 #include "quillmere/Render.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <future>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <iomanip>
-#include <ostream>
 #include <sstream>
 #include <system_error>
 
+#include "RenderSteps.h"
 #include "quillmere/Errors.h"
-#include "quillmere/ImageFiles.h"
 
 namespace quill {
 namespace {
@@ -25,12 +18,6 @@ class NodeFailure : public QuillError {
  public:
   using QuillError::QuillError;
 };
-
-std::string Seconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", seconds);
-  return text;
-}
 
 Image* Interleave(const Image& upper, const Image& lower, const std::string& what) {
   if (upper.Width() != lower.Width() || upper.Height() < lower.Height() ||
@@ -246,237 +233,64 @@ std::shared_ptr<Image> Evaluator::SaverImage(Node& saver, long frame) {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-struct Target {
-  Node* saver;
-  SaverTarget file;
-};
-
-std::string TemporaryName(const std::string& path) {
-  const std::filesystem::path p(path);
-  std::string name = ".";
-  name += p.filename().string();
-  name += ".quillmere-";
-  name += std::to_string(getpid());
-  name += ".tmp";
-  return (p.parent_path() / name).string();
-}
-
-void Progress(std::ostream& out, size_t done, size_t total, long frame) {
-  const int width = 30;
-  const int filled = total ? int(done * width / total) : width;
-  out << "\r[" << std::string(size_t(filled), '#') << std::string(size_t(width - filled), '.')
-      << "] " << done << "/" << total << "  frame " << frame << "   " << std::flush;
-}
-
-}  // namespace
-
 int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ostream& err,
            const std::atomic<bool>& stop) {
-  std::vector<Node*> savers;
-  for (auto& node : flow.nodes)
-    if (IsSaver(*node->op)) savers.push_back(node.get());
-  std::vector<long> written;
-  auto fail = [&](const std::string& message, int code) {
-    if (options.progress) out << "\n";
-    err << "quillmere: error: " << message << "\n";
-    if (!written.empty()) {
-      err << "quillmere: frames written before the failure: " << FrameList(written) << "\n";
-      return code == kExitInterrupted ? code : int(kExitFailed);
-    }
-    return code;
-  };
-  if (savers.empty()) return fail(flow.file + ": the flow has no Saver node, so a render writes nothing", kExitBadInput);
-
-  // Everything that can be checked without rendering is checked before the first file is
-  // written: the Savers' file names and formats, and the Loaders' files.
+  RenderReport report(out, err, options.progress, options.frames.size());
   HostContext context;
   context.missing = options.missing;
-  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
-  std::map<long, std::vector<Target>> targets;
+  Evaluator evaluator(flow, context, options.quick ? kQuickRequest : 0u, &stop);
+  RenderPlan plan;
   try {
-    for (long frame : options.frames)
-      for (Node* saver : savers) {
-        try {
-          // A file name may come from a Text output (a modifier): the evaluator follows it.
-          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
-          evaluator.EndFrame();
-        } catch (const QuillError& e) {
-          throw QuillError(e.ExitCode(), flow.file + ": node \"" + saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
-        }
-      }
-    // Two writes to one file would race on its temporary name and keep only one frame.
-    std::map<std::string, std::pair<const Node*, long>> owners;
-    for (const auto& [frame, list] : targets)
-      for (const Target& target : list) {
-        auto [at, fresh] = owners.emplace(target.file.path, std::make_pair(target.saver, frame));
-        if (!fresh)
-          throw BadInput(flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) +
-                         ": the file \"" + target.file.path + "\" is also written by node \"" + at->second.first->name +
-                         "\" at frame " + std::to_string(at->second.second) +
-                         " (put #### into the File name for one file per frame)");
-      }
-    for (auto& node : flow.nodes) {
-      if (!IsLoader(*node->op)) continue;
-      Input* file = node->op->FindInput(ID_LoaderFile);
-      if (!file->LinkNode.empty()) continue;
-      bool checked = false;
-      for (long frame : options.frames) {
-        const std::string path = LoaderPath(*node->op, double(frame));
-        const std::string what = flow.file + ": node \"" + node->name + "\", " + InputName(*file) + ", frame " + std::to_string(frame);
-        if (path.empty()) throw BadInput(what + ": no file name");
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-          const std::string pattern = static_cast<const Text*>(file->StaticValue())->Value();
-          if (IsSequence(pattern) && options.missing != MissingFrames::Error) continue;
-          throw MissingFile(what + ": image file \"" + path + "\" does not exist" +
-                            (IsSequence(pattern) ? " (--missing black or hold renders past it)" : ""));
-        }
-        if (!checked) {
-          try {
-            CheckImageFile(path);
-          } catch (const QuillError& e) {
-            throw QuillError(e.ExitCode(), what + ": " + e.what());
-          }
-          checked = true;
-        }
-      }
-    }
+    plan = CheckBeforeRendering(flow, options, evaluator);
   } catch (const QuillError& e) {
-    return fail(e.what(), e.ExitCode());
+    return report.Failure(e.what(), e.ExitCode());
+  }
+
+  for (const std::string& warning : plan.warnings) report.Note("warning: " + warning);
+  for (const std::string& folder : plan.folders) {
+    const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder);
+    if (!removed.empty())
+      report.Note("removed " + std::to_string(removed.size()) +
+                  " temporary file(s) of ended writers in \"" + folder + "\", such as \"" +
+                  removed.front() + "\"");
   }
 
   const auto start = std::chrono::steady_clock::now();
-  size_t done = 0, skippedFiles = 0, writtenFiles = 0;
-
-  // Frames are evaluated one after another on the row threads; encoding a file takes longer
-  // than making its pixels, so up to kMaxPending frames are written at once on their own
-  // threads. Files are renamed and reported in frame order.
-  struct Pending {
-    long frame;
-    std::chrono::steady_clock::time_point started;
-    std::vector<std::string> skipped;
-    std::vector<std::pair<std::string, std::string>> files;  // temporary, final
-    std::vector<std::future<void>> writes;
-  };
-  const size_t kMaxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, 8));
-  std::deque<Pending> pending;
-  auto waitAll = [&] {
-    for (Pending& p : pending)
-      for (auto& w : p.writes)
-        if (w.valid()) w.wait();
-  };
-  auto discardAll = [&] {
-    waitAll();
-    std::error_code error;
-    for (Pending& p : pending)
-      for (auto& [temporary, final] : p.files) std::filesystem::remove(temporary, error);
-    pending.clear();
-  };
-  bool writeFailed = false;
-  auto finishFront = [&] {
-    Pending& p = pending.front();
-    try {
-      for (auto& w : p.writes) w.get();
-    } catch (...) {
-      writeFailed = true;
-      throw;
-    }
-    if (stop.load()) throw Interrupted{};
-    std::vector<std::string> files;
-    while (!p.files.empty()) {
-      auto [temporary, final] = p.files.front();
-      std::error_code error;
-      std::filesystem::rename(temporary, final, error);
-      if (error)
-        throw QuillError(kExitFailed, flow.file + ", frame " + std::to_string(p.frame) +
-                                          ": cannot rename the finished file to \"" + final + "\": " + error.message());
-      p.files.erase(p.files.begin());
-      files.push_back(final);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.started).count();
-    ++done;
-    writtenFiles += files.size();
-    skippedFiles += p.skipped.size();
-    if (!files.empty()) written.push_back(p.frame);
-    if (options.progress) {
-      Progress(out, done, options.frames.size(), p.frame);
-    } else {
-      out << "frame=" << p.frame << " seconds=" << Seconds(seconds);
-      for (const std::string& f : files) out << " wrote=" << f;
-      for (const std::string& f : p.skipped) out << " skipped=" << f;
-      out << "\n" << std::flush;
-    }
-    pending.pop_front();
-  };
-  // When a frame fails, the frames before it whose files are being written are still
-  // completed, as a render one frame at a time would have left them.
-  auto finishEarlierFrames = [&] {
-    if (!writeFailed && !stop.load()) {
-      try {
-        while (!pending.empty()) finishFront();
-      } catch (...) {
-      }
-    }
-    discardAll();
-  };
+  // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
+  const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
+  FrameWriter writer(flow.file, maxPending, stop);
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
-      Pending p;
-      p.frame = frame;
-      p.started = std::chrono::steady_clock::now();
-      std::vector<std::pair<Target, std::shared_ptr<Image>>> images;
-      for (const Target& target : targets[frame]) {
+      const auto started = std::chrono::steady_clock::now();
+      std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images;
+      std::vector<std::string> skipped;
+      for (const RenderTarget& target : plan.targets[frame]) {
         std::error_code error;
-        if (options.skipExisting && std::filesystem::exists(target.file.path, error)) {
-          p.skipped.push_back(target.file.path);
+        // Only a regular file (or a link to one) is a finished frame; the checks have refused
+        // anything else.
+        if (options.skipExisting && std::filesystem::is_regular_file(target.file.path, error)) {
+          skipped.push_back(target.file.path);
           continue;
         }
         images.emplace_back(target, evaluator.SaverImage(*target.saver, frame));
       }
       evaluator.EndFrame();
-      for (auto& [target, image] : images) {
-        const std::filesystem::path folder = std::filesystem::path(target.file.path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        const std::string temporary = TemporaryName(target.file.path);
-        p.files.emplace_back(temporary, target.file.path);
-        const std::string what = flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
-        p.writes.push_back(std::async(std::launch::async, [image = image, temporary, file = target.file, what] {
-          try {
-            WriteImageFile(*image, temporary, file.format, file.bits);
-          } catch (const QuillError& e) {
-            throw QuillError(e.ExitCode(), what + e.what());
-          }
-        }));
-      }
-      pending.push_back(std::move(p));
-      while (!pending.empty() && (pending.size() >= kMaxPending || pending.front().writes.empty() ||
-                                  std::all_of(pending.front().writes.begin(), pending.front().writes.end(), [](auto& w) {
-                                    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-                                  })))
-        finishFront();
+      writer.Start(frame, started, std::move(images), std::move(skipped));
+      while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
     }
-    while (!pending.empty()) finishFront();
+    while (!writer.Empty()) report.Frame(writer.FinishFront());
   } catch (const Interrupted&) {
-    discardAll();
-    if (options.progress) out << "\n";
-    err << "quillmere: interrupted; frames written: " << FrameList(written) << "\n";
-    return kExitInterrupted;
+    writer.Discard();
+    return report.Interrupted();
   } catch (const QuillError& e) {
-    finishEarlierFrames();
-    return fail(e.what(), e.ExitCode());
+    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    return report.Failure(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    finishEarlierFrames();
-    return fail(flow.file + ": " + e.what(), kExitFailed);
+    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    return report.Failure(flow.file + ": " + e.what(), kExitFailed);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (options.progress) out << "\n";
-  out << "rendered frames=" << done << " files=" << writtenFiles << " skipped=" << skippedFiles
-      << " seconds=" << Seconds(seconds)
-      << " fps=" << Seconds(seconds > 0 ? double(done) / seconds : 0.0) << "\n";
+  report.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 // Flows, the evaluator, saved flows and the render loop, driven through quillmere_core.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -23,10 +24,7 @@ class Clock : public Operator {
   static inline int evaluations = 0;
   Clock(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_out = AddOutput("Time", TYPE_Number, FourCC("Time"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     ++evaluations;
@@ -35,8 +33,7 @@ class Clock : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTcl"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Output* m_out;
@@ -49,10 +46,7 @@ class TimeProbe : public Operator {
   TimeProbe(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_in = AddInput("Value", TYPE_Number, FourCC("Valu"), TAG_DONE);
     m_out = AddOutput("Result", TYPE_Number, FourCC("Resu"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void CheckRequest(Request* request) override {
     request->SetInputTime(m_in, 0, request->Time - 1);
@@ -68,8 +62,7 @@ class TimeProbe : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTtp"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_in;
@@ -83,10 +76,7 @@ class Counter : public Operator {
     m_go = AddInput("Go", TYPE_Number, FourCC("CoMa"), INP_Control, long(CTRL_Button), TAG_DONE);
     m_count = AddInput("Count", TYPE_Number, FourCC("Cnt!"), TAG_DONE);
     m_out = AddOutput("Count", TYPE_Number, FourCC("Cout"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void NotifyChanged(Input* input, Parameter* value, double time) override {
     if (input == m_go && static_cast<Number*>(value)->Value() != 0) {
@@ -101,8 +91,7 @@ class Counter : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTbt"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_go;
@@ -116,10 +105,7 @@ class Namer : public Operator {
   Namer(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_folder = AddInput("Folder", TYPE_Text, FourCC("Fold"), TAG_DONE);
     m_out = AddOutput("Name", TYPE_Text, FourCC("Name"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
@@ -128,8 +114,7 @@ class Namer : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTnm"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_folder;
@@ -183,6 +168,30 @@ TEST(FrameSet, ParsesListsRangesStepsAndNegativeFrames) {
       {" 1 - 2 ", {1, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseFrameSet(c.text, "t"), c.frames) << c.text;
+}
+
+TEST(FrameSet, FrameNumbersBeyondFifteenDigitsAreRefusedByName) {
+  // Times are doubles: beyond 15 digits a frame number would not come back exactly.
+  EXPECT_EQ(ParseFrameSet("-999999999999999,999999999999999", "t"),
+            (std::vector<long>{-999999999999999, 999999999999999}));
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"99999999999999999999", "frame set \"99999999999999999999\" has the frame number 99999999999999999999 at character 1, beyond the 15 digits a frame number may have"},
+      {"1-1000000000000000", "the frame number 1000000000000000 at character 3, beyond"},
+      {"-1000000000000000--1", "the frame number -1000000000000000 at character 1, beyond"},
+      {"5,1-3x99999999999999999999", "the step 99999999999999999999 at character 7, beyond the 15 digits"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseFrameSet(c.text, "--frames");
+      ADD_FAILURE() << "accepted \"" << c.text << "\"";
+    } catch (const QuillError& e) {
+      EXPECT_EQ(e.ExitCode(), kExitBadInput) << c.text;
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(FrameSet, RefusesSetsWithoutFrames) {
@@ -362,6 +371,12 @@ TEST(FlowFile, BadFlowsNameWhatIsWrong) {
       {"repeated name", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})", "a second node has this name"},
       {"typo in a key", R"({"nodse": []})", "unknown key \"nodse\""},
       {"press of a non-button", R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
+      {"a key twice at the top", R"({"frames": "1", "frames": "2", "nodes": []})", "the key \"frames\" is given twice"},
+      {"a key twice in a node", R"({"nodes": [{"name": "a", "tool": "Color", "tool": "Pattern"}]})", "nodes[0]: the key \"tool\" is given twice"},
+      {"an input twice", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "CSGn": 0, "CSRd": 0}}]})", "nodes[0].inputs: the key \"CSRd\" is given twice"},
+      {"an input twice by two names", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "0x64525343": 0}}]})", "node \"c\": input \"CSRd\" (Red) is given twice, as \"CSRd\" and \"0x64525343\""},
+      {"a key twice in a connection", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "c", "tool": "Color", "inputs": {"Image": {"from": "p", "from": "c"}}}]})", "nodes[1].inputs.Image: the key \"from\" is given twice"},
+      {"a key twice in a later node", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "q", "tool": "Pattern", "size": [2, 2], "size": [3, 3]}]})", "nodes[1]: the key \"size\" is given twice"},
   };
   for (const Case& c : cases) {
     try {
@@ -539,7 +554,7 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
     const char* what;
     std::string json;
     int code;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
@@ -563,7 +578,15 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
        kExitBadInput, "node \"c\" gave no image"},
       {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
+      {"a named pipe as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "pipe.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 1: \"" + folder / "pipe.1.png" + "\" is a named pipe"},
+      {"a folder as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "dir.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 2: \"" + folder / "dir.2.png" + "\" is a folder"},
   };
+  ASSERT_EQ(mkfifo((folder / "pipe.1.png").c_str(), 0600), 0);
+  std::filesystem::create_directories(folder / "dir.2.png");
   for (const Case& c : cases) {
     Flow flow = Parse(c.json);
     std::string err;
@@ -578,12 +601,13 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
   Image white(2, 2);
   white.Fill(65535, 65535, 65535, 65535);
   WriteImageFile(white, folder / "in.0001.png", "png", 16);
+  WriteImageFile(white, folder / "in.0003.png", "png", 16);
   const std::string json = R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})";
   for (MissingFrames policy : {MissingFrames::Black, MissingFrames::Hold}) {
     Flow flow = Parse(json);
     RenderOptions options;
-    options.frames = {1, 2};
+    options.frames = {1, 2, 3, 4, 5};
     options.missing = policy;
     std::ostringstream out, err;
     std::atomic<bool> stop{false};
@@ -592,7 +616,43 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
     ReadImageFile(folder / "out.2.png")->GetPixel(0, 0, p);
     EXPECT_EQ(p.Red, policy == MissingFrames::Black ? 0 : 65535);
     EXPECT_EQ(p.Alpha, 65535);
+    // The render says which frames it made up, and how.
+    EXPECT_NE(err.str().find("quillmere: warning: test.json: node \"l\", input \"LdFi\" (File): no image file for frames 2,4-5 of the sequence"),
+              std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(policy == MissingFrames::Black ? "rendered black" : "held from the nearest frame"),
+              std::string::npos) << err.str();
   }
+}
+
+TEST(Render, EveryMissingFrameOfASequenceIsNamed) {
+  ScratchFolder folder("missing-all");
+  Image white(2, 2);
+  WriteImageFile(white, folder / "in.0001.png", "png", 16);
+  WriteImageFile(white, folder / "in.0003.png", "png", 16);
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-6", &err), kExitMissingFile);
+  EXPECT_NE(err.find("node \"l\", input \"LdFi\" (File), frame 2: image file \"" + folder / "in.0002.png" +
+                     "\" does not exist, nor do those of frames 4-6 (--missing black or hold renders past them)"),
+            std::string::npos) << err;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.0001.png", "in.0003.png"}));
+}
+
+TEST(Render, AFrameOfAnotherSizeInASequenceIsRefused) {
+  ScratchFolder folder("sizes");
+  Image small(4, 3), large(5, 3);
+  WriteImageFile(small, folder / "in.1.png", "png", 16);
+  WriteImageFile(small, folder / "in.2.png", "png", 16);
+  WriteImageFile(large, folder / "in.3.png", "png", 16);
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
+  EXPECT_NE(err.find("node \"l\", frame 3: image file \"" + folder / "in.3.png" + "\" is 5 x 3 pixels, but \"" +
+                     folder / "in.1.png" + "\" of the same sequence is 4 x 3"),
+            std::string::npos) << err;
+  EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
 }
 
 TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {

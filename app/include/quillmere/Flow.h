@@ -84,9 +84,9 @@ Registry& FindTool(const std::string& name);
 std::pair<int32_t, int32_t> ParseSize(const std::string& text, const std::string& what);
 void CheckSize(double width, double height, const std::string& what);
 
-// JSON flow files.
+// JSON flow files; `"quillmere"` in a file is this format version (optional).
+constexpr int kJsonFlowVersion = 1;
 Flow ReadJsonFlow(const std::string& text, const std::string& file);
-Flow LoadJsonFlowFile(const std::string& path);
 std::string WriteJsonFlow(const Flow& flow);
 
 // Saved flows (the binary archive).

@@ -56,6 +56,9 @@ class Evaluator : public ValueSource {
   long m_evaluations = 0;
 };
 
+/// The request flag of a quick request (Request::IsQuick).
+constexpr uint32_t kQuickRequest = 1u;
+
 /// Thrown out of a render when the stop flag was raised.
 struct Interrupted {};
 
@@ -66,7 +69,12 @@ struct RenderOptions {
   MissingFrames missing = MissingFrames::Error;
   /// A progress bar (on a terminal) instead of one line per frame.
   bool progress = false;
+  /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
+  bool overwriteInputs = false;
 };
+
+/// The most frames whose files are encoded at once.
+constexpr int kMaxFramesWritten = 8;
 
 /// Renders every Saver of `flow` over the frames. Writes the per-frame lines and the summary to
 /// `out`, errors to `err`; returns the exit status (0 only when every frame was written or
