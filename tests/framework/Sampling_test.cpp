@@ -39,6 +39,8 @@ Channels ReadOrBlack(const Image& image, double x, double y) {
 // ceil(s) − s, the four products summed left to right in doubles and truncated; every
 // neighbour off the image is black.
 Channels BilinearByDefinition(const Image& image, double sx, double sy) {
+  // Not a number or infinite: no neighbour is on the image (the weights would not be numbers).
+  if (!std::isfinite(sx) || !std::isfinite(sy)) return Channels{};
   const double x0 = std::floor(sx), x1 = std::ceil(sx), y0 = std::floor(sy), y1 = std::ceil(sy);
   const double ax = std::ceil(sx) - sx, ay = std::ceil(sy) - sy;
   const Channels p00 = ReadOrBlack(image, x0, y0), p01 = ReadOrBlack(image, x0, y1),
@@ -180,6 +182,47 @@ TEST(SamplingBilinear, MatchesTheDefinitionOnAndAroundTheImage) {
         ExpectChannels(got, BilinearByDefinition(*image, sx, sy),
                        "width " + std::to_string(width) + " " + Where(sx, sy));
       }
+  }
+}
+
+TEST(SamplingBilinear, RunsOfPositionsGiveTheBytesOfSinglePositions) {
+  // Runs of odd and even lengths whose pairs mix positions within the image, on its last
+  // column and row, beyond its edges and not a number, so both the pair path and the single
+  // path run, and each pair takes every combination.
+  auto image = MakeNoise(9, 6, 21);
+  const fw::SourcePixels source(*image);
+  const double xs[] = {0.0, 0.25, 3.5, 8.0, 7.999, 8.001, -0.25, -1.0, kNaN, 4.0, 1e300, 2.75};
+  const double ys[] = {5.0, 0.5, 4.999, 0.0, 5.001, -0.5, 2.0, kInf, 1.125, 3.0, 0.0, 5.5};
+  std::vector<double> sx, sy;
+  for (double x : xs)
+    for (double y : ys) {
+      sx.push_back(x);
+      sy.push_back(y);
+    }
+  for (const int32_t count : {int32_t(sx.size()), int32_t(sx.size()) - 1, 1, 2, 3}) {
+    std::vector<uint16_t> run(size_t(count) * 4 + 4, 7);
+    fw::BilinearInDoubles(source, sx.data(), sy.data(), count, run.data());
+    std::vector<uint16_t> truncated(size_t(count) * 4 + 4, 7);
+    fw::TruncatedPixels(source, sx.data(), sy.data(), count, truncated.data());
+    for (int32_t k = 0; k < count; ++k) {
+      const std::string what = "run of " + std::to_string(count) + ", " + Where(sx[k], sy[k]);
+      ExpectChannels(&run[size_t(k) * 4], BilinearByDefinition(*image, sx[k], sy[k]), what);
+      uint16_t single[4];
+      fw::BilinearInDoubles(source, sx[k], sy[k], single);
+      ExpectChannels(&run[size_t(k) * 4], Channels{{single[0], single[1], single[2], single[3]}},
+                     what);
+      ExpectChannels(&truncated[size_t(k) * 4],
+                     Channels{{fw::TruncatedPixel(source, sx[k], sy[k])[0],
+                               fw::TruncatedPixel(source, sx[k], sy[k])[1],
+                               fw::TruncatedPixel(source, sx[k], sy[k])[2],
+                               fw::TruncatedPixel(source, sx[k], sy[k])[3]}},
+                     what + " truncated");
+    }
+    // Nothing beyond the run is written.
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(run[size_t(count) * 4 + size_t(c)], 7);
+      EXPECT_EQ(truncated[size_t(count) * 4 + size_t(c)], 7);
+    }
   }
 }
 

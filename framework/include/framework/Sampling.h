@@ -15,6 +15,8 @@
 // - BilinearInDoubles: the bilinear sample whose weights and sums are doubles: the low side of
 //   each axis weighs ceil(s) − s, each channel is the truncated weighted sum, and a neighbour
 //   off the image reads as transparent black, each one tested on its own.
+// Both samplers of real positions also come for a run of positions (a block of a row whose
+// positions were worked out together), giving the same bytes as one call per position.
 //
 // A sampler with other arithmetic (weights in fixed point, another edge rule) stands beside
 // these under a name that says what it does; two samplers are never merged by letting one
@@ -102,7 +104,8 @@ inline int32_t ClampIndex(int64_t i, int32_t n) { return int32_t(i < 0 ? 0 : i >
 /// the period when that is below 0. The result lies in 0..period (the period itself only when
 /// a tiny negative remainder rounds up to it); a position that is not finite stays not finite.
 inline float WrapCoordinate(float s, float period) {
-  const float r = std::fmod(s, period);
+  // Within one period either way the remainder is s itself (fmod is exact), the usual case.
+  const float r = std::abs(s) < period ? s : std::fmod(s, period);
   return r < 0.0f ? r + period : r;
 }
 
@@ -135,6 +138,41 @@ inline const uint16_t* TruncatedPixel(const SourcePixels& source, double sx, dou
   return source.At(int32_t(sx), int32_t(sy));
 }
 
+namespace detail {
+#if defined(__SSE2__)
+// The four-neighbour blend of one pixel, two channels per register: each lane rounds exactly
+// as the scalar expression of BilinearInDoubles does. The weights come broadcast.
+inline void BlendInDoubles(const uint16_t* p00, const uint16_t* p01, const uint16_t* p10,
+                           const uint16_t* p11, __m128d ax, __m128d ay, __m128d bx, __m128d by,
+                           uint16_t* out) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto widen = [&](const uint16_t* p, __m128d& low, __m128d& high) {
+    const __m128i v =
+        _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    low = _mm_cvtepi32_pd(v);
+    high = _mm_cvtepi32_pd(_mm_shuffle_epi32(v, 0xee));
+  };
+  __m128d l00, h00, l01, h01, l10, h10, l11, h11;
+  widen(p00, l00, h00);
+  widen(p01, l01, h01);
+  widen(p10, l10, h10);
+  widen(p11, l11, h11);
+  const auto blend = [&](__m128d q00, __m128d q01, __m128d q10, __m128d q11) {
+    __m128d sum = _mm_mul_pd(_mm_mul_pd(q00, ax), ay);
+    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q01, ax), by));
+    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q10, bx), ay));
+    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q11, bx), by));
+    return _mm_cvttpd_epi32(sum);
+  };
+  __m128i channels = _mm_unpacklo_epi64(blend(l00, l01, l10, l11), blend(h00, h01, h10, h11));
+  // 0..65535 into unsigned 16 bits with the signed pack: shift down by 32768 and back.
+  const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(int16_t(-32768));
+  channels = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(channels, bias32), zero), bias16);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), channels);
+}
+#endif
+}  // namespace detail
+
 /// The bilinear sample at (sx, sy) in doubles, written to `out` (four channels in memory
 /// order). With x0 = floor sx, x1 = ceil sx, y0 = floor sy, y1 = ceil sy, ax = ceil(sx) − sx
 /// and ay = ceil(sy) − sy (the weights of the low side), each channel is
@@ -159,34 +197,8 @@ inline void BilinearInDoubles(const SourcePixels& source, double sx, double sy, 
   const uint16_t* p10 = source.AtOrBlack(x1, y0);
   const uint16_t* p11 = source.AtOrBlack(x1, y1);
 #if defined(__SSE2__)
-  // The same products and sums, two channels per register; each lane rounds exactly as the
-  // scalar expression below does.
-  const __m128i zero = _mm_setzero_si128();
-  const auto widen = [&](const uint16_t* p, __m128d& low, __m128d& high) {
-    const __m128i v =
-        _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-    low = _mm_cvtepi32_pd(v);
-    high = _mm_cvtepi32_pd(_mm_shuffle_epi32(v, 0xee));
-  };
-  __m128d l00, h00, l01, h01, l10, h10, l11, h11;
-  widen(p00, l00, h00);
-  widen(p01, l01, h01);
-  widen(p10, l10, h10);
-  widen(p11, l11, h11);
-  const __m128d vax = _mm_set1_pd(ax), vay = _mm_set1_pd(ay);
-  const __m128d vbx = _mm_set1_pd(bx), vby = _mm_set1_pd(by);
-  const auto blend = [&](__m128d q00, __m128d q01, __m128d q10, __m128d q11) {
-    __m128d sum = _mm_mul_pd(_mm_mul_pd(q00, vax), vay);
-    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q01, vax), vby));
-    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q10, vbx), vay));
-    sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q11, vbx), vby));
-    return _mm_cvttpd_epi32(sum);
-  };
-  __m128i channels = _mm_unpacklo_epi64(blend(l00, l01, l10, l11), blend(h00, h01, h10, h11));
-  // 0..65535 into unsigned 16 bits with the signed pack: shift down by 32768 and back.
-  const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(int16_t(-32768));
-  channels = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(channels, bias32), zero), bias16);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), channels);
+  detail::BlendInDoubles(p00, p01, p10, p11, _mm_set1_pd(ax), _mm_set1_pd(ay), _mm_set1_pd(bx),
+                         _mm_set1_pd(by), out);
 #else
   for (int c = 0; c < 4; ++c) {
     const double sum = double(p00[c]) * ax * ay + double(p01[c]) * ax * by +
@@ -194,6 +206,62 @@ inline void BilinearInDoubles(const SourcePixels& source, double sx, double sy, 
     out[c] = uint16_t(int32_t(sum));
   }
 #endif
+}
+
+/// BilinearInDoubles at `count` positions (sx[k], sy[k]), written to out + 4k: the same bytes,
+/// with the work of two positions done together where both lie within the image.
+inline void BilinearInDoubles(const SourcePixels& source, const double* sx, const double* sy,
+                              int32_t count, uint16_t* out) {
+  int32_t k = 0;
+#if defined(__SSE2__)
+  const __m128d one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+  const __m128d lastX = _mm_set1_pd(double(source.width - 1));
+  const __m128d lastY = _mm_set1_pd(double(source.height - 1));
+  for (; k + 2 <= count; k += 2) {
+    const __m128d x = _mm_loadu_pd(sx + k), y = _mm_loadu_pd(sy + k);
+    // Within 0..size − 1 on both axes every neighbour is on the image (the ceiling of a
+    // position up to the last pixel is at most the last pixel). Not a number fails the test.
+    const __m128d within = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(x, zero), _mm_cmple_pd(x, lastX)),
+                                      _mm_and_pd(_mm_cmpge_pd(y, zero), _mm_cmple_pd(y, lastY)));
+    if (_mm_movemask_pd(within) != 3) {
+      BilinearInDoubles(source, sx[k], sy[k], out + 4 * k);
+      BilinearInDoubles(source, sx[k + 1], sy[k + 1], out + 4 * k + 4);
+      continue;
+    }
+    // Positions are not negative here, so truncation is the floor.
+    const __m128i x0 = _mm_cvttpd_epi32(x), y0 = _mm_cvttpd_epi32(y);
+    const __m128d floorX = _mm_cvtepi32_pd(x0), floorY = _mm_cvtepi32_pd(y0);
+    const __m128d stepX = _mm_and_pd(_mm_cmplt_pd(floorX, x), one);
+    const __m128d stepY = _mm_and_pd(_mm_cmplt_pd(floorY, y), one);
+    const __m128d ax = _mm_sub_pd(_mm_add_pd(floorX, stepX), x);
+    const __m128d ay = _mm_sub_pd(_mm_add_pd(floorY, stepY), y);
+    const __m128d bx = _mm_sub_pd(one, ax), by = _mm_sub_pd(one, ay);
+    alignas(16) int32_t columns[4], rows[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(columns), x0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(rows), y0);
+    const int steps =
+        _mm_movemask_pd(_mm_cmplt_pd(floorX, x)) | (_mm_movemask_pd(_mm_cmplt_pd(floorY, y)) << 2);
+    for (int j = 0; j < 2; ++j) {
+      const uint16_t* p00 = source.At(columns[j], rows[j]);
+      const ptrdiff_t right = (steps >> j) & 1 ? Image::PixelStep() : 0;
+      const ptrdiff_t down = (steps >> (j + 2)) & 1 ? source.stride : 0;
+      const uint16_t* p01 = p00 + down;
+      const auto lane = [j](__m128d v) {
+        return j == 0 ? _mm_unpacklo_pd(v, v) : _mm_unpackhi_pd(v, v);
+      };
+      detail::BlendInDoubles(p00, p01, p00 + right, p01 + right, lane(ax), lane(ay), lane(bx),
+                             lane(by), out + 4 * (k + j));
+    }
+  }
+#endif
+  for (; k < count; ++k) BilinearInDoubles(source, sx[k], sy[k], out + 4 * k);
+}
+
+/// TruncatedPixel at `count` positions, written to out + 4k.
+inline void TruncatedPixels(const SourcePixels& source, const double* sx, const double* sy,
+                            int32_t count, uint16_t* out) {
+  for (int32_t k = 0; k < count; ++k)
+    std::memcpy(out + 4 * k, TruncatedPixel(source, sx[k], sy[k]), sizeof kBlackPixel);
 }
 
 }  // namespace fw

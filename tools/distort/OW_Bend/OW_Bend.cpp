@@ -32,7 +32,6 @@ Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
 Vec operator/(Vec a, double k) { return {a.x / k, a.y / k}; }
 bool operator==(Vec a, Vec b) { return a.x == b.x && a.y == b.y; }
 double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 
 // The angle of p seen from z: the arc cosine of the unit direction's x, negative unless the
 // direction points down (y > 0). p = z gives −π/2.
@@ -220,38 +219,60 @@ class OW_Bend : public fw::ImageTool<OW_Bend, Params> {
     return d1.y != 0.0 && d2.y != 0.0 && std::abs(d1.x / d1.y - d2.x / d2.y) < 0.00001;
   }
 
+  // Pixels per block of a row: the positions of a block are worked out together (loops the
+  // compiler vectorises), then sampled.
+  static constexpr int32_t kBlock = 128;
+
   // One output row at height y (width units): every pixel is the source sampled at the
   // position the placement maps it back to.
   template <bool Straight, bool SubPixel>
-  static void Rows(const Geometry& g, const fw::SourcePixels& source, const double* columns,
+  static void Rows(const Geometry& g, const fw::SourcePixels& pixels, const double* columns,
                    double y, uint16_t* row) {
+    const fw::SourcePixels source = pixels;
     const double lastX = double(source.width - 1), lastY = double(source.height - 1);
-    for (int32_t i = 0; i < source.width; ++i) {
-      const Vec p{columns[i], y};
-      double qx, qy;
+    const double height = double(source.height);
+    double sx[kBlock], sy[kBlock], cosine[kBlock], sine[kBlock], down[kBlock];
+    for (int32_t start = 0; start < source.width; start += kBlock) {
+      const int32_t count = std::min(kBlock, source.width - start);
+      const double* x = columns + start;
       if constexpr (Straight) {
-        const Vec d = p - g.origin;
-        qx = Dot(g.u, d);
-        qy = Dot(g.v, d);
+        // U · (p − O) and V · (p − O), the row's share of each computed once.
+        const double uRow = g.u.y * (y - g.origin.y), vRow = g.v.y * (y - g.origin.y);
+        for (int32_t k = 0; k < count; ++k) {
+          const double dx = x[k] - g.origin.x;
+          sx[k] = lastX * (g.u.x * dx + uRow);
+          const double qy = g.v.x * dx + vRow;
+          sy[k] = g.flip ? lastY - lastY * qy : lastY * qy;
+        }
       } else {
-        const Vec d = p - g.centre;
-        const double distance = Length(d);
-        const Vec n = distance == 0.0 ? d : d / distance;
-        double a = std::atan2(std::sqrt((1.0 + n.x) * (1.0 - n.x)), n.x);
-        a = (n.y > 0.0 ? a : -a) - g.middle;
-        while (a < -kPi) a += kTwoPi;
-        while (a > kPi) a -= kTwoPi;
-        qx = a / g.sweep + 0.5;
-        qy = (distance - g.inner) / g.thickness;
+        const double dy = y - g.centre.y;
+        for (int32_t k = 0; k < count; ++k) {
+          const double dx = x[k] - g.centre.x;
+          const double distance = std::sqrt(dx * dx + dy * dy);
+          const double nx = distance == 0.0 ? dx : dx / distance;
+          down[k] = distance == 0.0 ? dy : dy / distance;
+          cosine[k] = nx;
+          sine[k] = std::sqrt((1.0 + nx) * (1.0 - nx));
+          sx[k] = -1.0;  // black unless the angle below places it
+          const double qy = (distance - g.inner) / g.thickness;
+          sy[k] = g.flip ? lastY - lastY * qy : lastY * qy;
+        }
+        // The angle only where the row of the band is on the source: elsewhere the sample is
+        // black whatever the angle.
+        for (int32_t k = 0; k < count; ++k) {
+          if (!(sy[k] > -1.0 && sy[k] < height)) continue;
+          double a = std::atan2(sine[k], cosine[k]);
+          a = (down[k] > 0.0 ? a : -a) - g.middle;
+          while (a < -kPi) a += kTwoPi;
+          while (a > kPi) a -= kTwoPi;
+          sx[k] = lastX * (a / g.sweep + 0.5);
+        }
       }
-      const double sx = lastX * qx;
-      double sy = lastY * qy;
-      if (g.flip) sy = lastY - sy;
-      uint16_t* out = row + size_t(i) * Image::PixelStep();
+      uint16_t* out = row + size_t(start) * Image::PixelStep();
       if constexpr (SubPixel) {
-        fw::BilinearInDoubles(source, sx, sy, out);
+        fw::BilinearInDoubles(source, sx, sy, count, out);
       } else {
-        std::memcpy(out, fw::TruncatedPixel(source, sx, sy), sizeof fw::kBlackPixel);
+        fw::TruncatedPixels(source, sx, sy, count, out);
       }
     }
   }

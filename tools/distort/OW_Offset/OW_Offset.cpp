@@ -128,46 +128,60 @@ class OW_Offset : public fw::ImageTool<OW_Offset, Params> {
     return fw::Slider(*this, label, id).Default(0.0).Limit(-1.0, 1.0);
   }
 
+  // Pixels per block of a row: a block's positions are worked out together and then sampled
+  // as one run.
+  static constexpr int32_t kBlock = 128;
+
   // Row j. Pixels beyond the control image's width or height are not moved, so they keep the
-  // source pixel (a sample at a whole position is that pixel exactly).
+  // source pixel.
   template <bool Wrap, bool SubPixel>
   static void Rows(const Frame& f, Image& out, int32_t j) {
-    const int32_t width = f.source.width;
-    const uint16_t* in = f.source.At(0, j);
+    const fw::SourcePixels source = f.source;
+    const int32_t width = source.width;
+    const uint16_t* in = source.At(0, j);
     uint16_t* row = out.OverwriteRow(j);
     const int32_t moved = j < f.control.height ? std::min(width, f.control.width) : 0;
-    const float lastX = float(width - 1), lastY = float(f.source.height - 1);
-    const float periodX = float(width), periodY = float(f.source.height);
-    for (int32_t i = 0; i < moved; ++i) {
-      const uint16_t* c = f.control.At(i, j);
-      const uint32_t high = std::max({c[0], c[1], c[2]}), low = std::min({c[0], c[1], c[2]});
-      const uint32_t luminance = (high + low) >> 1;
-      const uint32_t h = f.horizontalChannel == kLuminance ? luminance : c[f.horizontalChannel];
-      const uint32_t v = f.verticalChannel == kLuminance ? luminance : c[f.verticalChannel];
-      float sx = float(h) * f.kx + f.ox + float(i);
-      float sy = float(v) * f.ky + f.oy + float(j);
-      if constexpr (Wrap) {
-        sx = fw::WrapCoordinate(sx, periodX);
-        sy = fw::WrapCoordinate(sy, periodY);
+    const float lastX = float(width - 1), lastY = float(source.height - 1);
+    const float periodX = float(width), periodY = float(source.height);
+    const float rowY = float(j);
+    double sx[kBlock], sy[kBlock];
+    uint16_t samples[kBlock * 4];
+    for (int32_t start = 0; start < moved; start += kBlock) {
+      const int32_t count = std::min(kBlock, moved - start);
+      const uint16_t* control = f.control.At(start, j);
+      for (int32_t k = 0; k < count; ++k) {
+        const uint16_t* c = control + size_t(k) * Image::PixelStep();
+        const uint32_t high = std::max({c[0], c[1], c[2]}), low = std::min({c[0], c[1], c[2]});
+        const uint32_t luminance = (high + low) >> 1;
+        const uint32_t h = f.horizontalChannel == kLuminance ? luminance : c[f.horizontalChannel];
+        const uint32_t v = f.verticalChannel == kLuminance ? luminance : c[f.verticalChannel];
+        float x = float(h) * f.kx + f.ox + float(start + k);
+        float y = float(v) * f.ky + f.oy + rowY;
+        if constexpr (Wrap) {
+          x = fw::WrapCoordinate(x, periodX);
+          y = fw::WrapCoordinate(y, periodY);
+        }
+        // Held to the image (this is also the "Black" item's rule); a position that is not a
+        // number, from scales beyond single precision, counts as 0.
+        x = x > 0.0f ? x : 0.0f;
+        y = y > 0.0f ? y : 0.0f;
+        sx[k] = x < lastX ? x : lastX;
+        sy[k] = y < lastY ? y : lastY;
       }
-      // Held to the image (this is also the "Black" item's rule); a position that is not a
-      // number, from scales beyond single precision, counts as 0.
-      sx = sx > 0.0f ? sx : 0.0f;
-      sx = sx < lastX ? sx : lastX;
-      sy = sy > 0.0f ? sy : 0.0f;
-      sy = sy < lastY ? sy : lastY;
-      uint64_t sample;
       if constexpr (SubPixel) {
-        uint16_t channels[4];
-        fw::BilinearInDoubles(f.source, sx, sy, channels);
-        std::memcpy(&sample, channels, sizeof sample);
+        fw::BilinearInDoubles(source, sx, sy, count, samples);
       } else {
-        std::memcpy(&sample, f.source.At(int32_t(sx), int32_t(sy)), sizeof sample);
+        fw::TruncatedPixels(source, sx, sy, count, samples);
       }
-      uint64_t pixel;
-      std::memcpy(&pixel, in + size_t(i) * Image::PixelStep(), sizeof pixel);
-      pixel = (pixel & f.keepBits) | (sample & f.replaceBits);
-      std::memcpy(row + size_t(i) * Image::PixelStep(), &pixel, sizeof pixel);
+      const uint16_t* kept = in + size_t(start) * Image::PixelStep();
+      uint16_t* written = row + size_t(start) * Image::PixelStep();
+      for (int32_t k = 0; k < count; ++k) {
+        uint64_t pixel, sample;
+        std::memcpy(&pixel, kept + size_t(k) * Image::PixelStep(), sizeof pixel);
+        std::memcpy(&sample, samples + size_t(k) * Image::PixelStep(), sizeof sample);
+        pixel = (pixel & f.keepBits) | (sample & f.replaceBits);
+        std::memcpy(written + size_t(k) * Image::PixelStep(), &pixel, sizeof pixel);
+      }
     }
     std::memcpy(row + size_t(moved) * Image::PixelStep(), in + size_t(moved) * Image::PixelStep(),
                 size_t(width - moved) * Image::PixelStep() * sizeof(uint16_t));

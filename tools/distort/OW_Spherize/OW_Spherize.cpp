@@ -148,20 +148,18 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
     else
       return v;  // an Algorithm beyond the list: no profile
   }
-  template <int P>
-  static double Profiled(double n, int32_t iterations) {
-    double v = n;
-    for (int32_t k = 0; k < iterations; ++k) v = Apply<P>(v, n);
-    return v;
-  }
+  // Pixels per block of a row: a block's positions are worked out together, in loops the
+  // compiler vectorises, and then sampled as one run.
+  static constexpr int32_t kBlock = 128;
 
   // Row j: pixels outside the region copy the source; inside they sample the source at the
   // position pulled towards the centre.
   template <int S, int P, bool SubPixel>
   static void Rows(const Frame& f, int32_t j, uint16_t* row) {
     const Params& p = *f.p;
-    const int32_t width = f.source.width, height = f.source.height;
-    const uint16_t* in = f.source.At(0, j);
+    const fw::SourcePixels source = f.source;
+    const int32_t width = source.width, height = source.height;
+    const uint16_t* in = source.At(0, j);
     const double y = height > 1 ? double(j) * f.aspect / double(height - 1) : 0.0;
     const double dy = y - f.zy, ady = std::abs(dy), r = p.radius;
     // The vertical band and the square are decided per row.
@@ -169,40 +167,69 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
       std::memcpy(row, in, size_t(width) * Image::PixelStep() * sizeof(uint16_t));
       return;
     }
-    const double lastX = double(width - 1), lastY = double(height - 1);
-    for (int32_t i = 0; i < width; ++i) {
-      const double dx = f.columns[i] - f.zx, adx = std::abs(dx);
-      bool inside;
-      double nx, ny;
-      if constexpr (S == kHorizontal) {
-        inside = r > adx;
-        nx = ny = adx / r;
-      } else if constexpr (S == kVertical) {
-        inside = true;
-        nx = ny = ady / r;
-      } else if constexpr (S == kSphere) {
-        const double distance = std::sqrt(dx * dx + dy * dy);
-        inside = distance < r;
-        nx = ny = distance / r;
-      } else {
-        inside = adx < r;
-        nx = adx / r;
-        ny = ady / r;
+    const double lastX = double(width - 1), lastY = double(height - 1), row_y = double(j);
+    const double zx = f.zx, zy = f.zy, aspect = f.aspect, gx = p.gx, gy = p.gy;
+    const int32_t iterations = p.iterations;
+    double dxs[kBlock], nx[kBlock], ny[kBlock], vx[kBlock], vy[kBlock], fx[kBlock], fy[kBlock];
+    bool inside[kBlock];
+    for (int32_t start = 0; start < width; start += kBlock) {
+      const int32_t count = std::min(kBlock, width - start);
+      const double* columns = f.columns + start;
+      for (int32_t k = 0; k < count; ++k) {
+        const double dx = columns[k] - zx, adx = std::abs(dx);
+        dxs[k] = dx;
+        if constexpr (S == kHorizontal) {
+          inside[k] = r > adx;
+          nx[k] = adx / r;
+        } else if constexpr (S == kVertical) {
+          inside[k] = true;
+          nx[k] = ady / r;
+        } else if constexpr (S == kSphere) {
+          const double distance = std::sqrt(dx * dx + dy * dy);
+          inside[k] = distance < r;
+          nx[k] = distance / r;
+        } else {
+          inside[k] = adx < r;
+          nx[k] = adx / r;
+          ny[k] = ady / r;
+        }
       }
-      uint16_t* out = row + size_t(i) * Image::PixelStep();
-      if (!inside) {
-        std::memcpy(out, in + size_t(i) * Image::PixelStep(), sizeof fw::kBlackPixel);
-        continue;
+      // Only the square pulls the two axes by different amounts.
+      Profile<P>(nx, vx, inside, count, iterations);
+      const double* pullY = vx;
+      if constexpr (S == kRectangle) {
+        Profile<P>(ny, vy, inside, count, iterations);
+        pullY = vy;
       }
-      const double vx = Profiled<P>(nx, p.iterations);
-      const double vy = S == kRectangle ? Profiled<P>(ny, p.iterations) : vx;
-      const double sx = f.zx + dx * (p.gx * vx + 1.0 - p.gx);
-      const double sy = f.zy + dy * (p.gy * vy + 1.0 - p.gy);
-      const double fx = lastX * sx, fy = lastY * (sy / f.aspect);
+      // Pixels outside sample their own whole position, which is the source pixel exactly.
+      for (int32_t k = 0; k < count; ++k) {
+        const double sx = zx + dxs[k] * (gx * vx[k] + 1.0 - gx);
+        const double sy = zy + dy * (gy * pullY[k] + 1.0 - gy);
+        fx[k] = inside[k] ? lastX * sx : double(start + k);
+        fy[k] = inside[k] ? lastY * (sy / aspect) : row_y;
+      }
+      uint16_t* out = row + size_t(start) * Image::PixelStep();
       if constexpr (SubPixel) {
-        fw::BilinearInDoubles(f.source, fx, fy, out);
+        fw::BilinearInDoubles(source, fx, fy, count, out);
       } else {
-        std::memcpy(out, fw::TruncatedPixel(f.source, fx, fy), sizeof fw::kBlackPixel);
+        fw::TruncatedPixels(source, fx, fy, count, out);
+      }
+    }
+  }
+
+  // v = the profile applied `iterations` times to n. The two profiles of plain arithmetic run
+  // over the whole block (values outside the region are not used); the two that call the
+  // library's sine and arc sine only where they are needed.
+  template <int P>
+  static void Profile(const double* n, double* v, const bool* inside, int32_t count,
+                      int32_t iterations) {
+    for (int32_t k = 0; k < count; ++k) v[k] = n[k];
+    for (int32_t round = 0; round < iterations; ++round) {
+      if constexpr (P == kSpherize || P == kSoftInOut) {
+        for (int32_t k = 0; k < count; ++k) v[k] = Apply<P>(v[k], n[k]);
+      } else {
+        for (int32_t k = 0; k < count; ++k)
+          if (inside[k]) v[k] = Apply<P>(v[k], n[k]);
       }
     }
   }
