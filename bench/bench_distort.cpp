@@ -54,7 +54,8 @@ void Spherize(benchmark::State& state) {
   Run(state, tool);
 }
 
-// Argument 1: 0 the default straight placement, 1 an arc through a raised midpoint.
+// Argument 1: 0 the default straight placement, 1 an arc through a raised midpoint, 2 the
+// straight placement with whole-pixel samples (the cost of everything but the blend).
 void Bend(benchmark::State& state) {
   bench::LoadPlugins();
   Threads(state);
