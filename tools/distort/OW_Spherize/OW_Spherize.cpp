@@ -167,11 +167,12 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
       std::memcpy(row, in, size_t(width) * Image::PixelStep() * sizeof(uint16_t));
       return;
     }
-    const double lastX = double(width - 1), lastY = double(height - 1), row_y = double(j);
+    const double lastX = double(width - 1), lastY = double(height - 1), rowY = double(j);
     const double zx = f.zx, zy = f.zy, aspect = f.aspect, gx = p.gx, gy = p.gy;
     const int32_t iterations = p.iterations;
     double dxs[kBlock], nx[kBlock], ny[kBlock], vx[kBlock], vy[kBlock], fx[kBlock], fy[kBlock];
-    bool inside[kBlock];
+    // 1 inside the region, 0 outside: doubles, so the loops over the block stay vectorised.
+    double inside[kBlock];
     for (int32_t start = 0; start < width; start += kBlock) {
       const int32_t count = std::min(kBlock, width - start);
       const double* columns = f.columns + start;
@@ -179,17 +180,17 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
         const double dx = columns[k] - zx, adx = std::abs(dx);
         dxs[k] = dx;
         if constexpr (S == kHorizontal) {
-          inside[k] = r > adx;
+          inside[k] = r > adx ? 1.0 : 0.0;
           nx[k] = adx / r;
         } else if constexpr (S == kVertical) {
-          inside[k] = true;
+          inside[k] = 1.0;
           nx[k] = ady / r;
         } else if constexpr (S == kSphere) {
           const double distance = std::sqrt(dx * dx + dy * dy);
-          inside[k] = distance < r;
+          inside[k] = distance < r ? 1.0 : 0.0;
           nx[k] = distance / r;
         } else {
-          inside[k] = adx < r;
+          inside[k] = adx < r ? 1.0 : 0.0;
           nx[k] = adx / r;
           ny[k] = ady / r;
         }
@@ -201,12 +202,17 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
         Profile<P>(ny, vy, inside, count, iterations);
         pullY = vy;
       }
-      // Pixels outside sample their own whole position, which is the source pixel exactly.
       for (int32_t k = 0; k < count; ++k) {
         const double sx = zx + dxs[k] * (gx * vx[k] + 1.0 - gx);
         const double sy = zy + dy * (gy * pullY[k] + 1.0 - gy);
-        fx[k] = inside[k] ? lastX * sx : double(start + k);
-        fy[k] = inside[k] ? lastY * (sy / aspect) : row_y;
+        fx[k] = lastX * sx;
+        fy[k] = lastY * (sy / aspect);
+      }
+      // Pixels outside sample their own whole position, which is the source pixel exactly.
+      for (int32_t k = 0; k < count; ++k) {
+        if (inside[k] != 0.0) continue;
+        fx[k] = double(start + k);
+        fy[k] = rowY;
       }
       uint16_t* out = row + size_t(start) * Image::PixelStep();
       if constexpr (SubPixel) {
@@ -221,7 +227,7 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
   // over the whole block (values outside the region are not used); the two that call the
   // library's sine and arc sine only where they are needed.
   template <int P>
-  static void Profile(const double* n, double* v, const bool* inside, int32_t count,
+  static void Profile(const double* n, double* v, const double* inside, int32_t count,
                       int32_t iterations) {
     for (int32_t k = 0; k < count; ++k) v[k] = n[k];
     for (int32_t round = 0; round < iterations; ++round) {
@@ -229,7 +235,7 @@ class OW_Spherize : public fw::ImageTool<OW_Spherize, Params> {
         for (int32_t k = 0; k < count; ++k) v[k] = Apply<P>(v[k], n[k]);
       } else {
         for (int32_t k = 0; k < count; ++k)
-          if (inside[k]) v[k] = Apply<P>(v[k], n[k]);
+          if (inside[k] != 0.0) v[k] = Apply<P>(v[k], n[k]);
       }
     }
   }
