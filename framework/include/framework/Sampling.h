@@ -209,7 +209,7 @@ inline void BilinearInDoubles(const SourcePixels& source, double sx, double sy, 
 }
 
 /// BilinearInDoubles at `count` positions (sx[k], sy[k]), written to out + 4k: the same bytes,
-/// with the work of two positions done together where both lie within the image.
+/// with two positions blended together where both lie within the image.
 inline void BilinearInDoubles(const SourcePixels& source, const double* sx, const double* sy,
                               int32_t count, uint16_t* out) {
   int32_t k = 0;
@@ -241,17 +241,46 @@ inline void BilinearInDoubles(const SourcePixels& source, const double* sx, cons
     _mm_store_si128(reinterpret_cast<__m128i*>(rows), y0);
     const int steps =
         _mm_movemask_pd(_mm_cmplt_pd(floorX, x)) | (_mm_movemask_pd(_mm_cmplt_pd(floorY, y)) << 2);
-    for (int j = 0; j < 2; ++j) {
-      const uint16_t* p00 = source.At(columns[j], rows[j]);
-      const ptrdiff_t right = (steps >> j) & 1 ? Image::PixelStep() : 0;
-      const ptrdiff_t down = (steps >> (j + 2)) & 1 ? source.stride : 0;
-      const uint16_t* p01 = p00 + down;
-      const auto lane = [j](__m128d v) {
-        return j == 0 ? _mm_unpacklo_pd(v, v) : _mm_unpackhi_pd(v, v);
-      };
-      detail::BlendInDoubles(p00, p01, p00 + right, p01 + right, lane(ax), lane(ay), lane(bx),
-                             lane(by), out + 4 * (k + j));
+    // The two pixels a and b side by side: each register holds one channel of both, so the
+    // weights need no broadcasting.
+    const uint16_t* a = source.At(columns[0], rows[0]);
+    const uint16_t* b = source.At(columns[1], rows[1]);
+    const ptrdiff_t rightA = steps & 1 ? Image::PixelStep() : 0;
+    const ptrdiff_t rightB = steps & 2 ? Image::PixelStep() : 0;
+    const ptrdiff_t downA = steps & 4 ? source.stride : 0;
+    const ptrdiff_t downB = steps & 8 ? source.stride : 0;
+    const __m128i zero16 = _mm_setzero_si128();
+    const auto widen = [&](const uint16_t* pa, const uint16_t* pb, __m128d* q) {
+      const __m128i both =
+          _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pa)),
+                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pb)));
+      const __m128i low = _mm_unpacklo_epi16(both, zero16), high = _mm_unpackhi_epi16(both, zero16);
+      q[0] = _mm_cvtepi32_pd(low);
+      q[1] = _mm_cvtepi32_pd(_mm_shuffle_epi32(low, 0xee));
+      q[2] = _mm_cvtepi32_pd(high);
+      q[3] = _mm_cvtepi32_pd(_mm_shuffle_epi32(high, 0xee));
+    };
+    __m128d q00[4], q01[4], q10[4], q11[4];
+    widen(a, b, q00);
+    widen(a + downA, b + downB, q01);
+    widen(a + rightA, b + rightB, q10);
+    widen(a + downA + rightA, b + downB + rightB, q11);
+    __m128i channel[4];
+    for (int c = 0; c < 4; ++c) {
+      __m128d sum = _mm_mul_pd(_mm_mul_pd(q00[c], ax), ay);
+      sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q01[c], ax), by));
+      sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q10[c], bx), ay));
+      sum = _mm_add_pd(sum, _mm_mul_pd(_mm_mul_pd(q11[c], bx), by));
+      channel[c] = _mm_cvttpd_epi32(sum);
     }
+    const __m128i c01 = _mm_unpacklo_epi32(channel[0], channel[1]);
+    const __m128i c23 = _mm_unpacklo_epi32(channel[2], channel[3]);
+    const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(int16_t(-32768));
+    const __m128i pixels =
+        _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(_mm_unpacklo_epi64(c01, c23), bias32),
+                                      _mm_sub_epi32(_mm_unpackhi_epi64(c01, c23), bias32)),
+                      bias16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * k), pixels);
   }
 #endif
   for (; k < count; ++k) BilinearInDoubles(source, sx[k], sy[k], out + 4 * k);
