@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/ColourSpace.h"
+#include "framework/FourPixels.h"
 #include "framework/ImageTool.h"
 #include "framework/LockGroup.h"
-#include "framework/PixelLanes.h"
 
 namespace {
 
@@ -310,8 +310,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
   // operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
   // Alpha gets the weight.
   template <bool kCyclic>
-  [[gnu::always_inline]] static void SelectLanes(const Params& p, const uint16_t* in, I& b, I& g,
-                                                 I& r, I& a) {
+  [[gnu::always_inline]] static fw::FourPixels SelectLanes(const Params& p, const uint16_t* in) {
     const float* t0 = p.steps.data();
     const float* t1 = t0 + kValues;
     const float* t2 = t1 + kValues;
@@ -330,32 +329,31 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     const __m128d scale = _mm_set1_pd(65535.0);
     const I low = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(w), scale));
     const I high = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(w, w)), scale));
-    I unused;
-    fw::SplitPixels(in, b, g, r, unused);
-    a = Limit(_mm_unpacklo_epi64(low, high));
+    fw::FourPixels c = fw::LoadFourPixels(in);
+    c.alpha = Limit(_mm_unpacklo_epi64(low, high));
     if (p.channels.red) {
-      r = _mm_add_epi32(r, _mm_set1_epi32(p.shift[0]));
-      r = kCyclic ? _mm_and_si128(r, _mm_set1_epi32(65535)) : Limit(r);
+      c.red = _mm_add_epi32(c.red, _mm_set1_epi32(p.shift[0]));
+      c.red = kCyclic ? _mm_and_si128(c.red, _mm_set1_epi32(65535)) : Limit(c.red);
     }
-    if (p.channels.green) g = Limit(_mm_add_epi32(g, _mm_set1_epi32(p.shift[1])));
-    if (p.channels.blue) b = Limit(_mm_add_epi32(b, _mm_set1_epi32(p.shift[2])));
+    if (p.channels.green) c.green = Limit(_mm_add_epi32(c.green, _mm_set1_epi32(p.shift[1])));
+    if (p.channels.blue) c.blue = Limit(_mm_add_epi32(c.blue, _mm_set1_epi32(p.shift[2])));
+    return c;
   }
 
   // Mix for four pixels: o holds the corrected colour and the weight in alpha.
-  [[gnu::always_inline]] static void MixLanes(const Params& p, const uint16_t* source, I ob, I og,
-                                              I or_, I oa, uint16_t* out) {
-    I sb, sg, sr, sa;
-    fw::SplitPixels(source, sb, sg, sr, sa);
-    const I h = oa, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
-    auto mix = [&](I o, I s) __attribute__((always_inline)) {
-      return Over65535(_mm_add_epi32(Product(h, o), Product(g, s)));
+  [[gnu::always_inline]] static void MixLanes(const Params& p, const uint16_t* source,
+                                              const fw::FourPixels& o, uint16_t* out) {
+    const fw::FourPixels s = fw::LoadFourPixels(source);
+    const I h = o.alpha, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
+    auto mix = [&](I corrected, I original) __attribute__((always_inline)) {
+      return Over65535(_mm_add_epi32(Product(h, corrected), Product(g, original)));
     };
-    I alpha = sa;
+    fw::FourPixels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
     if (p.selectionAlpha)
-      alpha = h;
+      mixed.alpha = h;
     else if (p.channels.alpha)
-      alpha = mix(h, sa);
-    fw::JoinPixels(out, mix(ob, sb), mix(og, sg), mix(or_, sr), alpha);
+      mixed.alpha = mix(h, s.alpha);
+    fw::StoreFourPixels(out, mixed);
   }
 #endif
 
@@ -373,15 +371,15 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     int32_t x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), to += 4 * Image::PixelStep()) {
-      I b, g, r, a;
+      fw::FourPixels c;
       if constexpr (kPass == kMix)
-        fw::SplitPixels(to, b, g, r, a);
+        c = fw::LoadFourPixels(to);
       else
-        SelectLanes<kCyclic>(p, in, b, g, r, a);
+        c = SelectLanes<kCyclic>(p, in);
       if constexpr (kPass == kSelect)
-        fw::JoinPixels(to, b, g, r, a);
+        fw::StoreFourPixels(to, c);
       else
-        MixLanes(p, in, b, g, r, a, to);
+        MixLanes(p, in, c, to);
     }
 #endif
     Pixel s, o;
