@@ -166,7 +166,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     const bool freeRange = fw::ReadFinite(m_type, request) != 0.0;
     const bool rangeLocked = fw::ReadFinite(m_rangeLock, request) != 0.0;
     const bool softnessLocked = fw::ReadFinite(m_softnessLock, request) != 0.0;
-    const float range0 = float(fw::ReadFinite(m_range[0], request));
+    const float range0 = fw::ReadFiniteFloat(m_range[0], request);
     const int64_t commonSoftness = UnitToChannel(fw::ReadFinite(m_commonSoftness, request));
     for (int i = 0; i < 3; ++i) {
       ChannelSelection& c = p.select[i];
@@ -174,7 +174,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
         c.low = UnitToChannel(fw::ReadFinite(m_low[i], request));
         c.high = UnitToChannel(fw::ReadFinite(m_high[i], request));
       } else {
-        const float r = i == 0 || rangeLocked ? range0 : float(fw::ReadFinite(m_range[i], request));
+        const float r = i == 0 || rangeLocked ? range0 : fw::ReadFiniteFloat(m_range[i], request);
         c.low = TruncToInt(double(centre[i]) - 65535.0 * r);
         c.high = TruncToInt(65535.0 * r + double(centre[i]));
       }

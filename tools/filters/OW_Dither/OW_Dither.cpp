@@ -200,7 +200,7 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
     p.method = MethodOf(fw::ReadFinite(m_method, request));
     p.matrixSize = std::clamp(fw::ReadInt(m_matrix, request), kMinMatrix, kMaxMatrix);
     p.factor =
-        std::clamp(float(fw::ReadFinite(m_multiplier, request)), -kMaxMultiplier, kMaxMultiplier);
+        std::clamp(fw::ReadFiniteFloat(m_multiplier, request), -kMaxMultiplier, kMaxMultiplier);
     // Ordered dithering depends on the channel value and the matrix cell only: the two levels
     // and the cells that take the upper one are worked out once for every value, on the row
     // threads.
