@@ -2,7 +2,7 @@
 // morphing from a first to a second figure, and combines them per channel by their average,
 // maximum or minimum (docs/distort.md).
 #include <algorithm>
-#include <array>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -68,12 +68,13 @@ struct Plan {
   std::vector<CopyOffsets> copies;
   fw::EdgeRule edges = fw::EdgeRule::Black;
   float inverseCount = 1.0f;
-  // Per stored channel (blue, green, red, alpha): all ones where the channel is replaced.
-  std::array<uint16_t, 4> replaced{};
+  // One stored pixel (blue, green, red, alpha) with all ones in the channels the source keeps.
+  uint64_t keepBits = 0;
 };
 
-// Folds samples into the accumulator of a tile; values are 0..65535, so the signed and the
-// unsigned comparisons agree.
+// Folds samples into the accumulator of a tile. Maximum and Minimum compare as signed numbers,
+// which the baseline instruction set has for 32 bits (unsigned it has not); values are
+// 0..65535, so both comparisons agree.
 template <Combine kCombine>
 struct Accumulator {
   uint32_t* sums;
@@ -81,9 +82,9 @@ struct Accumulator {
     if constexpr (kCombine == Combine::Average)
       sums[k] += value;
     else if constexpr (kCombine == Combine::Maximum)
-      sums[k] = std::max(sums[k], value);
+      sums[k] = uint32_t(std::max(int32_t(sums[k]), int32_t(value)));
     else
-      sums[k] = std::min(sums[k], value);
+      sums[k] = uint32_t(std::min(int32_t(sums[k]), int32_t(value)));
   }
   // Zeros leave a sum or a maximum as it is.
   void Zeros(int32_t first, int32_t count) const {
@@ -255,9 +256,10 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     Plan plan;
     plan.edges = p.edges;
     plan.inverseCount = 1.0f / float(p.count);
-    plan.replaced = {uint16_t(p.channels.blue ? 0xffff : 0),
-                     uint16_t(p.channels.green ? 0xffff : 0), uint16_t(p.channels.red ? 0xffff : 0),
-                     uint16_t(p.channels.alpha ? 0xffff : 0)};
+    const uint16_t keep[4] = {
+        uint16_t(p.channels.blue ? 0 : 0xffff), uint16_t(p.channels.green ? 0 : 0xffff),
+        uint16_t(p.channels.red ? 0 : 0xffff), uint16_t(p.channels.alpha ? 0 : 0xffff)};
+    std::memcpy(&plan.keepBits, keep, sizeof plan.keepBits);
     plan.copies.resize(size_t(p.count));
     for (int32_t i = 0; i < p.count; ++i) {
       const duplicate::FigurePoint a = first.PointAt(i), b = second.PointAt(i);
@@ -297,14 +299,25 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
         else
           fw::FoldWholePixelSpan(source, copy.whole, plan.edges, y, begin, end, fold);
       }
-      const uint16_t* kept = in + size_t(begin) * 4;
+      // Three simple passes over the tile, each of which vectorises: the average, the
+      // results, and the channels kept from the source.
+      if constexpr (kCombine == Combine::Average) {
+        // A sum is at most 50 × 65535, so it converts exactly as a signed number.
+        for (int32_t k = 0; k < values; ++k)
+          sums[k] = uint32_t(
+              std::min(TruncFloatToInt(float(int32_t(sums[k])) * plan.inverseCount), 65535));
+      }
       uint16_t* written = result + size_t(begin) * 4;
-      for (int32_t k = 0; k < values; ++k) {
-        uint32_t v = sums[k];
-        if constexpr (kCombine == Combine::Average)
-          v = std::min(uint32_t(TruncFloatToInt(float(v) * plan.inverseCount)), 65535u);
-        const uint16_t mask = plan.replaced[size_t(k & 3)];
-        written[k] = uint16_t((uint16_t(v) & mask) | (kept[k] & ~mask));
+      for (int32_t k = 0; k < values; ++k) written[k] = uint16_t(sums[k]);
+      if (plan.keepBits != 0) {
+        const uint16_t* kept = in + size_t(begin) * 4;
+        for (int32_t i = 0; i < end - begin; ++i) {
+          uint64_t made, source;
+          std::memcpy(&made, written + size_t(i) * 4, sizeof made);
+          std::memcpy(&source, kept + size_t(i) * 4, sizeof source);
+          made = (made & ~plan.keepBits) | (source & plan.keepBits);
+          std::memcpy(written + size_t(i) * 4, &made, sizeof made);
+        }
       }
     }
   }
