@@ -233,6 +233,19 @@ inline void BlendRun(const uint16_t* low0, const uint16_t* high0, const uint16_t
   }
 }
 
+// One pixel's four channel values folded for `pixels` pixels in a row; written per pixel so
+// that the four folds become one vector operation.
+template <class Fold>
+inline void FoldPixel(const uint32_t (&value)[4], int32_t first, int32_t pixels, Fold& fold) {
+  for (int32_t i = 0; i < pixels; ++i) {
+    const int32_t k = first + i * 4;
+    fold(k, value[0]);
+    fold(k + 1, value[1]);
+    fold(k + 2, value[2]);
+    fold(k + 3, value[3]);
+  }
+}
+
 // The same four neighbours (columns c0, c1 of rows r0, r1) for `pixels` pixels in a row.
 template <class Fold>
 inline void BlendConstant(const uint16_t* r0, const uint16_t* r1, int32_t c0, int32_t c1,
@@ -242,7 +255,7 @@ inline void BlendConstant(const uint16_t* r0, const uint16_t* r1, int32_t c0, in
   const size_t a = size_t(c0) * 4, b = size_t(c1) * 4;
   for (int c = 0; c < 4; ++c)
     value[c] = FixedBilinearBlend(r0[a + c], r1[a + c], r0[b + c], r1[b + c], w);
-  for (int32_t k = 0; k < pixels * 4; ++k) fold(first + k, value[k & 3]);
+  FoldPixel(value, first, pixels, fold);
 }
 
 }  // namespace sampling_detail
@@ -329,8 +342,8 @@ void FoldWholePixelSpan(const Image& source, const WholePixelOffset& o, EdgeRule
   };
   const auto constant = [&](int32_t a, int32_t b, int32_t column) {
     const uint16_t* in = row + size_t(column) * 4;
-    const int32_t first = (a - begin) * 4;
-    for (int32_t k = 0, n = (b - a) * 4; k < n; ++k) fold(first + k, uint32_t(in[k & 3]));
+    const uint32_t value[4] = {in[0], in[1], in[2], in[3]};
+    sampling_detail::FoldPixel(value, (a - begin) * 4, b - a, fold);
   };
   // Inside: 0 <= x + o.x <= width - 1.
   const int32_t a = std::clamp(-o.x, begin, end);
