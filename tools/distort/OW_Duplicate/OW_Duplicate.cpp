@@ -2,6 +2,7 @@
 // morphing from a first to a second figure, and combines them per channel by their average,
 // maximum or minimum (docs/distort.md).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numbers>
 #include <vector>
@@ -152,7 +153,8 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     return p;
   }
 
-  // Fewer than one copy replaces nothing either.
+  // With no channel switched on, or fewer than one copy, nothing is replaced: the output is the
+  // source, blurred when asked.
   bool IsIdentity(const Params& p) const {
     return (!p.channels.Any() || p.count < 1) && !(p.blur > 0.0f);
   }
@@ -312,10 +314,10 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
       if (plan.keepBits != 0) {
         const uint16_t* kept = in + size_t(begin) * 4;
         for (int32_t i = 0; i < end - begin; ++i) {
-          uint64_t made, source;
+          uint64_t made, original;
           std::memcpy(&made, written + size_t(i) * 4, sizeof made);
-          std::memcpy(&source, kept + size_t(i) * 4, sizeof source);
-          made = (made & ~plan.keepBits) | (source & plan.keepBits);
+          std::memcpy(&original, kept + size_t(i) * 4, sizeof original);
+          made = (made & ~plan.keepBits) | (original & plan.keepBits);
           std::memcpy(written + size_t(i) * 4, &made, sizeof made);
         }
       }
