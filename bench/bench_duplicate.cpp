@@ -28,8 +28,12 @@ void Duplicate(benchmark::State& state) {
   tool.Set("DuSa", 16);
   for (const char* centre : {"CeS1", "DeS1"}) tool.SetPoint(centre, 0.5, 0.5);
   switch (state.range(1)) {
-    case 1: tool.Set("DuSu", 0); break;
-    case 2: tool.Set("DuCo", 1); break;
+    case 1:
+      tool.Set("DuSu", 0);
+      break;
+    case 2:
+      tool.Set("DuCo", 1);
+      break;
     case 3:
       tool.Set("DuEd", 1);
       tool.Set("OfS1", 0.5);
@@ -38,7 +42,8 @@ void Duplicate(benchmark::State& state) {
       tool.Set("DuEd", 2);
       tool.Set("OfS1", 0.5);
       break;
-    default: break;
+    default:
+      break;
   }
   tool.SetImage(ID_Image1, bench::NaturalImage(kWidth, kHeight));
   for (auto _ : state) benchmark::DoNotOptimize(tool.RunImage());

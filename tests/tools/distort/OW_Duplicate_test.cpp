@@ -3,6 +3,7 @@
 // definition written here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -708,6 +709,29 @@ TEST(DuplicateCopies, MorphMovesEachCopyFromTheFirstFigureToTheSecond) {
   a.first = ShapeSettings{2, 5, 0.2, 0.3, 0.3, 45, 0.5};
   b.first = ShapeSettings{0, 6, 0.9, 0.8, 0.1, 0, 2};
   EXPECT_EQ(FirstDifference(*RunDuplicate(a, source), *RunDuplicate(b, source)), "");
+}
+
+TEST(DuplicateCopies, ASquareOfEightCopiesOfOnePointLightsCornersAndMidpoints) {
+  // One white pixel in the middle of a black 40 x 40 image; the brightest of eight copies on a
+  // square 20 pixels across, corners on the axes (angle 0), whole pixels.
+  auto dot = MakeImage(40, 40, [](int32_t x, int32_t y) {
+    return x == 20 && y == 20 ? Rgb(65535, 65535, 65535) : Rgb(0, 0, 0);
+  });
+  Settings s;
+  s.first.shape = 2;
+  s.first.sides = 4;
+  s.first.size = 0.5;
+  s.count = 8;
+  s.combine = 1;
+  s.subPixel = 0;
+  auto out = RunDuplicate(s, dot);
+  const std::vector<std::pair<int32_t, int32_t>> lit = {{30, 20}, {25, 25}, {20, 30}, {15, 25},
+                                                        {10, 20}, {15, 15}, {20, 10}, {25, 15}};
+  for (int32_t y = 0; y < 40; ++y)
+    for (int32_t x = 0; x < 40; ++x) {
+      const bool white = std::find(lit.begin(), lit.end(), std::make_pair(x, y)) != lit.end();
+      EXPECT_EQ(At(*out, x, y).Red, white ? 65535 : 0) << x << ", " << y;
+    }
 }
 
 TEST(DuplicateCopies, FewerThanOneCopyLeavesTheSourceBlurredWhenAsked) {
