@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,7 +294,9 @@ class SourceOperator : public ThreadedOperator {
 
   /// Makes the output image from a size already converted to integers: divides by the proxy
   /// divisor, halves the height for fields, raises both to at least 1, and records the full
-  /// size in the attributes when a proxy is in use.
+  /// size in the attributes when a proxy is in use. A field's height follows FieldParity: the
+  /// upper field takes the extra row of an odd frame height, so that the two fields interleave
+  /// into a frame of the full height; the image then records that height (IMG_FrameHeight).
   Image* MakeSourceImage(int32_t width, int32_t height);
 
   Input* WidthInput;
@@ -301,6 +304,10 @@ class SourceOperator : public ThreadedOperator {
   int ProxyDivisor = 1;
   int FieldFlag = 0;
   int FieldDominance = 0;
+  /// With the field flag set, the rows of the frame this request's field fills: 0 the upper
+  /// field (rows 0, 2, 4, ...: half the height rounded up), 1 the lower field (half rounded
+  /// down). -1, when a host does not say, halves the height rounding down for either field.
+  int FieldParity = -1;
   float PixelAspectX = 1.0f;
   float PixelAspectY = 1.0f;
   const void* OwnerRef;
@@ -310,8 +317,28 @@ class SourceOperator : public ThreadedOperator {
 };
 
 namespace hostkit {
+/// The most row threads a setting may ask for: far above the core count of the machines this
+/// runs on, where more threads only cost start-up time and memory; a larger number is taken
+/// for a slip (40000 for 4000) rather than started.
+constexpr int kMaxThreads = 1024;
+
+/// The system refused to start the row threads asked for; none of them is left running.
+class ThreadStartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads a row thread count as a setting writes it: digits only, 0 (one per core) to
+/// kMaxThreads. Throws std::invalid_argument naming `what` and the text otherwise.
+int ParseThreadCount(const std::string& text, const std::string& what);
+/// QUILLMERE_THREADS read with ParseThreadCount; 0 when it is unset or empty.
+int ThreadCountFromEnvironment();
+
 /// The number of row threads DoMultiProcess and the image services use (the calling thread
-/// included). 0 means one per core. QUILLMERE_THREADS sets the start value.
+/// included). 0 means one per core; std::invalid_argument outside 0..kMaxThreads, and
+/// ThreadStartError when the system cannot start that many. Until a host sets it, the pool
+/// starts on first use with ThreadCountFromEnvironment(), and that use throws when the
+/// variable is malformed or the threads cannot start.
 void SetThreadCount(int count);
 int ThreadCount();
 /// Runs body(i) for each i in 0..count-1 on the row threads; the primitive behind

@@ -8,10 +8,10 @@
 #include "TestSupport.h"
 
 using testing_support::MakeImage;
-using testing_support::Rgb;
-using testing_support::Show;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
+using testing_support::Rgb;
+using testing_support::Show;
 
 namespace {
 
@@ -338,6 +338,40 @@ TEST(HueSaturationCopy, NeutralSettingsOrNoChannelGiveACopy) {
   EXPECT_EQ(testing_support::FirstDifference(*half->RunImage(), *source), "");
   half->Set(kBoxes[0], 0.5);
   EXPECT_NE(testing_support::FirstDifference(*half->RunImage(), *source), "");
+}
+
+TEST(HueSaturationCheckBoxes, AValueCountsAsTruncatedAfterAddingAHalf) {
+  // trunc(v + 0.5): on from 0.5 up and from -1.5 down; -0.5 (trunc(0)) and -1 (trunc(-0.5))
+  // are off. A value that is not a number is off.
+  const struct {
+    double value;
+    bool on;
+  } cases[] = {{1, true},     {0.5, true},   {0.49, false}, {0, false},    {-0.3, false},
+               {-0.5, false}, {-0.9, false}, {-1, false},   {-1.4, false}, {-1.5, true},
+               {-2, true},    {2, true},     {NAN, false}};
+  // Each channel box alone, the others off; then "Colorize" with the red, green and blue boxes.
+  const Settings base{0.37f, 0.4f, 0.0f, 0.0f, 0.05f, false, {false, false, false, false}};
+  const Pixel sources[] = {Rgb(0, 65535, 0, 1000), Rgb(12345, 23456, 34567, 40000)};
+  for (const auto& c : cases) {
+    for (int box = 0; box < 5; ++box) {
+      auto tool = NewHueSaturation();
+      tool->Set("sHue", base.hue);
+      tool->Set("sSaM", base.satMul);
+      tool->Set("sLig", base.lightAdd);
+      Settings want = base;
+      if (box < 4) {
+        for (int i = 0; i < 4; ++i) tool->Set(kBoxes[i], i == box ? c.value : 0.0);
+        want.flags[box] = c.on;
+      } else {
+        tool->Set("cCol", c.value);
+        want.colorize = c.on;
+        want.flags[0] = want.flags[1] = want.flags[2] = true;
+      }
+      for (const Pixel& in : sources)
+        EXPECT_EQ(Show(RunOne(*tool, in)), Show(Reference(want, in)))
+            << (box < 4 ? kBoxes[box] : "cCol") << " = " << c.value << " on " << Show(in);
+    }
+  }
 }
 
 TEST(HueSaturationCopy, NotANumberReadsAsTheDefault) {

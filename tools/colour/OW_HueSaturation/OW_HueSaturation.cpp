@@ -1,13 +1,14 @@
 // Hue/Saturation: turns the hue, scales and offsets saturation and lightness (or sets the hue
 // outright, "Colorize") in the tool's own hue/lightness/saturation model, in single precision.
+// The model and the steps are defined in docs/colour-tools.md.
 #include <algorithm>
-#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include "framework/Tool.h"
+#include "framework/FourPixels.h"
+#include "framework/ImageTool.h"
 
 namespace {
 
@@ -17,6 +18,19 @@ constexpr fw::ToolIdentity kIdentity{"OW_HueSaturation",
                                      "A simple color correcting tool, operating in HLS color space",
                                      0x802a000a,
                                      8001};
+
+constexpr uint32_t kHue = FourCC("sHue"), kSaturationMultiply = FourCC("sSaM"),
+                   kSaturationAdd = FourCC("sSat"), kLightnessMultiply = FourCC("sLiM"),
+                   kLightnessAdd = FourCC("sLig"), kColorize = FourCC("cCol");
+
+struct Params {
+  float hueShift = 0.0f, saturationAdd = 0.0f, lightnessAdd = 0.0f;
+  float saturationFactor = 0.0f, lightnessFactor = 0.0f;
+  fw::ChannelFlags channels;
+  bool colorize = false;
+  // The lanes run in the VEX encoding (chosen once per request, see LanesRow).
+  bool vex = false;
+};
 
 constexpr float kUnit = 1.0f / 65535.0f;
 constexpr float kThird = 1.0f / 3.0f;
@@ -113,11 +127,6 @@ inline __m128i Rounded(V v) {
       _mm_sub_ps(_mm_add_ps(c, _mm_set1_ps(8388608.0f)), _mm_set1_ps(8388608.0f)));
 }
 
-struct Settings {
-  float hs, sa, la, sm, lm;
-  bool colorize;
-};
-
 // The operations Adjust uses, for one group of four lanes and for two groups side by side
 // (two independent chains in one instruction stream, which keeps the long dependent chains
 // of the divisions overlapped).
@@ -179,7 +188,7 @@ template <class T>
 
 // red, green, blue in 0..1 in, the three results (not yet rounded) out.
 template <class V>
-[[gnu::always_inline]] inline void Adjust(const Settings& k, V red, V green, V blue, V& outRed,
+[[gnu::always_inline]] inline void Adjust(const Params& k, V red, V green, V blue, V& outRed,
                                           V& outGreen, V& outBlue) {
   // ToHLS.
   const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
@@ -203,13 +212,13 @@ template <class V>
   s = Pick(grey, Splat<V>(0.0f), s);
 
   // The adjustments.
-  l = Multiply(l, k.lm);
-  s = Multiply(s, k.sm);
-  h = k.colorize ? Splat<V>(k.hs) : Add(Splat<V>(k.hs), h);
+  l = Multiply(l, k.lightnessFactor);
+  s = Multiply(s, k.saturationFactor);
+  h = k.colorize ? Splat<V>(k.hueShift) : Add(Splat<V>(k.hueShift), h);
   h = Pick(CmpGe(h, Splat<V>(1.0f)), Sub(h, Splat<V>(1.0f)), h);
   h = Pick(CmpLt(h, Splat<V>(0.0f)), Add(h, Splat<V>(1.0f)), h);
-  l = Unit(Add(Splat<V>(k.la), l));
-  s = Unit(Add(Splat<V>(k.sa), s));
+  l = Unit(Add(Splat<V>(k.lightnessAdd), l));
+  s = Unit(Add(Splat<V>(k.saturationAdd), s));
 
   // ToRGB.
   const V kk = Pick(CmpLe(Mul(two, l), Splat<V>(1.0f)), Mul(l, s), Mul(s, Sub(Splat<V>(1.0f), l)));
@@ -250,72 +259,77 @@ template <class V>
 }  // namespace lanes
 #endif
 
-class OW_HueSaturation : public ThreadedOperator {
+class OW_HueSaturation : public fw::ImageTool<OW_HueSaturation, Params> {
  public:
   OW_HueSaturation(Registry* registry, CArchive* archive, TagList* tags)
-      : ThreadedOperator(registry, archive, tags) {
-    fw::DeclareIdentityHeader(*this);
+      : ImageTool(registry, archive, tags, kIdentity) {
     m_channels = fw::DeclareChannelBoxes(*this, 0.0);
-    m_hue = AddInput("Hue", TYPE_Number, FourCC("sHue"), INP_Control, long(CTRL_Slider),
-                     INP_Default, 0.0, INP_ShownMin, -1.0, INP_ShownMax, 1.0, TAG_DONE);
-    m_saturationMultiply = Slider("Saturation Multiply", FourCC("sSaM"));
-    m_saturationAdd = Slider("Saturation Add", FourCC("sSat"));
-    m_lightnessMultiply = Slider("Lightness Multiply", FourCC("sLiM"));
-    m_lightnessAdd = Slider("Lightness Add", FourCC("sLig"));
-    m_colorize = AddInput("Colorize", TYPE_Number, FourCC("cCol"), INP_Control, long(CTRL_CheckBox),
-                          INP_Default, 0.0, INP_Width, 1, TAG_DONE);
-    m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    m_hue = fw::Slider(*this, "Hue", kHue).Default(0.0).Shown(-1.0, 1.0);
+    m_saturationMultiply = fw::Slider(*this, "Saturation Multiply", kSaturationMultiply)
+                               .Default(0.0)
+                               .Shown(-1.0, {})
+                               .Limit({}, 1.0);
+    m_saturationAdd = fw::Slider(*this, "Saturation Add", kSaturationAdd)
+                          .Default(0.0)
+                          .Shown(-1.0, {})
+                          .Limit({}, 1.0);
+    m_lightnessMultiply = fw::Slider(*this, "Lightness Multiply", kLightnessMultiply)
+                              .Default(0.0)
+                              .Shown(-1.0, {})
+                              .Limit({}, 1.0);
+    m_lightnessAdd = fw::Slider(*this, "Lightness Add", kLightnessAdd)
+                         .Default(0.0)
+                         .Shown(-1.0, {})
+                         .Limit({}, 1.0);
+    m_colorize = fw::CheckBox(*this, "Colorize", kColorize).Default(0.0).Width(1);
+    EndDeclarations(archive);
   }
 
-  void Process(Request* request) override {
-    m_hueShift = float(fw::ReadFinite(m_hue, request));
-    m_saturationAddend = float(fw::ReadFinite(m_saturationAdd, request));
-    m_lightnessAddend = float(fw::ReadFinite(m_lightnessAdd, request));
-    m_saturationFactor = float(fw::ReadFinite(m_saturationMultiply, request));
-    m_lightnessFactor = float(fw::ReadFinite(m_lightnessMultiply, request));
-    m_flags.red = Rounded(m_channels.red, request);
-    m_flags.green = Rounded(m_channels.green, request);
-    m_flags.blue = Rounded(m_channels.blue, request);
-    m_flags.alpha = Rounded(m_channels.alpha, request);
-    m_colorizeFlag = Rounded(m_colorize, request);
-
-    m_source = fw::ReadImage(m_image, request);
-    if (!m_source) return;
-    const bool neutral = m_hueShift == 0.0f && m_saturationAddend == 0.0f &&
-                         m_lightnessAddend == 0.0f && m_saturationFactor == 0.0f &&
-                         m_lightnessFactor == 0.0f && !m_colorizeFlag;
-    if (!m_flags.Any() || neutral) {
-      m_output->Set(request, m_source->CopyOfImage());
-      return;
-    }
-    m_result = NewImage(IMG_Template, m_source, TAG_DONE);
+  // Check boxes here count as trunc(v + 0.5), not truncated: on from 0.5 up, and -0.5 is off.
+  // One that is not a number is off.
+  Params ReadParams(Request* request) const {
+    const auto box = [request](Input* input) {
+      return TruncHalfUp(fw::ReadNumber(input, request));
+    };
+    Params p;
+    p.hueShift = float(fw::ReadFinite(m_hue, request));
+    p.saturationAdd = float(fw::ReadFinite(m_saturationAdd, request));
+    p.lightnessAdd = float(fw::ReadFinite(m_lightnessAdd, request));
+    p.saturationFactor = float(fw::ReadFinite(m_saturationMultiply, request));
+    p.lightnessFactor = float(fw::ReadFinite(m_lightnessMultiply, request));
+    p.channels = {box(m_channels.red), box(m_channels.green), box(m_channels.blue),
+                  box(m_channels.alpha)};
+    p.colorize = box(m_colorize) != 0;
 #if defined(__SSE2__)
-    m_vex = __builtin_cpu_supports("avx");
+    p.vex = __builtin_cpu_supports("avx");
 #endif
-    DoMultiProcess(request, m_source->Height());
-    m_output->Set(request, m_result);
+    return p;
   }
 
-  void ProcessChunk(Request*, long index) override {
-    const uint16_t* in = m_source->Row(int32_t(index));
-    uint16_t* out = m_result->OverwriteRow(int32_t(index));  // every pixel is written
-    const int32_t width = m_source->Width();
+  bool IsIdentity(const Params& p) const {
+    const bool neutral = p.hueShift == 0.0f && p.saturationAdd == 0.0f && p.lightnessAdd == 0.0f &&
+                         p.saturationFactor == 0.0f && p.lightnessFactor == 0.0f && !p.colorize;
+    return !p.channels.Any() || neutral;
+  }
+
+  void Row(const Params& p, const Image& source, Image& result, int32_t y) const {
+    const uint16_t* in = source.Row(y);
+    uint16_t* out = result.OverwriteRow(y);  // every pixel is written
+    const int32_t width = source.Width();
     int32_t x = 0;
 #if defined(__SSE2__)
-    x = m_vex ? LanesRowVex(in, out, width) : LanesRow(in, out, width);
+    x = p.vex ? LanesRowVex(p, in, out, width) : LanesRow(p, in, out, width);
     in += size_t(x) * Image::PixelStep();
     out += size_t(x) * Image::PixelStep();
 #endif
-    const fw::ChannelFlags flags = m_flags;
-    const bool colorize = m_colorizeFlag != 0;
-    const float hs = m_hueShift, sa = m_saturationAddend, la = m_lightnessAddend;
-    const float sm = m_saturationFactor, lm = m_lightnessFactor;
-    Pixel p;
+    const fw::ChannelFlags flags = p.channels;
+    const bool colorize = p.colorize;
+    const float hs = p.hueShift, sa = p.saturationAdd, la = p.lightnessAdd;
+    const float sm = p.saturationFactor, lm = p.lightnessFactor;
+    Pixel px;
     for (; x < width; ++x) {
-      Image::ReadPixel(in, p);
-      Hls c = ToHLS(float(p.Red) * kUnit, float(p.Green) * kUnit, float(p.Blue) * kUnit);
+      Image::ReadPixel(in, px);
+      Hls c = ToHLS(float(px.Red) * kUnit, float(px.Green) * kUnit, float(px.Blue) * kUnit);
       c.l = Multiply(c.l, lm);
       c.s = Multiply(c.s, sm);
       c.h = colorize ? hs : hs + c.h;
@@ -326,12 +340,12 @@ class OW_HueSaturation : public ThreadedOperator {
       c.s = Unit(sa + c.s);
       float red, green, blue;
       ToRGB(c.h, c.l, c.s, red, green, blue);
-      if (flags.red) p.Red = RoundedChannel(red);
-      if (flags.green) p.Green = RoundedChannel(green);
-      if (flags.blue) p.Blue = RoundedChannel(blue);
+      if (flags.red) px.Red = RoundedChannel(red);
+      if (flags.green) px.Green = RoundedChannel(green);
+      if (flags.blue) px.Blue = RoundedChannel(blue);
       // The lightness offset lifts alpha too.
-      if (flags.alpha) p.Alpha = RoundedChannel(Unit(float(p.Alpha) * kUnit + la));
-      Image::WritePixel(out, p);
+      if (flags.alpha) px.Alpha = RoundedChannel(Unit(float(px.Alpha) * kUnit + la));
+      Image::WritePixel(out, px);
       in += Image::PixelStep();
       out += Image::PixelStep();
     }
@@ -342,67 +356,36 @@ class OW_HueSaturation : public ThreadedOperator {
   // The same operations compiled twice: with the VEX encoding (three-operand instructions,
   // fewer register copies) where the processor has it, and plain SSE2. Both encode the same
   // single-precision operations, so the bytes do not depend on which one runs.
-  int32_t LanesRow(const uint16_t* in, uint16_t* out, int32_t width) const {
-    return LanesRowBody(in, out, width);
+  static int32_t LanesRow(const Params& p, const uint16_t* in, uint16_t* out, int32_t width) {
+    return LanesRowBody(p, in, out, width);
   }
-  [[gnu::target("avx")]] int32_t LanesRowVex(const uint16_t* in, uint16_t* out,
-                                             int32_t width) const {
-    return LanesRowBody(in, out, width);
+  [[gnu::target("avx")]] static int32_t LanesRowVex(const Params& p, const uint16_t* in,
+                                                    uint16_t* out, int32_t width) {
+    return LanesRowBody(p, in, out, width);
   }
-  [[gnu::always_inline]] int32_t LanesRowBody(const uint16_t* in, uint16_t* out,
-                                              int32_t width) const {
-    const lanes::Settings settings{m_hueShift,         m_saturationAddend, m_lightnessAddend,
-                                   m_saturationFactor, m_lightnessFactor,  m_colorizeFlag != 0};
-    const fw::ChannelFlags flags = m_flags;
+  [[gnu::always_inline]] static int32_t LanesRowBody(const Params& p, const uint16_t* in,
+                                                     uint16_t* out, int32_t width) {
+    const Params settings = p;
+    const fw::ChannelFlags flags = p.channels;
     const __m128 unit = _mm_set1_ps(kUnit);
-    const __m128i zero = _mm_setzero_si128();
-    // Packing to 16 bits saturates signed, so values travel shifted down by 32768.
-    const __m128i half = _mm_set1_epi32(32768);
-    const __m128i flip = _mm_set1_epi16(int16_t(-32768));
-    struct Group {
-      __m128i blue, green, red, alpha;
-    };
-    auto load = [&](const uint16_t* at) __attribute__((always_inline)) {
-      // Four pixels of b, g, r, a; turned into one vector per channel.
-      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
-      const __m128i p0 = _mm_unpacklo_epi16(first, zero), p1 = _mm_unpackhi_epi16(first, zero);
-      const __m128i p2 = _mm_unpacklo_epi16(second, zero), p3 = _mm_unpackhi_epi16(second, zero);
-      const __m128i t0 = _mm_unpacklo_epi32(p0, p1), t1 = _mm_unpacklo_epi32(p2, p3);
-      const __m128i t2 = _mm_unpackhi_epi32(p0, p1), t3 = _mm_unpackhi_epi32(p2, p3);
-      return Group{_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
-                   _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
-    };
     auto unitOf = [&](__m128i v) __attribute__((always_inline)) {
       return _mm_mul_ps(_mm_cvtepi32_ps(v), unit);
     };
-    auto store = [&](uint16_t * at, Group c, __m128 r, __m128 g, __m128 b)
+    auto store = [&](uint16_t * at, fw::FourPixels c, __m128 r, __m128 g, __m128 b)
         __attribute__((always_inline)) {
       if (flags.red) c.red = lanes::Rounded(r);
       if (flags.green) c.green = lanes::Rounded(g);
       if (flags.blue) c.blue = lanes::Rounded(b);
       if (flags.alpha)
         c.alpha = lanes::Rounded(
-            lanes::Unit(_mm_add_ps(unitOf(c.alpha), _mm_set1_ps(m_lightnessAddend))));
-      // Back to pixels: b, g, r, a of each.
-      const __m128i t0 = _mm_unpacklo_epi32(c.blue, c.green),
-                    t1 = _mm_unpacklo_epi32(c.red, c.alpha);
-      const __m128i t2 = _mm_unpackhi_epi32(c.blue, c.green),
-                    t3 = _mm_unpackhi_epi32(c.red, c.alpha);
-      const __m128i p0 = _mm_sub_epi32(_mm_unpacklo_epi64(t0, t1), half);
-      const __m128i p1 = _mm_sub_epi32(_mm_unpackhi_epi64(t0, t1), half);
-      const __m128i p2 = _mm_sub_epi32(_mm_unpacklo_epi64(t2, t3), half);
-      const __m128i p3 = _mm_sub_epi32(_mm_unpackhi_epi64(t2, t3), half);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                       _mm_xor_si128(_mm_packs_epi32(p0, p1), flip));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8),
-                       _mm_xor_si128(_mm_packs_epi32(p2, p3), flip));
+            lanes::Unit(_mm_add_ps(unitOf(c.alpha), _mm_set1_ps(settings.lightnessAdd))));
+      fw::StoreFourPixels(at, c);
     };
     constexpr int32_t kStep = 4 * Image::PixelStep();
     int32_t x = 0;
     // Eight pixels a turn: two groups of four through Adjust side by side.
     for (; x + 8 <= width; x += 8, in += 2 * kStep, out += 2 * kStep) {
-      const Group one = load(in), two = load(in + kStep);
+      const fw::FourPixels one = fw::LoadFourPixels(in), two = fw::LoadFourPixels(in + kStep);
       lanes::Pair r, g, b;
       lanes::Adjust(settings, lanes::Pair{unitOf(one.red), unitOf(two.red)},
                     lanes::Pair{unitOf(one.green), unitOf(two.green)},
@@ -411,7 +394,7 @@ class OW_HueSaturation : public ThreadedOperator {
       store(out + kStep, two, r.b, g.b, b.b);
     }
     for (; x + 4 <= width; x += 4, in += kStep, out += kStep) {
-      const Group one = load(in);
+      const fw::FourPixels one = fw::LoadFourPixels(in);
       __m128 r, g, b;
       lanes::Adjust(settings, unitOf(one.red), unitOf(one.green), unitOf(one.blue), r, g, b);
       store(out, one, r, g, b);
@@ -420,20 +403,7 @@ class OW_HueSaturation : public ThreadedOperator {
   }
 #endif
 
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);
-  }
-
  private:
-  Input* Slider(const char* label, uint32_t id) {
-    return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_Slider), INP_Default, 0.0,
-                    INP_ShownMin, -1.0, INP_LimitMax, 1.0, TAG_DONE);
-  }
-  // Check boxes here count by the nearest integer, not by truncation.
-  static int32_t Rounded(Input* input, Request* request) {
-    return TruncToInt(std::round(fw::ReadNumber(input, request)));
-  }
-
   fw::ChannelBoxes m_channels;
   Input* m_hue;
   Input* m_saturationMultiply;
@@ -441,16 +411,6 @@ class OW_HueSaturation : public ThreadedOperator {
   Input* m_lightnessMultiply;
   Input* m_lightnessAdd;
   Input* m_colorize;
-  Input* m_image;
-  Output* m_output;
-
-  Image* m_source = nullptr;
-  Image* m_result = nullptr;
-  float m_hueShift = 0.0f, m_saturationAddend = 0.0f, m_lightnessAddend = 0.0f;
-  float m_saturationFactor = 0.0f, m_lightnessFactor = 0.0f;
-  fw::ChannelFlags m_flags;
-  int32_t m_colorizeFlag = 0;
-  bool m_vex = false;
 };
 
 fw::ToolRegistration<OW_HueSaturation> gRegistration(kIdentity);

@@ -1,18 +1,35 @@
 // Threshold: clips chosen channels at a threshold, with a soft band that can repeat its ramp
 // (saw-tooth, or triangle with ping-pong). The value tested is one channel, the lightness or
-// each channel for itself; threshold, softness and repeat are common or per channel.
+// each channel for itself; threshold, softness and repeat are common or per channel. The ramp
+// and the end value above the band are defined in docs/colour-tools.md.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "framework/ImageTool.h"
 #include "framework/LockGroup.h"
-#include "framework/Tool.h"
 
 namespace {
 
 constexpr fw::ToolIdentity kIdentity{
     "OW_Threshold", "Threshold", "Thr", "Clips the color in reference to the threshold.",
     0x802a000e,     28000};
+
+constexpr uint32_t kChannel = FourCC("ThCh"), kInvert = FourCC("Inve");
+// The lock boxes; then per group the common (red) control first, then green, blue, alpha.
+constexpr uint32_t kThresholdLock = FourCC("ThLo"), kSoftnessLock = FourCC("SoLo"),
+                   kRepeatLock = FourCC("ReLo");
+constexpr uint32_t kThreshold[4] = {FourCC("ThRe"), FourCC("ThGr"), FourCC("ThBl"), FourCC("ThAl")};
+constexpr uint32_t kSoftness[4] = {FourCC("SoRe"), FourCC("SoGr"), FourCC("SoBl"), FourCC("SoAl")};
+constexpr uint32_t kRepeat[4] = {FourCC("ReRe"), FourCC("ReGr"), FourCC("ReBl"), FourCC("ReAl")};
+constexpr uint32_t kPingPong[4] = {FourCC("RePR"), FourCC("RePG"), FourCC("RePB"), FourCC("RePA")};
+constexpr const char* kThresholdLabels[4] = {"Threshold", "Threshold Green", "Threshold Blue",
+                                             "Threshold Alpha"};
+constexpr const char* kSoftnessLabels[4] = {"Softness", "Softness Green", "Softness Blue",
+                                            "Softness Alpha"};
+constexpr const char* kRepeatLabels[4] = {"Repeat", "Repeat Green", "Repeat Blue", "Repeat Alpha"};
+constexpr const char* kPingPongLabels[4] = {"Ping-pong", "Ping-pong Green", "Ping-pong Blue",
+                                            "Ping-pong Alpha"};
 
 // "Channel" items; any value outside 0..5 tests the lightness, as item 4 does.
 enum TestedChannel : int32_t {
@@ -25,6 +42,9 @@ enum TestedChannel : int32_t {
 };
 
 constexpr double kUnit = 1.0 / 65535.0;
+// Each output channel is looked up in a table of its result for every channel value, built
+// on the row threads in blocks.
+constexpr int32_t kTableSize = 65536, kTableChunks = 16;
 
 // One output channel's clipping, with the parameters in single precision as the panel gives
 // them and the ramp evaluated in double.
@@ -32,11 +52,6 @@ struct Ramp {
   float threshold = 0.5f, softness = 0.0f, half = 0.0f, repeat = 1.0f, end = 1.0f;
   int32_t pingPong = 1;
   int32_t invert = 0;
-  // Channel values at or below `lowValue` give `lowResult`, at or above `highValue` give
-  // `highResult`; only the values between are evaluated. Both follow from the same double
-  // comparisons as the ramp itself, so the shortcut changes no result.
-  int32_t lowValue = -1, highValue = 65536;
-  int32_t lowResult = 0, highResult = 65535;
 
   double Unclipped(double x) const {
     const double t = threshold, h = half;
@@ -58,40 +73,10 @@ struct Ramp {
     return invert ? 1.0 - out : out;
   }
   int32_t Channel(double x) const { return TruncToInt(65535.0 * Unclipped(x)); }
-  int32_t Channel(int32_t value) const {
-    if (value <= lowValue) return lowResult;
-    if (value >= highValue) return highResult;
-    return Channel(double(value) * kUnit);
-  }
   // Two ramps with the same inputs give the same table.
-  bool SameAs(const Ramp& o) const {
-    return threshold == o.threshold && softness == o.softness && repeat == o.repeat &&
-           pingPong == o.pingPong && invert == o.invert;
-  }
-
-  void Prepare() {
-    const double t = threshold, h = half;
-    // x(v) = v / 65535 grows with v, so each edge test flips once over 0..65535.
-    lowValue = LastBelow([&](int32_t v) { return double(v) * kUnit <= t - h; });
-    highValue = LastBelow([&](int32_t v) { return !(double(v) * kUnit >= t + h); }) + 1;
-    lowResult = lowValue >= 0 ? Channel(double(lowValue) * kUnit) : 0;
-    // Above the band only the values that also pass the low test take the end value.
-    const int32_t firstHigh = std::max(highValue, lowValue + 1);
-    highResult = firstHigh <= 65535 ? Channel(double(firstHigh) * kUnit) : 0;
-  }
-  // The largest v in 0..65535 for which `holds` is true (-1 when none), `holds` being true
-  // up to some point and false after it.
-  template <typename F>
-  static int32_t LastBelow(F holds) {
-    int32_t lo = -1, hi = 65536;  // holds(lo) taken true, holds(hi) taken false
-    while (hi - lo > 1) {
-      const int32_t mid = lo + (hi - lo) / 2;
-      if (holds(mid))
-        lo = mid;
-      else
-        hi = mid;
-    }
-    return lo;
+  bool SameAs(const Ramp& other) const {
+    return threshold == other.threshold && softness == other.softness && repeat == other.repeat &&
+           pingPong == other.pingPong && invert == other.invert;
   }
 };
 
@@ -105,58 +90,63 @@ float EndValue(float repeat, int32_t pingPong) {
   return float(r == 0.0 && repeat > 0.0f ? 1.0 : r);
 }
 
-class OW_Threshold : public ThreadedOperator {
+struct Params {
+  fw::ChannelFlags channels;
+  int32_t tested = kTestLuminance;
+  Ramp ramps[4];
+  // Channels with the same ramp share one table: `tableOf` is each channel's table,
+  // `rampOf` the channel whose ramp fills each of the `tableCount` tables.
+  int32_t tableCount = 0;
+  int32_t tableOf[4] = {};
+  int32_t rampOf[4] = {};
+};
+
+// The channel tables of one request, in one block.
+struct Tables {
+  std::vector<uint16_t> store;
+  const uint16_t* channel[4] = {};
+};
+
+class OW_Threshold : public fw::ImageTool<OW_Threshold, Params> {
  public:
   OW_Threshold(Registry* registry, CArchive* archive, TagList* tags)
-      : ThreadedOperator(registry, archive, tags) {
-    fw::DeclareIdentityHeader(*this);
+      : ImageTool(registry, archive, tags, kIdentity) {
     m_channels = fw::DeclareChannelBoxes(*this);
-    m_tested =
-        AddInput("Channel", TYPE_Number, FourCC("ThCh"), INP_Control, long(CTRL_ComboBox), INP_Item,
-                 "Red", INP_Item, "Green", INP_Item, "Blue", INP_Item, "Alpha", INP_Item,
-                 "Luminance", INP_Item, "Each color its own", INP_Default, 4.0, TAG_DONE);
-    m_invert = AddInput("Invert", TYPE_Number, FourCC("Inve"), INP_Control, long(CTRL_CheckBox),
-                        INP_Default, 0.0, TAG_DONE);
-
-    m_thresholdLock = LockBox("Lock threshold for all color channels", FourCC("ThLo"));
-    const uint32_t thresholdIds[4] = {FourCC("ThRe"), FourCC("ThGr"), FourCC("ThBl"),
-                                      FourCC("ThAl")};
-    const char* thresholdNames[4] = {"Threshold", "Threshold Green", "Threshold Blue",
-                                     "Threshold Alpha"};
+    m_tested = fw::Choice(*this, "Channel", kChannel,
+                          {"Red", "Green", "Blue", "Alpha", "Luminance", "Each color its own"})
+                   .Default(4.0);
+    m_invert = fw::CheckBox(*this, "Invert", kInvert).Default(0.0);
+    // The per-channel controls are declared hidden; the first of each kind stays shown.
+    m_thresholdLock = fw::CheckBox(*this, "Lock threshold for all color channels", kThresholdLock)
+                          .Default(1.0)
+                          .Reacts();
     for (int i = 0; i < 4; ++i)
-      m_threshold[i] = AddInput(thresholdNames[i], TYPE_Number, thresholdIds[i], INP_Control,
-                                long(CTRL_Slider), INP_Default, 0.5, INP_LimitMin, 0.0,
-                                INP_LimitMax, 1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
-
-    m_softnessLock = LockBox("Lock Softness for all color channels", FourCC("SoLo"));
-    const uint32_t softnessIds[4] = {FourCC("SoRe"), FourCC("SoGr"), FourCC("SoBl"),
-                                     FourCC("SoAl")};
-    const char* softnessNames[4] = {"Softness", "Softness Green", "Softness Blue",
-                                    "Softness Alpha"};
+      m_threshold[i] = fw::Slider(*this, kThresholdLabels[i], kThreshold[i])
+                           .Default(0.5)
+                           .Limit(0.0, 1.0)
+                           .Word(INP_Visible, i == 0 ? 1 : 0);
+    m_softnessLock = fw::CheckBox(*this, "Lock Softness for all color channels", kSoftnessLock)
+                         .Default(1.0)
+                         .Reacts();
     for (int i = 0; i < 4; ++i)
-      m_softness[i] = AddInput(softnessNames[i], TYPE_Number, softnessIds[i], INP_Control,
-                               long(CTRL_Slider), INP_Default, 0.0, INP_ShownMin, 0.0, INP_LimitMax,
-                               1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
-
-    m_repeatLock = LockBox("Lock Repeat for all color channels", FourCC("ReLo"));
-    const uint32_t repeatIds[4] = {FourCC("ReRe"), FourCC("ReGr"), FourCC("ReBl"), FourCC("ReAl")};
-    const uint32_t pingPongIds[4] = {FourCC("RePR"), FourCC("RePG"), FourCC("RePB"),
-                                     FourCC("RePA")};
-    const char* repeatNames[4] = {"Repeat", "Repeat Green", "Repeat Blue", "Repeat Alpha"};
-    const char* pingPongNames[4] = {"Ping-pong", "Ping-pong Green", "Ping-pong Blue",
-                                    "Ping-pong Alpha"};
+      m_softness[i] = fw::Slider(*this, kSoftnessLabels[i], kSoftness[i])
+                          .Default(0.0)
+                          .Shown(0.0, {})
+                          .Limit({}, 1.0)
+                          .Word(INP_Visible, i == 0 ? 1 : 0);
+    m_repeatLock = fw::CheckBox(*this, "Lock Repeat for all color channels", kRepeatLock)
+                       .Default(1.0)
+                       .Reacts();
     for (int i = 0; i < 4; ++i) {
-      m_repeat[i] = AddInput(repeatNames[i], TYPE_Number, repeatIds[i], INP_Control,
-                             long(CTRL_Slider), INP_Default, 1.0, INP_ShownMin, 0.0, INP_LimitMax,
-                             5.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
-      m_pingPong[i] =
-          AddInput(pingPongNames[i], TYPE_Number, pingPongIds[i], INP_Control, long(CTRL_CheckBox),
-                   INP_Default, 1.0, INP_Visible, i == 0 ? 1 : 0, TAG_DONE);
+      m_repeat[i] = fw::Slider(*this, kRepeatLabels[i], kRepeat[i])
+                        .Default(1.0)
+                        .Shown(0.0, {})
+                        .Limit({}, 5.0)
+                        .Word(INP_Visible, i == 0 ? 1 : 0);
+      m_pingPong[i] = fw::CheckBox(*this, kPingPongLabels[i], kPingPong[i])
+                          .Default(1.0)
+                          .Word(INP_Visible, i == 0 ? 1 : 0);
     }
-
-    m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-
     m_thresholdGroup = {m_thresholdLock,
                         {{m_threshold[0], "Threshold", "Threshold Red"}},
                         {m_threshold[1], m_threshold[2], m_threshold[3]},
@@ -170,121 +160,102 @@ class OW_Threshold : public ThreadedOperator {
         {{m_repeat[0], "Repeat", "Repeat Red"}, {m_pingPong[0], "Ping-pong", "Ping-pong Red"}},
         {m_repeat[1], m_repeat[2], m_repeat[3], m_pingPong[1], m_pingPong[2], m_pingPong[3]},
         {}};
-    fw::ReadTrailer(archive);
+    EndDeclarations(archive);
   }
 
-  void Process(Request* request) override {
-    m_flags = fw::ReadChannelFlags(m_channels, request);
-    m_choice = TruncHalfUp(fw::ReadFinite(m_tested, request));
-
-    const bool lockThreshold = TruncToInt(fw::ReadFinite(m_thresholdLock, request)) != 0;
-    const bool lockSoftness = TruncToInt(fw::ReadFinite(m_softnessLock, request)) != 0;
-    const bool lockRepeat = TruncToInt(fw::ReadFinite(m_repeatLock, request)) != 0;
-    const int32_t invert = TruncToInt(fw::ReadFinite(m_invert, request));
+  // The rendering truncates the lock boxes (the panel switches at 0.5, see LockGroup).
+  Params ReadParams(Request* request) const {
+    Params p;
+    p.channels = fw::ReadChannelFlags(m_channels, request);
+    p.tested = TruncHalfUp(fw::ReadFinite(m_tested, request));
+    const bool lockThreshold = fw::ReadInt(m_thresholdLock, request) != 0;
+    const bool lockSoftness = fw::ReadInt(m_softnessLock, request) != 0;
+    const bool lockRepeat = fw::ReadInt(m_repeatLock, request) != 0;
+    const int32_t invert = fw::ReadInt(m_invert, request);
     for (int i = 0; i < 4; ++i) {
-      Ramp& ramp = m_ramps[i];
+      Ramp& ramp = p.ramps[i];
       ramp.threshold = float(fw::ReadFinite(m_threshold[lockThreshold ? 0 : i], request));
       ramp.softness = float(fw::ReadFinite(m_softness[lockSoftness ? 0 : i], request));
       ramp.half = 0.5f * ramp.softness;
       ramp.repeat = float(fw::ReadFinite(m_repeat[lockRepeat ? 0 : i], request));
-      ramp.pingPong = TruncToInt(fw::ReadFinite(m_pingPong[lockRepeat ? 0 : i], request));
+      ramp.pingPong = fw::ReadInt(m_pingPong[lockRepeat ? 0 : i], request);
       ramp.end = EndValue(ramp.repeat, ramp.pingPong);
       ramp.invert = invert;
-      ramp.Prepare();
     }
-
-    m_source = fw::ReadImage(m_image, request);
-    if (!m_source) return;
-    if (!m_flags.Any()) {
-      m_output->Set(request, m_source->CopyOfImage());
-      return;
-    }
-    // The tested values are channel values, so each output channel is one table of 65536
-    // results; channels with the same ramp share theirs. The tables live for this request.
-    int32_t tableCount = 0;
-    int32_t tableOf[4];
     for (int i = 0; i < 4; ++i) {
-      tableOf[i] = tableCount;
+      p.tableOf[i] = p.tableCount;
       for (int j = 0; j < i; ++j)
-        if (m_ramps[j].SameAs(m_ramps[i])) {
-          tableOf[i] = tableOf[j];
+        if (p.ramps[j].SameAs(p.ramps[i])) {
+          p.tableOf[i] = p.tableOf[j];
           break;
         }
-      if (tableOf[i] == tableCount) m_tableRamp[tableCount++] = i;
+      if (p.tableOf[i] == p.tableCount) p.rampOf[p.tableCount++] = i;
     }
-    std::vector<uint16_t> tables(size_t(tableCount) * kTableSize);
-    for (int i = 0; i < 4; ++i) m_table[i] = tables.data() + size_t(tableOf[i]) * kTableSize;
-    m_tableStore = tables.data();
-    m_pass = kBuildTables;
-    DoMultiProcess(request, tableCount * kTableChunks);
-
-    m_result = NewImage(IMG_Template, m_source, TAG_DONE);
-    m_pass = kRows;
-    DoMultiProcess(request, m_source->Height());
-    m_tableStore = nullptr;
-    std::fill(std::begin(m_table), std::end(m_table), nullptr);
-    m_output->Set(request, m_result);
+    return p;
   }
 
-  void ProcessChunk(Request*, long index) override {
-    if (m_pass == kBuildTables) return FillTable(int32_t(index));
-    switch (m_choice) {
-      case kTestRed:
-        return Row<kTestRed>(int32_t(index));
-      case kTestGreen:
-        return Row<kTestGreen>(int32_t(index));
-      case kTestBlue:
-        return Row<kTestBlue>(int32_t(index));
-      case kTestAlpha:
-        return Row<kTestAlpha>(int32_t(index));
-      case kTestEach:
-        return Row<kTestEach>(int32_t(index));
-      default:
-        return Row<kTestLuminance>(int32_t(index));
-    }
+  bool IsIdentity(const Params& p) const { return !p.channels.Any(); }
+
+  // Two passes: the tables, then the rows in the variant of the tested channel.
+  fw::OwnedImage Render(Request* request, const Params& p, const Image& source) {
+    Tables tables;
+    tables.store.resize(size_t(p.tableCount) * kTableSize);
+    DoMultiProcess(request, p.tableCount * kTableChunks,
+                   [&](long chunk) { FillTable(p, tables.store.data(), int32_t(chunk)); });
+    for (int i = 0; i < 4; ++i)
+      tables.channel[i] = tables.store.data() + size_t(p.tableOf[i]) * kTableSize;
+
+    fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
+    Image& out = *result;
+    const auto row = RowFor(p.tested);
+    DoMultiProcess(request, source.Height(),
+                   [&](long y) { row(p.channels, tables, source, out, int32_t(y)); });
+    return result;
   }
 
   // One block of one table: the clipped result for each channel value. The write would clamp
   // the result to 0..65535, so the table holds it clamped.
-  void FillTable(int32_t chunk) {
+  static void FillTable(const Params& p, uint16_t* store, int32_t chunk) {
     const int32_t table = chunk / kTableChunks, block = chunk % kTableChunks;
-    const Ramp& ramp = m_ramps[m_tableRamp[table]];
-    uint16_t* out = m_tableStore + size_t(table) * kTableSize;
+    const Ramp& ramp = p.ramps[p.rampOf[table]];
+    uint16_t* out = store + size_t(table) * kTableSize;
     const int32_t begin = block * (kTableSize / kTableChunks);
     const int32_t end = begin + kTableSize / kTableChunks;
-    for (int32_t v = begin; v < end; ++v) out[v] = Image::ClampChannel(ramp.Channel(v));
+    for (int32_t v = begin; v < end; ++v)
+      out[v] = Image::ClampChannel(ramp.Channel(double(v) * kUnit));
+  }
+
+  using RowFunction = void (*)(const fw::ChannelFlags&, const Tables&, const Image&, Image&,
+                               int32_t);
+  static RowFunction RowFor(int32_t tested) {
+    constexpr RowFunction kRows[] = {&Row<kTestRed>,   &Row<kTestGreen>,     &Row<kTestBlue>,
+                                     &Row<kTestAlpha>, &Row<kTestLuminance>, &Row<kTestEach>};
+    return tested >= 0 && tested < int32_t(std::size(kRows)) ? kRows[tested] : &Row<kTestLuminance>;
   }
 
   template <TestedChannel kTested>
-  void Row(int32_t y) {
-    const uint16_t* in = m_source->Row(y);
-    uint16_t* out = m_result->OverwriteRow(y);  // every pixel is written
-    const fw::ChannelFlags flags = m_flags;
-    const uint16_t *red = m_table[0], *green = m_table[1], *blue = m_table[2], *alpha = m_table[3];
+  static void Row(const fw::ChannelFlags& flags, const Tables& tables, const Image& source,
+                  Image& result, int32_t y) {
+    const uint16_t* in = source.Row(y);
+    uint16_t* out = result.OverwriteRow(y);  // every pixel is written
+    const uint16_t *red = tables.channel[0], *green = tables.channel[1], *blue = tables.channel[2],
+                   *alpha = tables.channel[3];
     Pixel p;
-    for (int32_t x = 0, width = m_source->Width(); x < width; ++x) {
+    for (int32_t x = 0, width = source.Width(); x < width; ++x) {
       Image::ReadPixel(in, p);
-      int32_t tr, tg, tb, ta;
-      if constexpr (kTested == kTestEach) {
-        tr = p.Red, tg = p.Green, tb = p.Blue, ta = p.Alpha;
-      } else {
-        int32_t v;
-        if constexpr (kTested == kTestRed)
-          v = p.Red;
-        else if constexpr (kTested == kTestGreen)
-          v = p.Green;
-        else if constexpr (kTested == kTestBlue)
-          v = p.Blue;
-        else if constexpr (kTested == kTestAlpha)
-          v = p.Alpha;
-        else
-          v = (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
-        tr = tg = tb = ta = v;
-      }
-      if (flags.red) p.Red = red[tr];
-      if (flags.green) p.Green = green[tg];
-      if (flags.blue) p.Blue = blue[tb];
-      if (flags.alpha) p.Alpha = alpha[ta];
+      // The one tested value, unless each channel tests itself.
+      const int32_t v =
+          kTested == kTestRed     ? p.Red
+          : kTested == kTestGreen ? p.Green
+          : kTested == kTestBlue  ? p.Blue
+          : kTested == kTestAlpha
+              ? p.Alpha
+              : (std::min({p.Red, p.Green, p.Blue}) + std::max({p.Red, p.Green, p.Blue})) / 2;
+      constexpr bool kEach = kTested == kTestEach;
+      if (flags.red) p.Red = red[kEach ? p.Red : v];
+      if (flags.green) p.Green = green[kEach ? p.Green : v];
+      if (flags.blue) p.Blue = blue[kEach ? p.Blue : v];
+      if (flags.alpha) p.Alpha = alpha[kEach ? p.Alpha : v];
       Image::WritePixel(out, p);
       in += Image::PixelStep();
       out += Image::PixelStep();
@@ -299,19 +270,10 @@ class OW_Threshold : public ThreadedOperator {
           break;
         }
     }
-    ThreadedOperator::NotifyChanged(input, value, time);
-  }
-
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);
+    ImageTool::NotifyChanged(input, value, time);
   }
 
  private:
-  Input* LockBox(const char* label, uint32_t id) {
-    return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default, 1.0,
-                    INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
-  }
-
   fw::ChannelBoxes m_channels;
   Input* m_tested;
   Input* m_invert;
@@ -322,20 +284,7 @@ class OW_Threshold : public ThreadedOperator {
   Input* m_repeatLock;
   Input* m_repeat[4];
   Input* m_pingPong[4];
-  Input* m_image;
-  Output* m_output;
   fw::LockGroup m_thresholdGroup, m_softnessGroup, m_repeatGroup;
-
-  Image* m_source = nullptr;
-  Image* m_result = nullptr;
-  fw::ChannelFlags m_flags;
-  int32_t m_choice = kTestLuminance;
-  Ramp m_ramps[4];
-  enum Pass { kBuildTables, kRows } m_pass = kRows;
-  static constexpr int32_t kTableSize = 65536, kTableChunks = 16;
-  uint16_t* m_tableStore = nullptr;
-  const uint16_t* m_table[4] = {};
-  int32_t m_tableRamp[4] = {};
 };
 
 fw::ToolRegistration<OW_Threshold> gRegistration(kIdentity);

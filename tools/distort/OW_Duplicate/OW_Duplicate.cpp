@@ -31,8 +31,9 @@ constexpr uint32_t kCount = FourCC("DuSa"), kMorph = FourCC("DuSM"), kEdges = Fo
 constexpr int32_t kMostCopies = 50;
 // A "Blur Size" of 1 is one pixel on an image 720 pixels wide.
 constexpr float kBlurUnit = 720.0f;
-// Figure inputs without a lower limit, and the image's proportions, are held to these, so that
-// every copy offset is a finite number (docs/distort.md, "Defined results").
+// Figure inputs without a lower limit, and the picture's height in units of its width, are
+// held to these, so that every copy offset is a finite number (docs/distort.md, "Defined
+// results").
 constexpr double kFarthest = 1e6;
 constexpr double kFlattest = 1e-6;
 
@@ -53,7 +54,7 @@ struct Params {
   int32_t count = 16;
   float morph = 0.0f;
   Combine combine = Combine::Average;
-  fw::EdgeRule edges = fw::EdgeRule::Black;
+  fw::Edge edges = fw::Edge::Black;
   bool subPixel = true;
   float blur = 0.0f;
   bool quick = false;
@@ -66,8 +67,9 @@ struct CopyOffsets {
   fw::FixedBilinearOffset fine;
 };
 struct Plan {
+  fw::SourcePixels source;
   std::vector<CopyOffsets> copies;
-  fw::EdgeRule edges = fw::EdgeRule::Black;
+  fw::Edge edges = fw::Edge::Black;
   float inverseCount = 1.0f;
   // One stored pixel (blue, green, red, alpha) with all ones in the channels the source keeps.
   uint64_t keepBits = 0;
@@ -134,7 +136,7 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     p.combine = combine == 1   ? Combine::Maximum
                 : combine == 2 ? Combine::Minimum
                                : Combine::Average;
-    p.edges = fw::EdgeRuleOf(fw::ReadInt(m_edges, request));
+    p.edges = fw::EdgeFromItem(fw::ReadInt(m_edges, request));
     p.quick = request->IsQuick() != 0;
     p.subPixel = fw::ReadFinite(m_subPixel, request) != 0.0 && !p.quick;
     p.blur = float(fw::ReadFinite(m_blur, request)) / kBlurUnit;
@@ -170,7 +172,7 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     result.reset(NewImage(IMG_Template, &source, TAG_DONE));
     Image& out = *result;
     const RowFunction row = PickRow(p.combine, p.subPixel);
-    DoMultiProcess(request, height, [&](long y) { (this->*row)(plan, source, out, int32_t(y)); });
+    DoMultiProcess(request, height, [&](long y) { (this->*row)(plan, out, int32_t(y)); });
     if (p.blur > 0.0f) result.reset(Blurred(p, *result));
     return result;
   }
@@ -226,12 +228,10 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     return std::isfinite(v) ? std::clamp(v, -kFarthest, kFarthest) : 0.0;
   }
 
-  // Height-to-width ratio of the picture, from its pixel proportions; 1 when they give none.
+  // The picture's height in units of its width (square pixels when its proportions give no
+  // positive finite value), held.
   static float ImageAspect(const Image& source) {
-    const double ratio =
-        double(source.Height()) * source.YAspect / (double(source.Width()) * source.XAspect);
-    if (!std::isfinite(ratio) || !(ratio > 0.0)) return 1.0f;
-    return float(std::clamp(ratio, kFlattest, 1.0 / kFlattest));
+    return float(std::clamp(fw::PictureAspect(source), kFlattest, 1.0 / kFlattest));
   }
 
   static Figure FigureOf(const ShapeSettings& shape, float imageAspect, int32_t count) {
@@ -256,6 +256,7 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     const Figure first = FigureOf(p.shapes[0], imageAspect, p.count);
     const Figure second = FigureOf(p.shapes[1], imageAspect, p.count);
     Plan plan;
+    plan.source = fw::SourcePixels(source);
     plan.edges = p.edges;
     plan.inverseCount = 1.0f / float(p.count);
     const uint16_t keep[4] = {
@@ -285,10 +286,11 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
   static constexpr int32_t kTile = 256;
 
   template <Combine kCombine, bool kSubPixel>
-  void CombineRow(const Plan& plan, const Image& source, Image& out, int32_t y) const {
+  void CombineRow(const Plan& plan, Image& out, int32_t y) const {
     constexpr uint32_t kStart = kCombine == Combine::Minimum ? 65535u : 0u;
-    const int32_t width = source.Width();
-    const uint16_t* in = source.Row(y);
+    const fw::SourcePixels& source = plan.source;
+    const int32_t width = source.width;
+    const uint16_t* in = source.At(0, y);
     uint16_t* result = out.OverwriteRow(y);
     alignas(64) uint32_t sums[kTile * 4];
     const Accumulator<kCombine> fold{sums};
@@ -324,7 +326,7 @@ class OW_Duplicate : public fw::ImageTool<OW_Duplicate, Params> {
     }
   }
 
-  using RowFunction = void (OW_Duplicate::*)(const Plan&, const Image&, Image&, int32_t) const;
+  using RowFunction = void (OW_Duplicate::*)(const Plan&, Image&, int32_t) const;
   static RowFunction PickRow(Combine combine, bool subPixel) {
     switch (combine) {
       case Combine::Maximum:
