@@ -814,6 +814,23 @@ TEST(DuplicateCopies, ValuesThatAreNotNumbersOrFarOutStayDefined) {
     }
 }
 
+TEST(DuplicateCopies, PixelProportionsWithoutAFiniteRatioCountAsSquarePixels) {
+  Settings s;
+  s.first = {0, 6, 0.5, 0.5, 0.5, 0, 1};
+  s.count = 6;
+  auto square = MakeScene(24, 10, 16);
+  const auto expected = RunDuplicate(s, square);
+  const struct {
+    double x, y;
+  } aspects[] = {{0, 1}, {1, 0}, {-1, 1}, {std::nan(""), 1}, {1, INFINITY}};
+  for (const auto& a : aspects) {
+    auto odd = MakeScene(24, 10, 16);
+    odd->XAspect = a.x;
+    odd->YAspect = a.y;
+    EXPECT_EQ(FirstDifference(*RunDuplicate(s, odd), *expected), "") << a.x << " " << a.y;
+  }
+}
+
 // ---- Every pixel ----
 
 TEST(DuplicatePixels, EveryPixelFollowsTheDefinitionOnEveryBranch) {
