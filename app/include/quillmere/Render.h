@@ -39,6 +39,8 @@ class Evaluator : public ValueSource {
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
   Results& Run(Node& node, double time);
+  std::shared_ptr<Parameter> InFlowFolder(const Input& input,
+                                          std::shared_ptr<Parameter> value) const;
   std::shared_ptr<Image> PullImage(Node& saver, double time);
 
   Flow& m_flow;
