@@ -89,7 +89,7 @@ TEST(WaveFileLoad, FilesThatLoadOrFailWithTheirReason) {
       {"the file ends inside the format",
        [&] {
          Bytes file = Riff({{"fmt ", fmt16}});
-         file.resize(file.size() - 6);
+         file.erase(file.end() - 6, file.end());
          return file;
        }(),
        "ends inside its \"fmt \" chunk", 0},
@@ -216,6 +216,41 @@ TEST(WaveFileFrames, OnlyFramesWhoseBytesLieInTheDataAreValid) {
         EXPECT_EQ(frame.left, 0.0) << c.what;
         EXPECT_EQ(frame.right, 0.0) << c.what;
       }
+    }
+  }
+}
+
+TEST(WaveFileFrames, ARunOfFramesGivesWhatSampleAtGivesForEachValidIndex) {
+  Scratch scratch("wave-runs");
+  const Bytes files[] = {
+      PcmWave(1, 8000, 8, {0, 1, 127, 128, 129, 255, 77}),
+      PcmWave(2, 44100, 16, kStereo16),
+      PcmWave(2, 48000, 24, {0x7fffff, 0x800000, 0x000100, 0xffffff, 5, 0x123456}),
+      PcmWave(1, 48000, 32, {int32_t(0x80000000), 0x7fffffff, -1, 0x40000000}),
+      Riff({{"fmt ", FormatBody(1, 2, 8000, 16, 2)}, {"data", Samples(16, {1, -2, 3, -4, 5})}}),
+  };
+  int n = 0;
+  for (const Bytes& file : files) {
+    WaveClip clip;
+    ASSERT_EQ(LoadFile(clip, scratch.Write("r" + std::to_string(n++) + ".wav", file)).result, 1);
+    const int64_t count = clip.FrameCount();
+    const std::pair<int64_t, int64_t> runs[] = {
+        {-5, 100},
+        {0, count - 1},
+        {1, 1},
+        {2, 1},
+        {count - 1, count + 3},
+        {count, count + 9},
+        {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}};
+    for (const auto& [first, last] : runs) {
+      std::vector<std::pair<double, double>> visited, expected;
+      clip.ForEachFrame(first, last, [&](double l, double r) { visited.emplace_back(l, r); });
+      for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < count; ++i) {
+        const wave::WaveFrame frame = clip.SampleAt(i);
+        ASSERT_TRUE(frame.valid);
+        expected.emplace_back(frame.left, frame.right);
+      }
+      EXPECT_EQ(visited, expected) << "file " << n << ", frames " << first << " to " << last;
     }
   }
 }

@@ -54,13 +54,17 @@ struct Params {
   bool showValue = false;
 };
 
-// What one column of the image shows: the rows of the left and the right trace ([from, to),
-// empty when from >= to) and the row of the value trace (-1 for none). Later marks cover
-// earlier ones: the right trace the left, the value trace both.
+// What each column of the image shows, one entry a column: the rows of the left and the right
+// trace (the first, and how many from there: 0 for none) and the row of the value trace (-1
+// for none). Later marks cover earlier ones: the right trace the left, the value trace both.
 struct ColumnMarks {
-  int32_t leftFrom = 0, leftTo = 0;
-  int32_t rightFrom = 0, rightTo = 0;
-  int32_t valueRow = -1;
+  explicit ColumnMarks(int32_t width)
+      : leftFrom(size_t(width)),
+        leftRows(size_t(width)),
+        rightFrom(size_t(width)),
+        rightRows(size_t(width)),
+        valueRow(size_t(width), -1) {}
+  std::vector<int32_t> leftFrom, leftRows, rightFrom, rightRows, valueRow;
 };
 
 // A colour as a stored pixel, clamped as a pixel write clamps it.
@@ -71,7 +75,6 @@ uint64_t StoredPixel(const Pixel& colour) {
   std::memcpy(&bits, stored, sizeof bits);
   return bits;
 }
-constexpr uint64_t kWhite = ~uint64_t(0);
 
 class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
  public:
@@ -154,15 +157,14 @@ class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
                                  m_clip.Failure());
     } else {
       const double x = (p.time - p.delay) / p.frameRate;
-      std::vector<ColumnMarks> columns(static_cast<size_t>(width));
-      if (p.visual != kNoVisual) MarkWaveform(p, x, width, height, columns);
+      ColumnMarks marks(width);
+      if (p.visual != kNoVisual) MarkWaveform(p, x, width, height, marks);
       volume = WindowValue(p, (p.time - p.delay - p.spread / 2.0) / p.frameRate,
                            (p.time - p.delay + p.spread / 2.0) / p.frameRate);
-      if (p.showValue) MarkValueTrace(request, p, x, width, height, columns);
+      if (p.showValue) MarkValueTrace(request, p, x, width, height, marks);
       if (!p.cache) m_clip.Release();
       if (p.visual != kNoVisual || p.showValue)
-        DoMultiProcess(request, height,
-                       [&](long y) { Row(p, columns.data(), width, frame, int32_t(y)); });
+        DoMultiProcess(request, height, [&](long y) { Row(p, marks, width, frame, int32_t(y)); });
     }
     m_volume->Set(request, new Number(volume));
   }
@@ -193,12 +195,12 @@ class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
   // The rows a trace covers at a sample s: one dot, or a bar of half height 0.5 × scale × |s|
   // around the position, held to the image.
   static void MarkTrace(int32_t visual, double positionY, double scale, double s, int32_t height,
-                        int32_t& from, int32_t& to) {
+                        int32_t& from, int32_t& rows) {
     if (visual == kDots) {
       const int32_t row = TruncToInt(height * (positionY - 0.5 * scale * s));
       if (row >= 0 && row < height) {
         from = row;
-        to = row + 1;
+        rows = 1;
       }
       return;
     }
@@ -208,48 +210,47 @@ class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
       return edge > 0.0 ? TruncToInt(edge) : 0;
     };
     from = held(height * (positionY - 0.5 * scale * std::fabs(s)));
-    to = held(height * (positionY + 0.5 * scale * std::fabs(s)));
+    rows = std::max(held(height * (positionY + 0.5 * scale * std::fabs(s))) - from, 0);
   }
 
   // Two sample frames a column: the left trace's and the right trace's, each at its own time.
   void MarkWaveform(const Params& p, double x, int32_t width, int32_t height,
-                    std::vector<ColumnMarks>& columns) const {
+                    ColumnMarks& marks) const {
     for (int32_t j = 0; j < width; ++j) {
       const double u = ColumnPlace(j, width);
-      ColumnMarks& marks = columns[size_t(j)];
       const wave::WaveFrame left =
           m_clip.SampleAtTime(x + p.horizontalScale * (u - p.leftX) / p.frameRate);
       const wave::WaveFrame right =
           m_clip.SampleAtTime(x + p.horizontalScale * (u - p.rightX) / p.frameRate);
       if (left.valid)
-        MarkTrace(p.visual, p.leftY, p.verticalScale, left.left, height, marks.leftFrom,
-                  marks.leftTo);
+        MarkTrace(p.visual, p.leftY, p.verticalScale, left.left, height, marks.leftFrom[j],
+                  marks.leftRows[j]);
       if (right.valid)
-        MarkTrace(p.visual, p.rightY, p.verticalScale, right.right, height, marks.rightFrom,
-                  marks.rightTo);
+        MarkTrace(p.visual, p.rightY, p.verticalScale, right.right, height, marks.rightFrom[j],
+                  marks.rightRows[j]);
     }
   }
 
   // The window statistic from a to b seconds, clipped and mapped (docs/measure.md). Indexes
-  // outside the data are invalid frames and count for nothing, so only the indexes the data
-  // has are visited; a window with an end that has no index holds no frame.
+  // outside the data are invalid frames and count for nothing, so only the frames the data has
+  // are visited; a window with an end that has no index holds no frame.
   double WindowValue(const Params& p, double a, double b) const {
     const int64_t i0 = m_clip.IndexAtTime(a), i1 = m_clip.IndexAtTime(b);
     double left = 0.0, right = 0.0;
     int64_t n = 0;
-    if (i0 != wave::kNoIndex && i1 != wave::kNoIndex && (p.mode == kAverage || p.mode == kPeak)) {
-      const int64_t first = std::max<int64_t>(i0, 0);
-      const int64_t last = std::min(i1, m_clip.FrameCount() - 1);
-      for (int64_t i = first; i <= last; ++i) {
-        const wave::WaveFrame frame = m_clip.SampleAt(i);
-        if (p.mode == kAverage) {
-          left += std::fabs(frame.left);
-          right += std::fabs(frame.right);
-        } else {
-          left = std::max(left, std::fabs(frame.left));
-          right = std::max(right, std::fabs(frame.right));
-        }
-        ++n;
+    if (i0 != wave::kNoIndex && i1 != wave::kNoIndex) {
+      if (p.mode == kAverage) {
+        m_clip.ForEachFrame(i0, i1, [&](double l, double r) {
+          left += std::fabs(l);
+          right += std::fabs(r);
+          ++n;
+        });
+      } else if (p.mode == kPeak) {
+        m_clip.ForEachFrame(i0, i1, [&](double l, double r) {
+          left = std::max(left, std::fabs(l));
+          right = std::max(right, std::fabs(r));
+          ++n;
+        });
       }
     }
     if (p.mode == kAverage && n > 0) {
@@ -270,7 +271,7 @@ class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
   // row, output high on row 0. The columns are independent, so their windows run on the row
   // threads in chunks.
   void MarkValueTrace(Request* request, const Params& p, double x, int32_t width, int32_t height,
-                      std::vector<ColumnMarks>& columns) {
+                      ColumnMarks& marks) {
     const double halfWindow = p.spread / (2.0 * p.frameRate);
     const double bottom = double(height - 1);
     DoMultiProcess(request, (width + kTraceColumns - 1) / kTraceColumns, [&](long chunk) {
@@ -282,20 +283,30 @@ class OW_Audio : public fw::SourceTool<OW_Audio, Params> {
             p.outputHigh == p.outputLow
                 ? height - 1
                 : TruncToInt(bottom - bottom * (v - p.outputLow) / (p.outputHigh - p.outputLow));
-        if (row >= 0 && row < height) columns[size_t(j)].valueRow = row;
+        if (row >= 0 && row < height) marks.valueRow[size_t(j)] = row;
       }
     });
   }
 
-  void Row(const Params& p, const ColumnMarks* columns, int32_t width, Image& frame,
+  // One row: each pixel the colour of the last mark covering it, transparent black elsewhere.
+  void Row(const Params& p, const ColumnMarks& marks, int32_t width, Image& frame,
            int32_t y) const {
     uint16_t* out = frame.OverwriteRow(y);
+    const int32_t* leftFrom = marks.leftFrom.data();
+    const int32_t* leftRows = marks.leftRows.data();
+    const int32_t* rightFrom = marks.rightFrom.data();
+    const int32_t* rightRows = marks.rightRows.data();
+    const int32_t* valueRow = marks.valueRow.data();
+    const uint64_t leftColour = p.leftColour, rightColour = p.rightColour;
+    // Each mark as a mask of all ones where it covers the pixel, so the loop has no branch.
     for (int32_t j = 0; j < width; ++j) {
-      const ColumnMarks& m = columns[j];
-      uint64_t pixel = 0;
-      pixel = y >= m.leftFrom && y < m.leftTo ? p.leftColour : pixel;
-      pixel = y >= m.rightFrom && y < m.rightTo ? p.rightColour : pixel;
-      pixel = y == m.valueRow ? kWhite : pixel;
+      // from <= y < from + rows, in one unsigned compare.
+      const uint64_t onLeft = -uint64_t(uint32_t(y - leftFrom[j]) < uint32_t(leftRows[j]));
+      const uint64_t onRight = -uint64_t(uint32_t(y - rightFrom[j]) < uint32_t(rightRows[j]));
+      const uint64_t onValue = -uint64_t(y == valueRow[j]);
+      uint64_t pixel = leftColour & onLeft;
+      pixel = (pixel & ~onRight) | (rightColour & onRight);
+      pixel |= onValue;  // white
       std::memcpy(out + size_t(j) * Image::PixelStep(), &pixel, sizeof pixel);
     }
   }

@@ -223,31 +223,20 @@ int64_t WaveClip::IndexAtTime(double seconds) const {
   return int64_t(std::clamp(product, -kHeld, kHeld));
 }
 
-double WaveClip::Decode(const uint8_t* at) const {
-  switch (m_sampleBytes) {
-    case 1:
-      return (double(at[0]) - 128.0) / 128.0;
-    case 3: {
-      // The three bytes as the top of a 32-bit word keep the sign.
-      const int32_t value =
-          int32_t(uint32_t(at[0]) << 8 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 24);
-      return double(value / 256) / 8388608.0;
-    }
-    case 4:
-      return double(int32_t(Word32(at))) / 2147483648.0;
-    default:
-      return double(int16_t(Word16(at))) / 32768.0;
-  }
-}
-
 WaveFrame WaveClip::SampleAt(int64_t index) const {
   WaveFrame frame;
   if (index < 0 || index >= m_frameCount) return frame;
   const uint8_t* at = m_data.get() + uint64_t(index) * m_format.blockAlign;
-  frame.valid = 1;
-  frame.left = Decode(at);
-  frame.right = m_rightOffset == 0 ? frame.left : Decode(at + m_rightOffset);
-  return frame;
+  switch (m_sampleBytes) {
+    case 1:
+      return FrameAt<1>(at);
+    case 3:
+      return FrameAt<3>(at);
+    case 4:
+      return FrameAt<4>(at);
+    default:
+      return FrameAt<2>(at);
+  }
 }
 
 }  // namespace wave

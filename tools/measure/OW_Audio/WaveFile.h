@@ -8,6 +8,7 @@
 // anything is allocated or read, so a header that claims more than the file has fails cleanly.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,24 @@ class WaveClip {
   int64_t IndexAtTime(double seconds) const;
   WaveFrame SampleAt(int64_t index) const;
   WaveFrame SampleAtTime(double seconds) const { return SampleAt(IndexAtTime(seconds)); }
+  /// Calls visit(left, right) for the valid frames from index first to index last, in order,
+  /// with the values SampleAt gives; the decoding is chosen once for the whole run.
+  template <typename Visit>
+  void ForEachFrame(int64_t first, int64_t last, Visit&& visit) const {
+    first = std::max<int64_t>(first, 0);
+    last = std::min(last, m_frameCount - 1);
+    if (first > last) return;
+    switch (m_sampleBytes) {
+      case 1:
+        return VisitFrames<1>(first, last, visit);
+      case 3:
+        return VisitFrames<3>(first, last, visit);
+      case 4:
+        return VisitFrames<4>(first, last, visit);
+      default:
+        return VisitFrames<2>(first, last, visit);
+    }
+  }
   /// The valid indexes are 0 to FrameCount() − 1.
   int64_t FrameCount() const { return m_frameCount; }
 
@@ -99,7 +118,41 @@ class WaveClip {
 
  private:
   int Fail(std::string reason);
-  double Decode(const uint8_t* at) const;
+
+  // One sample of the given width: 8 bits unsigned, the others signed little-endian.
+  template <int Bytes>
+  static double Decode(const uint8_t* at) {
+    if constexpr (Bytes == 1) {
+      return (double(at[0]) - 128.0) / 128.0;
+    } else if constexpr (Bytes == 2) {
+      return double(int16_t(uint16_t(at[0] | at[1] << 8))) / 32768.0;
+    } else if constexpr (Bytes == 3) {
+      // The three bytes as the top of a 32-bit word keep the sign; the division is exact.
+      const int32_t word =
+          int32_t(uint32_t(at[0]) << 8 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 24);
+      return double(word / 256) / 8388608.0;
+    } else {
+      return double(int32_t(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 |
+                            uint32_t(at[3]) << 24)) /
+             2147483648.0;
+    }
+  }
+  template <int Bytes>
+  WaveFrame FrameAt(const uint8_t* at) const {
+    WaveFrame frame;
+    frame.valid = 1;
+    frame.left = Decode<Bytes>(at);
+    frame.right = m_rightOffset == 0 ? frame.left : Decode<Bytes>(at + Bytes);
+    return frame;
+  }
+  template <int Bytes, typename Visit>
+  void VisitFrames(int64_t first, int64_t last, Visit& visit) const {
+    const uint8_t* at = m_data.get() + uint64_t(first) * m_format.blockAlign;
+    for (int64_t i = first; i <= last; ++i, at += m_format.blockAlign) {
+      const double left = Decode<Bytes>(at);
+      visit(left, m_rightOffset == 0 ? left : Decode<Bytes>(at + Bytes));
+    }
+  }
 
   std::string m_currentName;
   std::string m_loadedName;

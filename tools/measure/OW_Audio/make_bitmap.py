@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Redraws OW_Audio.bmp: a stereo sound as Audio's "Spectrum" draws it on black, the left
 channel in red around the upper quarter, the right in blue around the lower quarter, with the
 white trace of the loudness across."""
