@@ -4,6 +4,7 @@
 // the end, no allocation larger than the input.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,15 @@ void ReadFrames(const wave::WaveClip& clip, const uint8_t* data, size_t size) {
       Check(frame.valid == (index >= 0 && index < count));
       Check(frame.left >= -1.0 && frame.left < 1.0 && frame.right >= -1.0 && frame.right < 1.0);
     }
+  // A run of frames gives what SampleAt gives for each valid index of it.
+  const int64_t first = count > 40 ? count / 3 : -3, last = first + 40;
+  int64_t index = std::max<int64_t>(first, 0);
+  clip.ForEachFrame(first, last, [&](double left, double right) {
+    const wave::WaveFrame frame = clip.SampleAt(index++);
+    Check(frame.valid && frame.left == left && frame.right == right);
+  });
+  Check(index == std::max<int64_t>(std::min(last + 1, count), std::max<int64_t>(first, 0)) ||
+        count == 0);
   for (size_t at = 0; at + 8 <= size && at < 256; at += 8) {
     double seconds;
     __builtin_memcpy(&seconds, data + at, sizeof seconds);
