@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "hostkit/Operator.h"
+#include "hostkit/Threads.h"
 
 namespace {
 

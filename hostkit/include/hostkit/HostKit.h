@@ -11,3 +11,4 @@
 #include "hostkit/Registry.h"
 #include "hostkit/Resources.h"
 #include "hostkit/TagList.h"
+#include "hostkit/Threads.h"
