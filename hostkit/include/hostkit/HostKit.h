@@ -6,6 +6,7 @@
 #include "hostkit/Convert.h"
 #include "hostkit/FourCC.h"
 #include "hostkit/Image.h"
+#include "hostkit/Isa.h"
 #include "hostkit/Object.h"
 #include "hostkit/Operator.h"
 #include "hostkit/Registry.h"
