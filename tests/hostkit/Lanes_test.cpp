@@ -47,6 +47,11 @@ TEST(RowKernel, RunsTheInstantiationOfTheSetItWasMadeWith) {
   const hostkit::RowKernel<WhichIsa> chosen(WhichIsa{});
   int calls = 0;
   EXPECT_EQ(chosen(calls), hostkit::ChosenIsa());
+  // As a tool's member: scalar until its process entry assigns the request's kernel.
+  hostkit::RowKernel<WhichIsa> member;
+  EXPECT_EQ(member(calls), Isa::kScalar);
+  member = hostkit::RowKernel(WhichIsa{});
+  EXPECT_EQ(member(calls), hostkit::ChosenIsa());
 }
 
 #if defined(__SSE2__)

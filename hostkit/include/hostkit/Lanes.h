@@ -50,10 +50,13 @@ namespace hostkit {
 /// whose kScalar instantiation runs the one-pixel code for every pixel (keep the vector loop in
 /// `if constexpr (kIsa != hostkit::Isa::kScalar)`), and whose kSse2 and kVex instantiations
 /// are the same code, compiled for SSE2 and for AVX's VEX encoding. A set the processor cannot
-/// run is replaced by kScalar.
+/// run is replaced by kScalar. A tool keeps one as a member and assigns it in its process entry:
+///     m_row = hostkit::RowKernel(TintRow{&m_params});
 template <class Body>
 class RowKernel {
  public:
+  /// The scalar instantiation of a default body, until a request assigns the real one.
+  RowKernel() = default;
   explicit RowKernel(Body body, Isa isa = ChosenIsa())
       : m_body(std::move(body)), m_isa(IsaSupported(isa) ? isa : Isa::kScalar) {}
 
@@ -84,8 +87,8 @@ class RowKernel {
   }
 #endif
 
-  Body m_body;
-  Isa m_isa;
+  Body m_body{};
+  Isa m_isa = Isa::kScalar;
 };
 
 #if defined(__SSE2__)
