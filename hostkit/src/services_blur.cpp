@@ -383,8 +383,9 @@ static_assert(kFixedOne == 16, "the shifts below assume 16ths");
 
 [[gnu::always_inline]] inline U16x8 RoundFixed(const int32_t* first, const int32_t* second) {
   const I32x4 half = Splat<I32x4>(kFixedOne / 2);
-  return PackChannels(ShiftRight(Add(LoadInts(first), half), 4),
-                      ShiftRight(Add(LoadInts(second), half), 4));
+  // The sums are never negative.
+  return PackNonNegative(ShiftRight(Add(LoadInts(first), half), 4),
+                         ShiftRight(Add(LoadInts(second), half), 4));
 }
 
 [[gnu::always_inline]] inline void BlendStore(uint16_t* out, const uint16_t* source, U16x8 blurred,
@@ -544,16 +545,12 @@ template <Isa kIsa>
     return ring + (std::clamp(i, 0L, last) % ringRows) * lanes;
   };
   long next = 0;  // next row to convert into the ring
+  // A plain loop, which the compiler vectorises: as fast as SpreadFixed with AVX2, and twice as
+  // fast with SSE2 alone (measured on the 1920 x 1080 box of bench_services).
   auto load = [&](long i) __attribute__((always_inline)) {
     const uint16_t* p = in.Row(int32_t(i)) + size_t(x0) * 4;
     int32_t* d = ring + (i % ringRows) * lanes;
-    int l = 0;
-#if defined(__SSE2__)
-    if constexpr (kIsa != Isa::kScalar) {
-      for (; l + 8 <= lanes; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
-    }
-#endif
-    for (; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
+    for (int l = 0; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
   };
   for (; next <= k; ++next) load(next);
   const int32_t left = int32_t(k + 1);

@@ -419,6 +419,11 @@ TEST(Lanes, PixelsUnpackByChannelAndStoreClampedAsTheWrite) {
     uint16_t out[8];
     StoreChannels(out, PackChannels(LoadInts(&ints[i]), LoadInts(&ints[i + 4])));
     for (int l = 0; l < 8; ++l) ASSERT_EQ(out[l], Image::ClampChannel(ints[i + size_t(l)]));
+    StoreChannels(out, PackNonNegative(LoadInts(&ints[i]), LoadInts(&ints[i + 4])));
+    for (int l = 0; l < 8; ++l) {
+      const int32_t v = ints[i + size_t(l)];
+      ASSERT_EQ(out[l], v >= kIntMin + 32768 ? Image::ClampChannel(v) : 65535) << v;
+    }
     uint16_t one[4];
     StorePixel(one, LoadInts(&ints[i]));
     for (int l = 0; l < 4; ++l) ASSERT_EQ(one[l], Image::ClampChannel(ints[i + size_t(l)]));

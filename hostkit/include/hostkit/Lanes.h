@@ -301,6 +301,14 @@ QUILLMERE_LANE U16x8 PackChannels(I32x4 low, I32x4 high) {
   const __m128i h = _mm_sub_epi32(_mm_and_si128(high.v, _mm_cmpgt_epi32(high.v, zero)), bias);
   return {_mm_xor_si128(_mm_packs_epi32(l, h), _mm_set1_epi16(int16_t(0x8000)))};
 }
+/// PackChannels for lanes of -2147450880 (INT32_MIN + 32768) and above, which takes in every
+/// non-negative value: two operations fewer per four lanes, for hot loops whose values cannot be
+/// that low (lanes below it give 65535).
+QUILLMERE_LANE U16x8 PackNonNegative(I32x4 low, I32x4 high) {
+  const __m128i bias = _mm_set1_epi32(32768);
+  return {_mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(low.v, bias), _mm_sub_epi32(high.v, bias)),
+                        _mm_set1_epi16(int16_t(0x8000)))};
+}
 QUILLMERE_LANE U16x8 And(U16x8 x, U16x8 y) { return {_mm_and_si128(x.v, y.v)}; }
 QUILLMERE_LANE U16x8 Or(U16x8 x, U16x8 y) { return {_mm_or_si128(x.v, y.v)}; }
 QUILLMERE_LANE U16x8 Xor(U16x8 x, U16x8 y) { return {_mm_xor_si128(x.v, y.v)}; }
