@@ -12,16 +12,20 @@ namespace {
 
 constexpr hostkit::Isa kAll[] = {hostkit::Isa::kScalar, hostkit::Isa::kSse2, hostkit::Isa::kVex};
 
+// The processor's features. The choice is made while HostKit loads, possibly before the
+// run-time's own constructors, so the feature table is filled explicitly first.
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
-// Before any constructor has run (the choice is made while HostKit loads) the processor's
-// features must be read explicitly.
-bool Has(const char* feature) {
+bool HasAvx() {
   __builtin_cpu_init();
-  if (std::strcmp(feature, "avx") == 0) return __builtin_cpu_supports("avx");
+  return __builtin_cpu_supports("avx");
+}
+bool HasAvx2() {
+  __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
 }
 #else
-bool Has(const char*) { return false; }
+bool HasAvx() { return false; }
+bool HasAvx2() { return false; }
 #endif
 
 bool Supported(hostkit::Isa isa) {
@@ -35,7 +39,7 @@ bool Supported(hostkit::Isa isa) {
       return false;
 #endif
     case hostkit::Isa::kVex:
-      return Supported(hostkit::Isa::kSse2) && Has("avx");
+      return Supported(hostkit::Isa::kSse2) && HasAvx();
   }
   return false;
 }
@@ -109,7 +113,7 @@ const char* IsaName(Isa isa) {
 }
 
 bool ProcessorHasAvx2() {
-  static const bool has = Supported(Isa::kVex) && Has("avx2");
+  static const bool has = Supported(Isa::kVex) && HasAvx2();
   return has;
 }
 
