@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/ColourSpace.h"
-#include "framework/FourPixels.h"
 #include "framework/ImageTool.h"
 #include "framework/LockGroup.h"
+#include "hostkit/Lanes.h"
 
 namespace {
 
@@ -66,7 +66,6 @@ struct Params {
   bool anyCorrection = false;
   bool invert = false;
   bool selectionAlpha = false;  // "Alpha output": the weight instead of the processed alpha
-  bool vex = false;
   // 3 × 65536: the per-channel steps of the weight, indexed by the stored value. Channel 0
   // gives the weight itself; channels 1 and 2 the distance into the softness (never
   // negative) or one of the marks kInside and kBeyond. A hue has its turn folded in.
@@ -196,9 +195,6 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     if (IsIdentity(p)) return p;
 
     p.steps.resize(size_t(3) * kValues);
-#if defined(__SSE2__)
-    p.vex = __builtin_cpu_supports("avx");
-#endif
     DoMultiProcess(request, 3 * kTableChunks, [&](long chunk) {
       p.cyclicHue ? FillSteps<true>(p, int32_t(chunk)) : FillSteps<false>(p, int32_t(chunk));
     });
@@ -262,139 +258,119 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     }
   }
 
-  // The row passes compiled twice: with the VEX encoding (three-operand instructions, fewer
-  // register copies) where the processor has it, and plain SSE2. Both are the same integer and
-  // single-precision operations, so the bytes are the same; Params::vex chose one.
+  // One pass over the rows, in the instantiation for the instruction set HostKit chose.
   template <Pass kPass, bool kCyclic>
   void RunPass(Request* request, const Params& p, const Image& source, Image& out) {
-    const long height = out.Height();
-#if defined(__SSE2__)
-    if (p.vex)
-      return DoMultiProcess(
-          request, height, [&](long y) { PassRowVex<kPass, kCyclic>(p, source, out, int32_t(y)); });
-#endif
-    DoMultiProcess(request, height,
-                   [&](long y) { PassRow<kPass, kCyclic>(p, source, out, int32_t(y)); });
-  }
-#if defined(__SSE2__)
-  template <Pass kPass, bool kCyclic>
-  [[gnu::target("avx")]] static void PassRowVex(const Params& p, const Image& source, Image& out,
-                                                int32_t y) {
-    PassRow<kPass, kCyclic>(p, source, out, y);
+    const hostkit::RowKernel row(PassRow<kPass, kCyclic>{&p, &source, &out});
+    DoMultiProcess(request, out.Height(), [&](long y) { row(int32_t(y)); });
   }
 
-  using V = __m128;
-  using I = __m128i;
-  [[gnu::always_inline]] static V Pick(V mask, V yes, V no) {
-    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-  }
-  [[gnu::always_inline]] static I PickInt(I mask, I yes, I no) {
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-  }
-  [[gnu::always_inline]] static I Limit(I v) {
-    v = _mm_and_si128(v, _mm_cmpgt_epi32(v, _mm_setzero_si128()));
-    const I top = _mm_set1_epi32(65535);
-    return PickInt(_mm_cmpgt_epi32(v, top), top, v);
-  }
-  // a × b for lanes holding 0..65535: the 16-bit halves of the 32-bit product.
-  [[gnu::always_inline]] static I Product(I a, I b) {
-    return _mm_or_si128(_mm_mullo_epi16(a, b), _mm_slli_epi32(_mm_mulhi_epu16(a, b), 16));
-  }
-  // x / 65535 for 0 <= x <= 65535 × 65535, exactly (checked over that whole range).
-  [[gnu::always_inline]] static I Over65535(I x) {
-    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), _mm_set1_epi32(1)),
-                          16);
-  }
-
-  // Select for four pixels: the tables give each channel's step, then the same float
-  // operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
-  // Alpha gets the weight.
-  template <bool kCyclic>
-  [[gnu::always_inline]] static fw::FourPixels SelectLanes(const Params& p, const uint16_t* in) {
-    const float* t0 = p.steps.data();
-    const float* t1 = t0 + kValues;
-    const float* t2 = t1 + kValues;
-    V w = _mm_setr_ps(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
-    auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
-      const V f = _mm_setr_ps(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
-      const V ramp = _mm_mul_ps(f, _mm_div_ps(w, _mm_set1_ps(k)));
-      const V beyond = _mm_cmpeq_ps(f, _mm_set1_ps(kBeyond));
-      w = Pick(_mm_cmpeq_ps(f, _mm_set1_ps(kInside)), w, _mm_andnot_ps(beyond, ramp));
-    };
-    step(t1, 1, float(p.select[1].softness));
-    step(t2, 0, float(p.select[2].softness));
-    if (p.invert) w = _mm_sub_ps(_mm_set1_ps(1.0f), w);
-    // double(w) × 65535 truncated; the weight never exceeds 1 by more than a rounding, so the
-    // conversion stays in range and the limit is that of Select.
-    const __m128d scale = _mm_set1_pd(65535.0);
-    const I low = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(w), scale));
-    const I high = _mm_cvttpd_epi32(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(w, w)), scale));
-    fw::FourPixels c = fw::LoadFourPixels(in);
-    c.alpha = Limit(_mm_unpacklo_epi64(low, high));
-    if (p.channels.red) {
-      c.red = _mm_add_epi32(c.red, _mm_set1_epi32(p.shift[0]));
-      c.red = kCyclic ? _mm_and_si128(c.red, _mm_set1_epi32(65535)) : Limit(c.red);
-    }
-    if (p.channels.green) c.green = Limit(_mm_add_epi32(c.green, _mm_set1_epi32(p.shift[1])));
-    if (p.channels.blue) c.blue = Limit(_mm_add_epi32(c.blue, _mm_set1_epi32(p.shift[2])));
-    return c;
-  }
-
-  // Mix for four pixels: o holds the corrected colour and the weight in alpha.
-  [[gnu::always_inline]] static void MixLanes(const Params& p, const uint16_t* source,
-                                              const fw::FourPixels& o, uint16_t* out) {
-    const fw::FourPixels s = fw::LoadFourPixels(source);
-    const I h = o.alpha, g = _mm_sub_epi32(_mm_set1_epi32(65535), h);
-    auto mix = [&](I corrected, I original) __attribute__((always_inline)) {
-      return Over65535(_mm_add_epi32(Product(h, corrected), Product(g, original)));
-    };
-    fw::FourPixels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
-    if (p.selectionAlpha)
-      mixed.alpha = h;
-    else if (p.channels.alpha)
-      mixed.alpha = mix(h, s.alpha);
-    fw::StoreFourPixels(out, mixed);
-  }
-#endif
-
-  // One row of a pass, four pixels at a time in lanes and the rest one by one:
+  // One row of a pass, four pixels at a time in lanes (the vector sets) and the rest, or every
+  // pixel (scalar), one by one:
   // - kSelect, in the chosen space, in place: the weight of the pixel's selection, the
   //   corrected channels, and the weight carried in alpha through the conversion back;
   // - kMix, in RGB: the corrected image in `out` and the source mixed by the weight;
   // - kFused, in RGB: both at once, every pixel of `out` written.
   template <Pass kPass, bool kCyclic>
-  [[gnu::always_inline]] static void PassRow(const Params& p, const Image& source, Image& out,
-                                             int32_t y) {
-    uint16_t* to = kPass == kFused ? out.OverwriteRow(y) : out.Row(y);
-    const uint16_t* in = kPass == kSelect ? to : source.Row(y);
-    const int32_t width = out.Width();
-    int32_t x = 0;
+  struct PassRow {
+    const Params* p;
+    const Image* source;
+    Image* out;
+
+    template <hostkit::Isa kIsa>
+    [[gnu::always_inline]] void operator()(int32_t y) const {
+      uint16_t* to = kPass == kFused ? out->OverwriteRow(y) : out->Row(y);
+      const uint16_t* in = kPass == kSelect ? to : source->Row(y);
+      const int32_t width = out->Width();
+      int32_t x = 0;
 #if defined(__SSE2__)
-    for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), to += 4 * Image::PixelStep()) {
-      fw::FourPixels c;
-      if constexpr (kPass == kMix)
-        c = fw::LoadFourPixels(to);
-      else
-        c = SelectLanes<kCyclic>(p, in);
-      if constexpr (kPass == kSelect)
-        fw::StoreFourPixels(to, c);
-      else
-        MixLanes(p, in, c, to);
-    }
-#endif
-    Pixel s, o;
-    for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
-      Image::ReadPixel(in, s);
-      if constexpr (kPass == kMix) {
-        Image::ReadPixel(to, o);
-      } else {
-        o = s;
-        Select<kCyclic>(p, o);
+      if constexpr (kIsa != hostkit::Isa::kScalar) {
+        for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), to += 4 * Image::PixelStep()) {
+          Channels c;
+          if constexpr (kPass == kMix)
+            c = hostkit::lanes::LoadPixels(to);
+          else
+            c = SelectLanes<kCyclic>(*p, in);
+          if constexpr (kPass == kSelect)
+            hostkit::lanes::StorePixels(to, c);
+          else
+            MixLanes(*p, in, c, to);
+        }
       }
-      if constexpr (kPass != kSelect) Mix(p, s, o);
-      Image::WritePixel(to, o);
+#endif
+      Pixel s, o;
+      for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
+        Image::ReadPixel(in, s);
+        if constexpr (kPass == kMix) {
+          Image::ReadPixel(to, o);
+        } else {
+          o = s;
+          Select<kCyclic>(*p, o);
+        }
+        if constexpr (kPass != kSelect) Mix(*p, s, o);
+        Image::WritePixel(to, o);
+      }
     }
+  };
+
+#if defined(__SSE2__)
+  using F32x4 = hostkit::lanes::F32x4;
+  using I32x4 = hostkit::lanes::I32x4;
+  using Channels = hostkit::lanes::Channels<I32x4>;
+
+  [[gnu::always_inline]] static I32x4 Limit(I32x4 v) {
+    using namespace hostkit::lanes;
+    return Min(And(v, CmpGt(v, Zero<I32x4>())), Splat<I32x4>(65535));
   }
+
+  // Select for four pixels: the tables give each channel's step, then Select's float
+  // operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
+  // Alpha gets the weight.
+  template <bool kCyclic>
+  [[gnu::always_inline]] static Channels SelectLanes(const Params& p, const uint16_t* in) {
+    using namespace hostkit::lanes;
+    const float* t0 = p.steps.data();
+    const float* t1 = t0 + kValues;
+    const float* t2 = t1 + kValues;
+    F32x4 w = SetFloats(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
+    auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
+      const F32x4 f = SetFloats(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
+      const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
+      const F32x4 beyond = CmpEq(f, Splat<F32x4>(kBeyond));
+      w = Pick(CmpEq(f, Splat<F32x4>(kInside)), w, AndNot(beyond, ramp));
+    };
+    step(t1, 1, float(p.select[1].softness));
+    step(t2, 0, float(p.select[2].softness));
+    if (p.invert) w = Sub(Splat<F32x4>(1.0f), w);
+    const auto scale = Splat<F64x2>(65535.0);
+    Channels c = LoadPixels(in);
+    c.alpha = Limit(TruncToInt(Mul(WidenLow(w), scale), Mul(WidenHigh(w), scale)));
+    if (p.channels.red) {
+      c.red = Add(c.red, Splat<I32x4>(p.shift[0]));
+      c.red = kCyclic ? And(c.red, Splat<I32x4>(65535)) : Limit(c.red);
+    }
+    if (p.channels.green) c.green = Limit(Add(c.green, Splat<I32x4>(p.shift[1])));
+    if (p.channels.blue) c.blue = Limit(Add(c.blue, Splat<I32x4>(p.shift[2])));
+    return c;
+  }
+
+  // Mix for four pixels: o holds the corrected colour and the weight in alpha.
+  [[gnu::always_inline]] static void MixLanes(const Params& p, const uint16_t* source,
+                                              const Channels& o, uint16_t* out) {
+    using namespace hostkit::lanes;
+    const Channels s = LoadPixels(source);
+    const I32x4 h = o.alpha, g = Sub(Splat<I32x4>(65535), h);
+    auto mix = [&](I32x4 corrected, I32x4 original) __attribute__((always_inline)) {
+      return Div65535(Add(MulU16(h, corrected), MulU16(g, original)));
+    };
+    Channels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
+    if (p.selectionAlpha)
+      mixed.alpha = h;
+    else if (p.channels.alpha)
+      mixed.alpha = mix(h, s.alpha);
+    StorePixels(out, mixed);
+  }
+#endif
 
   // Select for one pixel: the lanes' table steps and float operations, one pixel at a time.
   template <bool kCyclic>

@@ -7,12 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "framework/ColourSpace.h"
 #include "framework/ImageTool.h"
+#include "hostkit/Lanes.h"
 
 namespace {
 
@@ -339,20 +336,44 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
   }
 
   // Floyd & Steinberg: rows in order on the calling thread, each row taking the error the row
-  // above left for it. The contained case runs the four channels of a pixel side by side in
-  // SSE2 lanes; everything else, and every case without SSE2, runs the 64-bit rows (which give
-  // the lanes' results in the contained case too: the error there stays within a few levels).
+  // above left for it. The contained case (from 8 bits up, multipliers up to 1) is chosen for
+  // the instruction set HostKit chose: the four channels of a pixel side by side in lanes, or,
+  // on the scalar set, the usual case in 32 bits (DiffuseAllChannels). Everything else runs
+  // the 64-bit rows, which give the same results in the contained case too: the error there
+  // stays within a few levels.
   static void DiffuseErrors(const Params& p, const Image& work, Image& out) {
     const bool unit = p.factor == 1.0f;
-#if defined(__SSE2__)
     if (p.Contained())
-      return unit ? DiffuseLanes<true>(p, work, out) : DiffuseLanes<false>(p, work, out);
-#endif
+      return unit ? hostkit::RowKernel(ContainedDiffusion<true>{})(p, work, out)
+                  : hostkit::RowKernel(ContainedDiffusion<false>{})(p, work, out);
     if (p.quantiser.tabled)
       unit ? Diffuse<true, true>(p, work, out) : Diffuse<true, false>(p, work, out);
     else
-      unit ? Diffuse<false, true>(p, work, out) : Diffuse<false, false>(p, work, out);
+      Diffuse<false, false>(p, work, out);  // |multiplier| > 1
   }
+
+  template <bool kUnitFactor>
+  struct ContainedDiffusion {
+    template <hostkit::Isa kIsa>
+    [[gnu::always_inline]] void operator()(const Params& p, const Image& work, Image& out) const {
+      constexpr bool kLanes = kIsa != hostkit::Isa::kScalar;
+      const fw::ChannelFlags& on = p.channels;
+      if (!kLanes && !(kUnitFactor && on.red && on.green && on.blue && on.alpha))
+        return Diffuse<false, kUnitFactor>(p, work, out);
+      const int32_t width = work.Width();
+      // Element 4x + c waits for position c of column x of the next row.
+      std::vector<int32_t> below(size_t(width) * 4, 0);
+      for (int32_t y = 0, height = work.Height(); y < height; ++y) {
+#if defined(__SSE2__)
+        if constexpr (kLanes) {
+          DiffuseLanesRow<kUnitFactor>(p, work.Row(y), out.OverwriteRow(y), width, below.data());
+          continue;
+        }
+#endif
+        DiffuseAllChannels(p, work.Row(y), out.OverwriteRow(y), width, below.data());
+      }
+    }
+  };
 
   // The channels diffuse independently of each other, so each row is copied and then changed
   // in place two channels at a time: two error chains interleave without running out of
@@ -418,57 +439,66 @@ class OW_Dither : public fw::ImageTool<OW_Dither, Params> {
     }
   }
 
-#if defined(__SSE2__)
-  template <bool kUnitFactor>
-  static void DiffuseLanes(const Params& p, const Image& work, Image& result) {
-    const int32_t width = work.Width();
-    // Element 4x + c waits for position c of column x of the next row.
-    std::vector<int32_t> below(size_t(width) * 4, 0);
-    for (int32_t y = 0, height = work.Height(); y < height; ++y)
-      DiffuseLanesRow<kUnitFactor>(p, work.Row(y), result.OverwriteRow(y), width, below.data());
+  // The usual case (8 bits or more, multiplier 1, every channel) in 32 bits, the four error
+  // chains of a pixel side by side, the errors waiting for the next row interleaved like the
+  // pixel's channels. Every pixel of `out` is written.
+  static void DiffuseAllChannels(const Params& p, const uint16_t* in, uint16_t* out, int32_t width,
+                                 int32_t* below) {
+    const int32_t bits = p.quantiser.bits, shift = p.quantiser.shift;
+    const int32_t mask = int32_t(-p.quantiser.scale);
+    int32_t right0 = 0, right1 = 0, right2 = 0, right3 = 0;
+    int32_t diagonal0 = 0, diagonal1 = 0, diagonal2 = 0, diagonal3 = 0;
+    auto step = [&](uint16_t value, uint16_t & channel, int32_t & right, int32_t & diagonal,
+                    int32_t & waiting) __attribute__((always_inline)) {
+      // The carry from the left pixel is added last: it alone waits on the previous step.
+      const int32_t a = (value + waiting) + right;
+      int32_t r = a & mask;
+      if (shift) r += r >> bits;
+      const int32_t u = a - r;
+      const int32_t share = (3 * u) / 8;
+      right = share;
+      waiting = diagonal + share;
+      diagonal = u / 4;
+      channel = Image::ClampChannel(r);
+    };
+    for (int32_t x = 0; x < width; ++x, in += 4, out += 4, below += 4) {
+      step(in[0], out[0], right0, diagonal0, below[0]);
+      step(in[1], out[1], right1, diagonal1, below[1]);
+      step(in[2], out[2], right2, diagonal2, below[2]);
+      step(in[3], out[3], right3, diagonal3, below[3]);
+    }
   }
 
-  // The contained case (8 bits or more, multipliers up to 1) with the four channels of a pixel
-  // in the four 32-bit lanes of one register: each lane does DiffuseRow's integer steps (and,
-  // below multiplier 1, Spread's single-precision product truncated), so the chains of a
-  // pixel advance together. Unticked channels are computed too and then left as they were.
-  // Every pixel of `out` is written.
+#if defined(__SSE2__)
+  // The contained case with the four channels of a pixel in the four 32-bit lanes of one
+  // register: each lane does DiffuseAllChannels' integer steps (and, below multiplier 1, Spread's
+  // single-precision product truncated), so the chains of a pixel advance together. Unticked
+  // channels are computed too and then left as they were. Every pixel of `out` is written.
   template <bool kUnitFactor>
-  static void DiffuseLanesRow(const Params& p, const uint16_t* in, uint16_t* out, int32_t width,
-                              int32_t* below) {
-    const __m128i mask = _mm_set1_epi32(int32_t(-p.quantiser.scale));
-    const __m128i bits = _mm_cvtsi32_si128(p.quantiser.bits);
+  [[gnu::always_inline]] static void DiffuseLanesRow(const Params& p, const uint16_t* in,
+                                                     uint16_t* out, int32_t width, int32_t* below) {
+    using namespace hostkit::lanes;
+    const I32x4 mask = Splat<I32x4>(int32_t(-p.quantiser.scale));
+    const int bits = p.quantiser.bits;
     // At 16 bits nothing is repeated: r + (r >> 16) would be wrong there.
-    const __m128i repeat = _mm_set1_epi32(p.quantiser.shift ? -1 : 0);
-    // Pixel order is b, g, r, a.
-    const __m128i keep = _mm_set_epi32(p.channels.alpha ? 0 : -1, p.channels.red ? 0 : -1,
-                                       p.channels.green ? 0 : -1, p.channels.blue ? 0 : -1);
-    const __m128 factor = _mm_set1_ps(p.factor);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi32(32768);
-    const __m128i flip = _mm_set1_epi16(int16_t(-32768));
-    __m128i right = zero, diagonal = zero;
+    const I32x4 repeat = Splat<I32x4>(p.quantiser.shift ? -1 : 0);
+    const I32x4 keep =
+        ChannelMask<I32x4>(!p.channels.blue, !p.channels.green, !p.channels.red, !p.channels.alpha);
+    const F32x4 factor = Splat<F32x4>(p.factor);
+    I32x4 right = Zero<I32x4>(), diagonal = Zero<I32x4>();
     for (int32_t x = 0; x < width; ++x, in += 4, out += 4, below += 4) {
-      const __m128i value =
-          _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in)), zero);
-      __m128i* waiting = reinterpret_cast<__m128i*>(below);
+      const I32x4 value = LoadPixel(in);
       // The carry from the left pixel is added last: it alone waits on the previous step.
-      const __m128i a = _mm_add_epi32(_mm_add_epi32(value, _mm_loadu_si128(waiting)), right);
-      __m128i r = _mm_and_si128(a, mask);
-      r = _mm_add_epi32(r, _mm_and_si128(_mm_sra_epi32(r, bits), repeat));
-      __m128i u = _mm_sub_epi32(a, r);
-      if constexpr (!kUnitFactor) u = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(u), factor));
-      // Division by 8 and by 4 rounding toward zero: negative values get 7 (3) added first.
-      const __m128i triple = _mm_add_epi32(_mm_add_epi32(u, u), u);
-      const __m128i share =
-          _mm_srai_epi32(_mm_add_epi32(triple, _mm_srli_epi32(_mm_srai_epi32(triple, 31), 29)), 3);
+      const I32x4 a = Add(Add(value, LoadInts(below)), right);
+      I32x4 r = And(a, mask);
+      r = Add(r, And(ShiftRight(r, bits), repeat));
+      I32x4 u = Sub(a, r);
+      if constexpr (!kUnitFactor) u = CastToInt(Mul(ToFloat(u), factor));
+      const I32x4 share = DivPow2<3>(Add(Add(u, u), u));
       right = share;
-      _mm_storeu_si128(waiting, _mm_add_epi32(diagonal, share));
-      diagonal = _mm_srai_epi32(_mm_add_epi32(u, _mm_srli_epi32(_mm_srai_epi32(u, 31), 30)), 2);
-      // Packing saturates to -32768..32767: shifted by 32768 that is the limit to 0..65535.
-      r = _mm_or_si128(_mm_andnot_si128(keep, r), _mm_and_si128(keep, value));
-      const __m128i packed = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(r, half), zero), flip);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+      StoreInts(below, Add(diagonal, share));
+      diagonal = DivPow2<2>(u);
+      StorePixel(out, Pick(keep, value, r));
     }
   }
 #endif
