@@ -292,7 +292,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
           else
             c = SelectLanes<kCyclic>(*p, in);
           if constexpr (kPass == kSelect)
-            hostkit::lanes::StorePixels(to, c);
+            StoreInRange(to, c);
           else
             MixLanes(*p, in, c, to);
         }
@@ -318,6 +318,16 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
   using I32x4 = hostkit::lanes::I32x4;
   using Channels = hostkit::lanes::Channels<I32x4>;
 
+  // StorePixels for lanes that hold 0..65535, as every lane the passes store does: the layer's
+  // pack without its clamp below 0, which costs this loop about a tenth of its time.
+  [[gnu::always_inline]] static void StoreInRange(uint16_t* out, const Channels& c) {
+    using namespace hostkit::lanes;
+    const __m128i bg = PackNonNegative(c.blue, c.green).v, ra = PackNonNegative(c.red, c.alpha).v;
+    const __m128i br = _mm_unpacklo_epi16(bg, ra), ga = _mm_unpackhi_epi16(bg, ra);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(br, ga));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(br, ga));
+  }
+
   [[gnu::always_inline]] static I32x4 Limit(I32x4 v) {
     using namespace hostkit::lanes;
     return Min(And(v, CmpGt(v, Zero<I32x4>())), Splat<I32x4>(65535));
@@ -342,9 +352,13 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     step(t1, 1, float(p.select[1].softness));
     step(t2, 0, float(p.select[2].softness));
     if (p.invert) w = Sub(Splat<F32x4>(1.0f), w);
+    // double(w) × 65535 truncated, as Select takes it. The weight never exceeds 1 by more than a
+    // rounding, so the plain conversion (which the layer leaves to the intrinsic) stays in range.
     const auto scale = Splat<F64x2>(65535.0);
+    const __m128i low = _mm_cvttpd_epi32(Mul(WidenLow(w), scale).v);
+    const __m128i high = _mm_cvttpd_epi32(Mul(WidenHigh(w), scale).v);
     Channels c = LoadPixels(in);
-    c.alpha = Limit(TruncToInt(Mul(WidenLow(w), scale), Mul(WidenHigh(w), scale)));
+    c.alpha = Limit(I32x4{_mm_unpacklo_epi64(low, high)});
     if (p.channels.red) {
       c.red = Add(c.red, Splat<I32x4>(p.shift[0]));
       c.red = kCyclic ? And(c.red, Splat<I32x4>(65535)) : Limit(c.red);
@@ -368,7 +382,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
       mixed.alpha = h;
     else if (p.channels.alpha)
       mixed.alpha = mix(h, s.alpha);
-    StorePixels(out, mixed);
+    StoreInRange(out, mixed);
   }
 #endif
 
