@@ -11,7 +11,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 packages=(build-essential cmake ninja-build pkg-config clang
-          libopenimageio-dev libcli11-dev nlohmann-json3-dev
+          libopenimageio-dev libcli11-dev nlohmann-json3-dev libfmt-dev
+          libfreetype-dev libfontconfig-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
 
 install_missing() {
