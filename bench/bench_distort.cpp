@@ -4,7 +4,8 @@
 //
 // Argument 0 is the thread count (0: all cores); OpenCV runs with the same count. Spherize, Bend
 // and Offset compute their source positions inline, pixel by pixel, and sample between pixels
-// (their defaults); compare them with Remap at the same thread count.
+// (their defaults); compare them with Remap at the same thread count. Duplicate's target is set
+// against Copy at the same thread count.
 #include <cmath>
 #include <vector>
 
@@ -78,10 +79,44 @@ void Offset(benchmark::State& state) {
   Run(state, tool);
 }
 
+// 16 copies on a circle around the picture's centre. Argument 1: 0 the defaults (Average,
+// Black edges, sub-pixel sampling, a figure a tenth of the width across), 1 whole pixels,
+// 2 Maximum, 3 Wrap with a figure half the width across, 4 Duplicate edges likewise.
+void Duplicate(benchmark::State& state) {
+  bench::LoadPlugins();
+  Threads(state);
+  hostkit::ToolDriver tool("Duplicate");
+  tool.Set("DuSa", 16);
+  for (const char* centre : {"CeS1", "DeS1"}) tool.SetPoint(centre, 0.5, 0.5);
+  switch (state.range(1)) {
+    case 1:
+      tool.Set("DuSu", 0);
+      break;
+    case 2:
+      tool.Set("DuCo", 1);
+      break;
+    case 3:
+      tool.Set("DuEd", 1);
+      tool.Set("OfS1", 0.5);
+      break;
+    case 4:
+      tool.Set("DuEd", 2);
+      tool.Set("OfS1", 0.5);
+      break;
+    default:
+      break;
+  }
+  Run(state, tool);
+}
+
 BENCHMARK(Copy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Spherize)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Bend)->ArgsProduct({{1, 0}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Offset)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Duplicate)
+    ->ArgsProduct({{1, 0}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #ifdef QUILLMERE_HAVE_OPENCV
 // Bilinear remap through a lens-like map (the source pulled towards the centre inside a

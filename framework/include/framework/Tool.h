@@ -22,6 +22,8 @@ struct ToolIdentity {
   const char* description;
   uint32_t classId;
   int32_t bitmap;
+  /// The word the identity header input passes in INP_Bound0 (1 for Audio, 0 for the others).
+  long headerBound0 = 0;
 };
 
 /// The attributes of a modifier class (registration type 5).

@@ -21,7 +21,7 @@ class ToolFrame : public Base {
  public:
   ToolFrame(Registry* registry, CArchive* archive, TagList* tags, const ToolIdentity& identity)
       : Base(registry, archive, tags), m_classId(identity.classId) {
-    DeclareIdentityHeader(*this);
+    DeclareIdentityHeader(*this, identity.headerBound0);
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {

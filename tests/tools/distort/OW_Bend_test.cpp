@@ -267,7 +267,9 @@ TEST(BendCases, HalfCircleCoversTheUpperHalfOnly) {
   for (int32_t y = 0; y < 41; ++y)
     for (int32_t x = 0; x < 41; ++x) {
       const bool black = distort_reference::PixelOf(*out, x, y) == Channels{};
-      if (y >= 24) EXPECT_TRUE(black) << x << ", " << y;
+      if (y >= 24) {
+        EXPECT_TRUE(black) << x << ", " << y;
+      }
       if (y < 20 && !black) ++shownAbove;
     }
   EXPECT_GT(shownAbove, 100);

@@ -254,9 +254,10 @@ TEST(OffsetCases, PixelsBeyondASmallerControlImageStayInPlace) {
   auto out = RunOffset(s, source, control);
   for (int32_t y = 0; y < 8; ++y)
     for (int32_t x = 0; x < 12; ++x)
-      if (x >= 5 || y >= 3)
+      if (x >= 5 || y >= 3) {
         EXPECT_EQ(distort_reference::PixelOf(*out, x, y), distort_reference::PixelOf(*source, x, y))
             << x << ", " << y;
+      }
   EXPECT_EQ(Compare(s, source, control), "");
   // A larger control image is read only where it covers the source.
   EXPECT_EQ(Compare(s, source, MakeScene(30, 20, 7)), "");

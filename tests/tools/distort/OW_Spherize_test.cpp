@@ -276,10 +276,11 @@ TEST(SpherizeCases, OutsideTheCircleIsCopiedAndTheCentreSamplesItself) {
     for (int32_t y = 0; y < 23; ++y)
       for (int32_t x = 0; x < 41; ++x) {
         const double dx = x / 40.0 - 0.5, dy = y * A / 22.0 - 0.5 * A;
-        if (std::sqrt(dx * dx + dy * dy) >= 0.5)
+        if (std::sqrt(dx * dx + dy * dy) >= 0.5) {
           EXPECT_EQ(distort_reference::PixelOf(*out, x, y),
                     distort_reference::PixelOf(*source, x, y))
               << x << ", " << y;
+        }
       }
   }
 }
@@ -352,10 +353,11 @@ TEST(SpherizeCases, BandsSpanTheWholeImageAcrossTheirAxis) {
       for (int32_t x = 0; x < 30; ++x) {
         const double d =
             type == 0 ? std::abs(x / 29.0 - 0.5) : std::abs(y / 19.0 - 0.5) * (20.0 / 30.0);
-        if (d >= 0.2)
+        if (d >= 0.2) {
           EXPECT_EQ(distort_reference::PixelOf(*out, x, y),
                     distort_reference::PixelOf(*source, x, y))
               << type << " at " << x << ", " << y;
+        }
       }
     EXPECT_EQ(Compare(s, source), "") << type;
   }
