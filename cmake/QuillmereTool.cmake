@@ -75,12 +75,14 @@ function(quillmere_add_test name)
   if(T_PLUGINS)
     add_dependencies(${name} ${T_PLUGINS})
   endif()
-  # Under ThreadSanitizer, reports that start in uninstrumented image libraries are set aside.
+  # Under ThreadSanitizer, reports that start in uninstrumented image libraries are set aside;
+  # under LeakSanitizer, fontconfig's own leaks.
   set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0;${tsan}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0;${tsan};${lsan}")
   add_test(NAME ${name}.1thread COMMAND ${name})
-  set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1;${tsan}")
+  set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1;${tsan};${lsan}")
   if(T_ISA)
     quillmere_add_isa_runs(${name})
   endif()
@@ -100,10 +102,11 @@ function(quillmere_add_isa_runs name)
   endif()
   set_property(GLOBAL APPEND PROPERTY QUILLMERE_ISA_SUITES ${name})
   set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   foreach(isa scalar sse2 vex)
     add_test(NAME ${name}.isa-${isa} COMMAND ${name})
     set_tests_properties(${name}.isa-${isa} PROPERTIES
-      ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan}"
+      ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan};${lsan}"
       SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()
