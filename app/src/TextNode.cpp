@@ -344,7 +344,10 @@ class TextNode : public ThreadedOperator, public HostNode {
     int levels = bitmap->num_grays;
     if (bitmap->pixel_mode != FT_PIXEL_MODE_GRAY) {
       error = FT_Bitmap_Convert(m_library, bitmap, &converted, 1);
-      if (error) throw BadInput(FreeTypeError("a glyph bitmap cannot be converted", error));
+      if (error) {
+        FT_Bitmap_Done(m_library, &converted);
+        throw BadInput(FreeTypeError("a glyph bitmap cannot be converted", error));
+      }
       bitmap = &converted;
       levels = converted.num_grays;
     }
