@@ -83,7 +83,7 @@ EOF
          >"$dir/log/munged.log" 2>&1 &
   SLURM_LOCAL_MUNGED=$!
   for ((i = 0; i < 50; i++)); do [ -S "$dir/munge/munge.socket" ] && break; sleep 0.1; done
-  [ -S "$dir/munge/munge.socket" ] || { tail -5 "$dir/log/munged.log"; return 1; }
+  [ -S "$dir/munge/munge.socket" ] || { tail -n 5 "$dir/log/munged.log"; return 1; }
   env SLURM_LOCAL_MARK="$dir" slurmctld -D -i >"$dir/log/slurmctld.out" 2>&1 &
   SLURM_LOCAL_CTLD=$!
   env SLURM_LOCAL_MARK="$dir" slurmd -D -N localhost >"$dir/log/slurmd.out" 2>&1 &
@@ -96,7 +96,7 @@ EOF
     sleep 0.1
   done
   echo "the node did not become idle (state \"$st\")"
-  tail -5 "$dir/log/slurmctld.out" "$dir/log/slurmd.out"
+  tail -n 5 "$dir/log/slurmctld.out" "$dir/log/slurmd.out"
   return 1
 }
 
@@ -126,14 +126,20 @@ slurm_local_stop() {
   slurm_local_stop_pid "$SLURM_LOCAL_SLURMD" 10
   slurm_local_stop_pid "$SLURM_LOCAL_CTLD" 15
   slurm_local_stop_pid "$SLURM_LOCAL_MUNGED" 5
-  # slurmstepd ignores TERM and outlives its daemons; it and the jobs carry the mark.
-  for d in /proc/[0-9]*; do
-    [ "${d#/proc/}" = "$$" ] && continue
-    { tr '\0' '\n' <"$d/environ"; } 2>/dev/null | grep -qxF "SLURM_LOCAL_MARK=$SLURM_LOCAL_DIR" || continue
-    grep -q '^[0-9]* ([^)]*) Z' "$d/stat" 2>/dev/null && continue
-    left="$left ${d#/proc/}"
+  # slurmstepd ignores TERM and outlives its daemons; it and the jobs carry the mark. A step
+  # that was starting a job as the daemons went may still start it: sweep until none is left.
+  for ((i = 0; i < 20; i++)); do
+    left=
+    for d in /proc/[0-9]*; do
+      [ "${d#/proc/}" = "$$" ] && continue
+      { tr '\0' '\n' <"$d/environ"; } 2>/dev/null | grep -qxF "SLURM_LOCAL_MARK=$SLURM_LOCAL_DIR" || continue
+      grep -q '^[0-9]* ([^)]*) Z' "$d/stat" 2>/dev/null && continue
+      left="$left ${d#/proc/}"
+    done
+    [ -z "$left" ] && break
+    kill -KILL $left 2>/dev/null
+    sleep 0.1
   done
-  [ -n "$left" ] && kill -KILL $left 2>/dev/null
   SLURM_LOCAL_DIR= SLURM_LOCAL_MUNGED= SLURM_LOCAL_CTLD= SLURM_LOCAL_SLURMD=
   return 0
 }

@@ -13,33 +13,49 @@ source_dir=$2
 source "$source_dir/scripts/slurm_local.sh"
 
 deadline=$((SECONDS + 120))
-skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "FAILED: $*"; exit 1; }
+# The messages go to the test's own output (fd 3) also from inside a redirected command.
+exec 3>&1
+skip() { echo "skipped: $*" >&3; exit 77; }
+fail() { echo "FAILED: $*" >&3; exit 1; }
 left() { echo $((deadline - SECONDS)); }
 
 reason=$(slurm_local_missing)
 [ -z "$reason" ] || skip "$reason"
+
+# Runs a command within the time left, in the background, so that a signal to this script is
+# answered at once (bash runs its traps only between commands, and `wait` is one).
+running=
+bounded() {
+  timeout -k 5 "$(left)" "$@" &
+  running=$!
+  wait "$running"
+  local rc=$?
+  running=
+  return $rc
+}
 
 work=$(mktemp -d /tmp/quillmere-farm-test.XXXXXX) || fail "no temporary folder"
 chmod 711 "$work"
 cleanup() {
   local rc=$?
   trap - EXIT
+  [ -n "$running" ] && kill -TERM "$running" 2>/dev/null && wait "$running" 2>/dev/null
   slurm_local_stop
-  if [ "$rc" = 0 ] || [ "$rc" = 77 ]; then rm -rf "$work"; else echo "kept $work for inspection"; fi
+  if [ "$rc" = 0 ] || [ "$rc" = 77 ]; then rm -rf "$work"; else echo "kept $work for inspection" >&3; fi
   exit "$rc"
 }
 trap cleanup EXIT
-trap 'echo "FAILED: stopped by a signal"; exit 1' INT TERM
+trap 'fail "stopped by a signal"' INT TERM
 
 slurm_local_start "$work/cluster" || skip "the cluster's daemons did not start"
 
 mkdir -p "$work/local" "$work/farm"
-(cd "$work/local" && "$program" render "$source_dir/examples/demo.json" --frames 1-24 >/dev/null) \
+cd "$work/local" || fail "no local folder"
+bounded "$program" render "$source_dir/examples/demo.json" --frames 1-24 >/dev/null \
   || fail "the local render failed"
 
 cd "$work/farm" || fail "no farm folder"
-SLURM_LOCAL_MARK="$work/cluster" timeout -k 5 "$(left)" "$program" farm slurm \
+bounded env SLURM_LOCAL_MARK="$work/cluster" "$program" farm slurm \
   "$source_dir/examples/demo.json" --frames 1-24 --chunk 5 --submit --wait >farm.out 2>farm.err
 rc=$?
 cat farm.out farm.err
