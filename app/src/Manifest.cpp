@@ -312,8 +312,9 @@ Manifest ReadManifestFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error))
     throw MissingFile("manifest \"" + path + "\" does not exist");
-  if (std::filesystem::is_directory(path, error))
-    throw BadInput("manifest \"" + path + "\" is a folder");
+  // A named pipe or a device would block or never end.
+  if (!std::filesystem::is_regular_file(path, error))
+    throw BadInput("manifest \"" + path + "\" is no regular file");
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
