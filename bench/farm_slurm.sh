@@ -6,6 +6,7 @@
 # best of RUNS runs of each.
 #
 #   bench/farm_slurm.sh [build folder] [frames, default 1-150] [size, default the flow's] [runs, default 3]
+#                       [frames per task, default: as many tasks as cores]
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
@@ -27,7 +28,7 @@ slurm_local_start "$scratch/cluster" || exit 1
 cores=$(nproc)
 count=$("$program" check "$here/examples/demo.json" --frames "$frames" | sed -n 's/^checked frames=\([0-9]*\) .*/\1/p')
 [ -n "$count" ] || exit 1
-chunk=$(((count + cores - 1) / cores))
+chunk=${5:-$(((count + cores - 1) / cores))}
 extra=()
 [ -n "$size" ] && extra=(--size "$size")
 
