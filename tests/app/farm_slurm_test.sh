@@ -17,7 +17,8 @@ deadline=$((SECONDS + 120))
 exec 3>&1
 skip() { echo "skipped: $*" >&3; exit 77; }
 fail() { echo "FAILED: $*" >&3; exit 1; }
-left() { echo $((deadline - SECONDS)); }
+# The seconds left, at least 1 (`timeout 0` would wait for ever).
+left() { local s=$((deadline - SECONDS)); echo $((s > 1 ? s : 1)); }
 
 reason=$(slurm_local_missing)
 [ -z "$reason" ] || skip "$reason"
@@ -89,4 +90,4 @@ rm out/lines.0013.png
 "$program" verify farm/demo/manifests/*.json --frames 1-24 >verify.out && fail "verify passed a missing file"
 [ "$(tail -n 1 verify.out)" = "redo=13" ] || fail "verify did not name frame 13: $(cat verify.out)"
 
-echo "farm slurm test passed (job $job, $((120 - $(left))) s)"
+echo "farm slurm test passed (job $job)"
