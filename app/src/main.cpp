@@ -504,7 +504,9 @@ int main(int argc, char** argv) {
   CLI::App* slurm = farm->add_subcommand(
       "slurm", "write (and submit) a Slurm job array rendering the frames in chunks");
   AddRenderOptions(slurm, farmArgs);
-  slurm->get_option("--frames")->required();
+  slurm->get_option("--frames")
+      ->required()
+      ->description("frame set to render: 1-10, 1,5,9, 10-20x2, -5--1");
   slurm->get_option("--threads")
       ->description(
           "CPUs per task and their row threads, 1 to 1024 (default 1; a task takes "
