@@ -68,6 +68,13 @@ class Loader : public ThreadedOperator, public HostNode {
     return ExpandFrame(pattern, FrameOf(request->Time) + offset);
   }
 
+  // The file read in place of a frame the sequence lacks, with --missing black or hold.
+  std::string NearestPathAt(Request* request) {
+    const std::string pattern = ReadText(m_file, request);
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
+    return IsSequence(pattern) ? NearestFrame(pattern, FrameOf(request->Time) + offset) : "";
+  }
+
   void Process(Request* request) override {
     const std::string pattern = ReadText(m_file, request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
@@ -379,6 +386,11 @@ std::string ExpandFrame(const std::string& pattern, long frame) {
 std::string LoaderPath(Operator& loader, double time) {
   Request request(time);
   return static_cast<Loader&>(loader).PathAt(&request);
+}
+
+std::string LoaderNearestPath(Operator& loader, double time) {
+  Request request(time);
+  return static_cast<Loader&>(loader).NearestPathAt(&request);
 }
 
 SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {

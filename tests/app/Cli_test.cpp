@@ -201,6 +201,28 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
     EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << command << "\n" << r.err;
   }
+  // check and deps make the render's checks: the same status and message for every case.
+  running.clear();
+  std::vector<const Case*> asked;
+  for (const Case& c : cases) {
+    if (c.args.empty() || c.args[0] != "render") continue;
+    for (const char* command : {"check", "deps"}) {
+      std::vector<std::string> args = c.args;
+      args[0] = command;
+      running.push_back(Start(args, folder, c.environment));
+      asked.push_back(&c);
+    }
+  }
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Result r = Finish(running[i]);
+    std::string command = i % 2 ? "deps " : "check ";
+    for (size_t a = 1; a < asked[i]->args.size(); ++a) command += asked[i]->args[a] + " ";
+    EXPECT_EQ(r.code, asked[i]->code) << command << "\n" << r.err;
+    EXPECT_NE(r.err.find(asked[i]->message), std::string::npos) << command << "\n" << r.err;
+  }
+  const Result checked = Quillmere({"check", "good.json"}, folder);
+  EXPECT_EQ(checked.code, 0) << checked.err;
+  EXPECT_EQ(checked.out, "checked frames=3 files=3 inputs=0\n");
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "folder.json", "good.json",
                                                        "missing.json", "notimage.json", "notimage.png"}));
 }

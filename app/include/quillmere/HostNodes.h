@@ -68,6 +68,9 @@ bool IsSequence(const std::string& pattern);
 
 /// The Loader's file for `time`, or "" when its File input is empty.
 std::string LoaderPath(Operator& loader, double time);
+/// The existing file of the Loader's sequence nearest to the one for `time` (the earlier on a
+/// tie): what it reads when that one is missing, with --missing black or hold. "" when none.
+std::string LoaderNearestPath(Operator& loader, double time);
 /// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
 struct SaverTarget {
   std::string path;
