@@ -175,8 +175,8 @@ TEST(CurveFlow, PointsInAFlowBecomeTheToolsTableAndSurviveSavedFlows) {
   testing_support::Plugins();
   const std::string json = R"({"nodes": [
       {"name": "p", "tool": "Pattern"},
-      {"name": "b", "tool": "Bevel", "inputs": {"Image": {"from": "p"},
-                                                "Shap": {"curve": [[0, 0], [0.5, 0.8], [1, 1]]}}}]})";
+      {"name": "b", "tool": "Bevel",
+       "inputs": {"Image": {"from": "p"}, "Shap": {"curve": [[0, 0], [0.5, 0.8], [1, 1]]}}}]})";
   Flow flow = ReadJsonFlow(json, "f.json");
   const auto* lut =
       dynamic_cast<const Lut*>(flow.Find("b")->op->FindInput(FourCC("Shap"))->StaticValue());
