@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -186,6 +187,57 @@ TEST(SmearDefinition, EveryPixelIsTheWeightedSumOfItsTrail) {
         EXPECT_EQ(FirstDifference(*out, *DefinedSmear(c, *source)), "")
             << c.what << " on " << width << " x " << height;
       }
+}
+
+// The straight falloff is worked out through an estimate that is summed tap by tap only where
+// it lands next to a whole number; straight ramps (whose smear is often exactly whole), flat
+// stretches, steps and grain reach every way out of it. Every pixel must still be the sum as
+// defined.
+TEST(SmearDefinition, StraightFalloffOnRampsFlatsAndGrainIsTheDefinedSum) {
+  const int32_t width = 301, height = 9;
+  const struct {
+    const char* what;
+    std::function<Pixel(int32_t, int32_t)> fill;
+  } images[] = {
+      {"ramps",
+       [](int32_t x, int32_t y) {
+         return Rgb(x * 97 % 65536, y * 6000, (x * 200 + y * 7) % 65536, 65535 - x * 100);
+       }},
+      {"flat stretches and steps",
+       [](int32_t x, int32_t y) {
+         const int32_t step = (x / 60) * 9000 + y;
+         return Rgb(step, 20000, x < 150 ? 65535 : 0, (x / 7) % 2 ? 40000 : 40001);
+       }},
+      {"grain",
+       [](int32_t x, int32_t y) {
+         const int32_t grain = int32_t((uint32_t(x * 2654435761u) ^ uint32_t(y * 40503u)) % 512);
+         return Rgb(30000 + x * 90 + grain, 50000 - grain * 3, grain * 100, 65535 - grain);
+       }},
+  };
+  const struct {
+    double direction, length, normalize;
+  } settings[] = {{0, 0.5, 1.0},   {0, -0.5, 2.5}, {0, 0.17, 5.0}, {1, 0.3, 1.0},
+                  {1, -0.45, 0.7}, {0, 0.4, -0.5}, {1, 0.2, 0.0}};
+  for (const auto& image : images) {
+    auto source = MakeImage(width, height, image.fill);
+    auto tall = MakeImage(height, width, [&](int32_t x, int32_t y) { return image.fill(y, x); });
+    for (const auto& s : settings) {
+      SmearCase c{image.what, s.direction, s.length, s.normalize};
+      // Vertical smears run down the tall copy, whose columns are the rows of the wide one;
+      // the trail there is measured in its (short) width, so the length is scaled up.
+      const bool vertical = s.direction != 0.0;
+      if (vertical) c.length = std::clamp(s.length * 20.0, -0.5, 0.5);
+      const auto& picture = vertical ? tall : source;
+      auto tool = NewSmear();
+      Apply(*tool, c);
+      tool->SetImage("Image", picture);
+      auto out = tool->RunImage();
+      ASSERT_NE(out, nullptr);
+      EXPECT_EQ(FirstDifference(*out, *DefinedSmear(c, *picture)), "")
+          << image.what << ", direction " << s.direction << ", length " << c.length
+          << ", normalize " << s.normalize;
+    }
+  }
 }
 
 TEST(SmearFlat, NormalizeScalesAFlatImageAwayFromTheEdges) {
