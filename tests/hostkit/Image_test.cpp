@@ -77,6 +77,12 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
   std::unique_ptr<Image> empty(NewImage(IMG_Width, 0, IMG_Height, 3, TAG_DONE));
   EXPECT_EQ(empty->Width(), 0);
   EXPECT_EQ(empty->Height(), 3);
+  // Copies and blurs of an image without columns (which has no pixel memory) are empty too.
+  std::unique_ptr<Image> copy(empty->CopyOfImage());
+  EXPECT_EQ(copy->Width(), 0);
+  EXPECT_EQ(copy->Height(), 3);
+  std::unique_ptr<Image> blurred(empty->BlurOfImage(BLUR_Gaussian, 1, 1, 1, 1, 0.1, 0.1, 1, 1));
+  EXPECT_EQ(blurred->Height(), 3);
 }
 
 TEST(Image, ReusedMemoryStillStartsAtZero) {
