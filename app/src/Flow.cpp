@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "hostkit/Driver.h"
 #include "quillmere/Errors.h"
@@ -19,16 +23,25 @@ namespace {
 // Frame sets beyond this many frames are a typing slip, not a render.
 constexpr long kMaxFrames = 1'000'000;
 
-bool ParseLong(const std::string& text, size_t& at, long& value) {
-  const char* start = text.c_str() + at;
-  if (!(*start == '-' || std::isdigit(static_cast<unsigned char>(*start)))) return false;
-  if (*start == '-' && !std::isdigit(static_cast<unsigned char>(start[1]))) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtol(start, &end, 10);
-  if (errno == ERANGE || end == start) return false;
-  at += size_t(end - start);
-  return true;
+// Times are doubles, which hold every whole number of up to 15 digits exactly: a frame number
+// with more would not come back as itself.
+constexpr size_t kMaxFrameDigits = 15;
+
+enum class Parsed { Number, NoNumber, TooLong };
+
+// A whole number at `at` ("-" and digits); `at` moves past it, also when it is too long.
+Parsed ParseLong(const std::string& text, size_t& at, long& value) {
+  size_t end = at;
+  if (end < text.size() && text[end] == '-') ++end;
+  const size_t digits = end;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == digits) return Parsed::NoNumber;
+  size_t significant = digits;
+  while (significant + 1 < end && text[significant] == '0') ++significant;
+  const bool tooLong = end - significant > kMaxFrameDigits;
+  if (!tooLong) value = std::stol(text.substr(at, end - at));
+  at = end;
+  return tooLong ? Parsed::TooLong : Parsed::Number;
 }
 
 }  // namespace
@@ -43,16 +56,29 @@ std::vector<long> ParseFrameSet(const std::string& text, const std::string& what
   for (char c : text)
     if (c != ' ' && c != '\t') compact += c;
   if (compact.empty()) throw bad("is empty");
+  // False when there is no number at `at`; a number too long is refused by name.
+  auto number = [&](long& value, const char* noun) {
+    const size_t start = at;
+    const Parsed parsed = ParseLong(compact, at, value);
+    if (parsed == Parsed::TooLong)
+      throw bad("has " + std::string(noun) + " " + compact.substr(start, at - start) +
+                " at character " + std::to_string(start + 1) + ", beyond the " +
+                std::to_string(kMaxFrameDigits) + " digits a frame number may have");
+    return parsed == Parsed::Number;
+  };
   while (at <= compact.size()) {
     long first = 0, last = 0, step = 1;
-    if (!ParseLong(compact, at, first)) throw bad("has no frame number at character " + std::to_string(at + 1));
+    if (!number(first, "the frame number"))
+      throw bad("has no frame number at character " + std::to_string(at + 1));
     last = first;
     if (at < compact.size() && compact[at] == '-') {
       ++at;
-      if (!ParseLong(compact, at, last)) throw bad("has no end frame at character " + std::to_string(at + 1));
+      if (!number(last, "the frame number"))
+        throw bad("has no end frame at character " + std::to_string(at + 1));
       if (at < compact.size() && compact[at] == 'x') {
         ++at;
-        if (!ParseLong(compact, at, step) || step <= 0) throw bad("needs a step of 1 or more after 'x'");
+        if (!number(step, "the step") || step <= 0)
+          throw bad("needs a step of 1 or more after 'x'");
       }
     }
     if (last < first) throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) + ", which holds no frames");
@@ -88,9 +114,15 @@ const char* FieldsName(Fields fields) {
 }
 
 Node* Flow::Find(const std::string& name) const {
-  for (const auto& node : nodes)
-    if (node->name == name) return node.get();
-  return nullptr;
+  // Readers look every node up as they add it: a scan per look-up made loading quadratic.
+  if (m_indexed > nodes.size()) {
+    m_index.clear();
+    m_indexed = 0;
+  }
+  for (; m_indexed < nodes.size(); ++m_indexed) m_index.emplace(nodes[m_indexed]->name, m_indexed);
+  auto found = m_index.find(name);
+  if (found == m_index.end()) return nullptr;
+  return nodes[found->second]->name == name ? nodes[found->second].get() : nullptr;
 }
 
 int Flow::ProxyFor(const Node& node) const {
@@ -193,6 +225,22 @@ void Flow::Validate() const {
     for (const auto& input : node->op->BaseInputs()) check(*input);
     for (const auto& input : node->op->Inputs()) check(*input);
     if (auto* source = dynamic_cast<SourceOperator*>(node->op.get())) {
+      // A size is in whole pixels wherever it is written, as the flow's "size" is; between
+      // keyframes the tool truncates the interpolated value.
+      auto whole = [&](const Input& input) {
+        auto check = [&](double v) {
+          if (v == std::floor(v)) return;
+          char text[32];
+          std::snprintf(text, sizeof text, "%g", v);
+          throw BadInput(at + ", " + InputName(input) + ": the size " + text +
+                         " is not in whole pixels");
+        };
+        if (const Parameter* value = input.StaticValue())
+          check(static_cast<const Number*>(value)->Value());
+        for (const Keyframe& key : input.Keys()) check(key.value);
+      };
+      whole(*source->WidthInput);
+      whole(*source->HeightInput);
       auto largest = [](const Input& input) {
         double most = input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
         for (const Keyframe& key : input.Keys()) most = std::max(most, key.value);
@@ -203,32 +251,46 @@ void Flow::Validate() const {
         throw BadInput(at + ": the proxy divisor " + std::to_string(ProxyFor(*node)) + " is not 1 or more");
     }
   }
-  // A cycle would make the evaluator ask a node for its own output.
-  std::map<const Node*, int> state;  // 1 visiting, 2 done
-  std::function<void(const Node*, std::vector<std::string>&)> visit =
-      [&](const Node* node, std::vector<std::string>& path) {
-        state[node] = 1;
-        path.push_back(node->name);
-        auto follow = [&](const Input& input) {
-          if (input.LinkNode.empty()) return;
-          const Node* from = Find(input.LinkNode);
-          if (!from) return;
-          if (state[from] == 1) {
-            std::string loop;
-            auto start = std::find(path.begin(), path.end(), from->name);
-            for (auto it = start; it != path.end(); ++it) loop += "\"" + *it + "\" <- ";
-            throw BadInput(where + "the connections form a cycle: " + loop + "\"" + from->name + "\"");
-          }
-          if (state[from] == 0) visit(from, path);
-        };
-        for (const auto& input : node->op->BaseInputs()) follow(*input);
-        for (const auto& input : node->op->Inputs()) follow(*input);
+  // A cycle would make the evaluator ask a node for its own output. Depth first from an
+  // explicit stack: a chain of any length is walked without recursion.
+  std::unordered_map<const Node*, int> state;  // 1 on the current path, 2 done
+  struct Step {
+    const Node* node;
+    std::vector<const Node*> from;
+    size_t next = 0;
+  };
+  auto enter = [&](std::vector<Step>& path, const Node* node) {
+    state[node] = 1;
+    Step step{node, {}, 0};
+    auto follow = [&](const Input& input) {
+      if (const Node* from = input.LinkNode.empty() ? nullptr : Find(input.LinkNode))
+        step.from.push_back(from);
+    };
+    for (const auto& input : node->op->BaseInputs()) follow(*input);
+    for (const auto& input : node->op->Inputs()) follow(*input);
+    path.push_back(std::move(step));
+  };
+  for (const auto& root : nodes) {
+    if (state[root.get()] != 0) continue;
+    std::vector<Step> path;
+    enter(path, root.get());
+    while (!path.empty()) {
+      Step& top = path.back();
+      if (top.next == top.from.size()) {
+        state[top.node] = 2;
         path.pop_back();
-        state[node] = 2;
-      };
-  for (const auto& node : nodes) {
-    std::vector<std::string> path;
-    if (state[node.get()] == 0) visit(node.get(), path);
+        continue;
+      }
+      const Node* from = top.from[top.next++];
+      if (state[from] == 1) {
+        std::string loop;
+        auto start =
+            std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.node == from; });
+        for (auto it = start; it != path.end(); ++it) loop += "\"" + it->node->name + "\" <- ";
+        throw BadInput(where + "the connections form a cycle: " + loop + "\"" + from->name + "\"");
+      }
+      if (state[from] == 0) enter(path, from);
+    }
   }
 }
 
@@ -275,6 +337,23 @@ std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string
     }
     default: throw BadInput(what + ": takes an image, not a value");
   }
+}
+
+Flow LoadFlowFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+      throw MissingFile("flow file \"" + path + "\" does not exist");
+    throw BadInput("flow file \"" + path + "\" cannot be read");
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
+  Flow flow = IsSavedFlow(bytes) ? ReadSavedFlow(bytes, path)
+                                 : ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
+  flow.folder = std::filesystem::path(path).parent_path().string();
+  return flow;
 }
 
 }  // namespace quill

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "hostkit/Driver.h"
-#include "quillmere/Curves.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
@@ -202,7 +201,15 @@ class JsonReader {
       }
       if (value.contains("curve") && value.size() == 1) {
         if (input->Type() != TYPE_Lut) throw BadInput(what + ": takes " + FourCCText(input->Type()) + ", not a curve");
-        Lut lut(CurveFromJson(value["curve"], what));
+        if (!value["curve"].is_array()) throw BadInput(what + ": \"curve\" is a list of entries");
+        std::vector<uint16_t> entries;
+        for (const Json& e : value["curve"]) {
+          const double v = Finite(e, what + ": a curve entry");
+          if (v < 0 || v > 65535 || v != std::floor(v))
+            throw BadInput(what + ": curve entries are whole numbers from 0 to 65535");
+          entries.push_back(uint16_t(v));
+        }
+        Lut lut(std::move(entries));
         input->SetValue(&lut, 0.0);
         return;
       }
@@ -637,8 +644,10 @@ Flow LoadFlowFile(const std::string& path) {
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
-  if (IsSavedFlow(bytes)) return ReadSavedFlow(bytes, path);
-  return ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
+  Flow flow = IsSavedFlow(bytes) ? ReadSavedFlow(bytes, path)
+                                 : ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
+  flow.folder = std::filesystem::path(path).parent_path().string();
+  return flow;
 }
 
 Flow LoadJsonFlowFile(const std::string& path) { return LoadFlowFile(path); }

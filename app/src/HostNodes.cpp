@@ -8,12 +8,17 @@
 #include <mutex>
 #include <system_error>
 
-#include "framework/Tool.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 
 namespace quill {
 namespace {
+
+double ReadNumber(Input* input, Request* request, double fallback = 0.0) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  return value && value->DataType() == TYPE_Number ? double(*static_cast<Number*>(value))
+                                                   : fallback;
+}
 
 std::string ReadText(Input* input, Request* request) {
   Parameter* value = input->GetValue(request);
@@ -32,6 +37,7 @@ Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
   Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
                           frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
     std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));
@@ -45,6 +51,16 @@ class HostNode {
   HostContext Context;
 };
 
+// A host node saves itself as a tool does: its class ID word, the base class's data, the tool
+// trailer. The base class's result & 1 says whether it saved.
+template <typename Base, typename Self>
+uint32_t SaveHostNode(Self* self, uint32_t classId, CArchive* archive, TagList* tags) {
+  archive->WriteWord(classId);
+  const uint32_t result = self->Base::Save(archive, tags);
+  archive->WriteToolTrailer();
+  return result & 1u;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 class Loader : public ThreadedOperator, public HostNode {
@@ -57,20 +73,20 @@ class Loader : public ThreadedOperator, public HostNode {
                         long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin,
                         -100.0, INP_ShownMax, 100.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   std::string PathAt(Request* request) {
     const std::string pattern = ReadText(m_file, request);
     if (pattern.empty()) return "";
-    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     return ExpandFrame(pattern, FrameOf(request->Time) + offset);
   }
 
   void Process(Request* request) override {
     const std::string pattern = ReadText(m_file, request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
-    const long offset = long(TruncToLong(fw::ReadNumber(m_offset, request)));
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     const long frame = FrameOf(request->Time) + offset;
     std::string path = ExpandFrame(pattern, frame);
     std::error_code error;
@@ -84,6 +100,7 @@ class Loader : public ThreadedOperator, public HostNode {
       path = nearest;
     }
     const Image& full = Cached(path);
+    if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
     if (Context.fieldParity >= 0) result = FieldOf(full, Context.fieldParity);
     else result = full.CopyOfImage();
@@ -92,7 +109,7 @@ class Loader : public ThreadedOperator, public HostNode {
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kLoaderClassId, archive, tags);
+    return SaveHostNode<ThreadedOperator>(this, kLoaderClassId, archive, tags);
   }
 
  private:
@@ -103,6 +120,19 @@ class Loader : public ThreadedOperator, public HostNode {
       m_cachedPath = path;
     }
     return *m_cached;
+  }
+
+  // Every frame of a sequence has the size of the first one read: a frame of another size is a
+  // damaged or foreign plate, and the frames made from it would not fit the others.
+  void CheckSequenceSize(const std::string& pattern, const std::string& path, const Image& image) {
+    const auto [first, fresh] =
+        m_sequenceSizes.emplace(pattern, SequenceSize{path, image.Width(), image.Height()});
+    const SequenceSize& size = first->second;
+    if (fresh || (size.width == image.Width() && size.height == image.Height())) return;
+    throw BadInput("image file \"" + path + "\" is " + std::to_string(image.Width()) + " x " +
+                   std::to_string(image.Height()) + " pixels, but \"" + size.path +
+                   "\" of the same sequence is " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
   }
 
   // The existing frame nearest to `frame` (the earlier one on a tie), "" when none exists.
@@ -141,6 +171,11 @@ class Loader : public ThreadedOperator, public HostNode {
   Output* m_output;
   std::string m_cachedPath;
   std::unique_ptr<Image> m_cached;
+  struct SequenceSize {
+    std::string path;
+    int32_t width, height;
+  };
+  std::map<std::string, SequenceSize> m_sequenceSizes;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -157,7 +192,7 @@ class Saver : public ThreadedOperator, public HostNode {
                       INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0,
                       TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   SaverTarget Target(long frame, ValueSource* source) {
@@ -168,12 +203,12 @@ class Saver : public ThreadedOperator, public HostNode {
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
     target.format = OutputFormatFor(target.path, ReadText(m_format, &request));
-    target.bits = TruncToInt(fw::ReadNumber(m_bits, &request));
+    target.bits = TruncToInt(ReadNumber(m_bits, &request));
     return target;
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kSaverClassId, archive, tags);
+    return SaveHostNode<ThreadedOperator>(this, kSaverClassId, archive, tags);
   }
 
  private:
@@ -209,21 +244,22 @@ class Pattern : public SourceOperator, public HostNode {
     m_shift = AddInput("Shift", TYPE_Number, ID_PatternShift, INP_Control, long(CTRL_Slider),
                        INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    if (archive) archive->ReadToolTrailer();
   }
 
   void Process(Request* request) override {
-    m_fullWidth = TruncHalfUp(fw::ReadNumber(WidthInput, request));
-    const int32_t fullHeight = TruncHalfUp(fw::ReadNumber(HeightInput, request));
-    m_kindNow = TruncHalfUp(fw::ReadNumber(m_kind, request));
-    m_colour.Red = UnitToChannel(fw::ReadNumber(m_red, request));
-    m_colour.Green = UnitToChannel(fw::ReadNumber(m_green, request));
-    m_colour.Blue = UnitToChannel(fw::ReadNumber(m_blue, request));
-    m_colour.Alpha = UnitToChannel(fw::ReadNumber(m_alpha, request));
-    const double cell = fw::ReadNumber(m_cell, request, 64.0);
+    // Truncated, as every tool built on the source base converts its size.
+    m_fullWidth = TruncToInt(ReadNumber(WidthInput, request));
+    const int32_t fullHeight = TruncToInt(ReadNumber(HeightInput, request));
+    m_kindNow = TruncHalfUp(ReadNumber(m_kind, request));
+    m_colour.Red = UnitToChannel(ReadNumber(m_red, request));
+    m_colour.Green = UnitToChannel(ReadNumber(m_green, request));
+    m_colour.Blue = UnitToChannel(ReadNumber(m_blue, request));
+    m_colour.Alpha = UnitToChannel(ReadNumber(m_alpha, request));
+    const double cell = ReadNumber(m_cell, request, 64.0);
     m_cellSize = std::max<int64_t>(1, TruncToLong(std::isfinite(cell) ? cell : 64.0));
     // The shift moves the pattern to the right by a fraction of the full width; wrapped.
-    double shift = fw::ReadNumber(m_shift, request);
+    double shift = ReadNumber(m_shift, request);
     if (!std::isfinite(shift)) shift = 0.0;
     shift -= std::floor(shift);
     m_shiftPixels = TruncToLong(shift * double(std::max(m_fullWidth, 1)));
@@ -287,7 +323,7 @@ class Pattern : public SourceOperator, public HostNode {
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<SourceOperator>(this, kPatternClassId, archive, tags);
+    return SaveHostNode<SourceOperator>(this, kPatternClassId, archive, tags);
   }
 
  private:

@@ -1,18 +1,35 @@
 #include "quillmere/ImageFiles.h"
 
+#include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "hostkit/Convert.h"
 #include "quillmere/Errors.h"
+#include "quillmere/OutputFiles.h"
 
 namespace quill {
 namespace {
+
+// Image files with more channels than this are refused.
+constexpr int kMaxChannels = 64;
+// zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
+// 6 for files a few per cent larger, and encoding is most of a render's time.
+constexpr int kPngCompressionLevel = 3;
+// Where each channel sits in a pixel of an Image (blue, green, red, alpha).
+constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
+// The JPEG library's largest side.
+constexpr int32_t kMaxJpegDimension = 65500;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -30,6 +47,38 @@ bool IsFloat(OIIO::TypeDesc type) {
   return type.basetype == OIIO::TypeDesc::FLOAT || type.basetype == OIIO::TypeDesc::HALF ||
          type.basetype == OIIO::TypeDesc::DOUBLE;
 }
+
+// For a format whose writer cannot write to memory (SGI): an anonymous file that lives in
+// memory, which the writer opens by its /proc name.
+class MemoryFile {
+ public:
+  MemoryFile() = default;
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() {
+    if (m_fd >= 0) close(m_fd);
+  }
+
+  std::string Open(const std::string& path) {
+    m_fd = memfd_create("quillmere-image", MFD_CLOEXEC);
+    if (m_fd < 0)
+      throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + std::strerror(errno));
+    return "/proc/self/fd/" + std::to_string(m_fd);
+  }
+
+  std::vector<uint8_t> Bytes(const std::string& path) const {
+    struct stat status {};
+    std::vector<uint8_t> bytes;
+    if (fstat(m_fd, &status) == 0) {
+      bytes.resize(size_t(status.st_size));
+      if (pread(m_fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size())) return bytes;
+    }
+    throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + std::strerror(errno));
+  }
+
+ private:
+  int m_fd = -1;
+};
 
 }  // namespace
 
@@ -58,7 +107,7 @@ std::unique_ptr<OIIO::ImageInput> OpenChecked(const std::string& path) {
                    std::to_string(spec.height) + " pixels; the limit is " +
                    std::to_string(kMaxImageDimension) + " on a side and " +
                    std::to_string(kMaxImagePixels) + " pixels in all");
-  if (spec.nchannels < 1 || spec.nchannels > 64)
+  if (spec.nchannels < 1 || spec.nchannels > kMaxChannels)
     throw BadInput("image file \"" + path + "\" has " + std::to_string(spec.nchannels) +
                    " channels");
   return in;
@@ -144,20 +193,34 @@ std::string OutputFormatFor(const std::string& path, const std::string& format) 
                  "\" (use png, tiff, exr, jpeg or dpx)");
 }
 
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits) {
+void CheckOutputSettings(const std::string& path, const std::string& format, int bits) {
+  if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
+    throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) + " is not 8, 16 or 32");
+  if (format == "openexr" && bits == 8)
+    throw BadInput("\"" + path + "\": EXR files are written as half or 32-bit float");
+}
+
+std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
+                                 const std::string& format, int bits) {
+  CheckOutputSettings(path, format, bits);
   const bool exr = format == "openexr";
   const bool jpeg = format == "jpeg";
+  // The JPEG library ends the process on a picture it cannot encode, so none may reach it.
+  if (jpeg && (image.Width() > kMaxJpegDimension || image.Height() > kMaxJpegDimension))
+    throw BadInput("\"" + path + "\": a JPEG file holds at most " +
+                   std::to_string(kMaxJpegDimension) + " pixels on a side, not " +
+                   std::to_string(image.Width()) + " x " + std::to_string(image.Height()));
   OIIO::TypeDesc type = OIIO::TypeDesc::UINT16;
   if (exr) type = bits == 32 ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::HALF;
   else if (jpeg || bits == 8) type = OIIO::TypeDesc::UINT8;
-  else if (bits == 32 && format == "tiff") type = OIIO::TypeDesc::FLOAT;
-  if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
-    throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) +
-                   " is not 8, 16 or 32");
-  if (exr && bits == 8)
-    throw BadInput("\"" + path + "\": EXR files are written as half or 32-bit float");
+  else if (bits == 32 && format == "tiff")
+    type = OIIO::TypeDesc::FLOAT;
 
+  // The file is made in memory and written by the caller, who checks every byte: a full disk
+  // then never reaches a library (the JPEG library would end the process). Declared before the
+  // writer, which may still use it while it is destroyed.
+  OIIO::Filesystem::IOVecOutput memory;
+  MemoryFile memoryFile;
   auto out = OIIO::ImageOutput::create(format);
   if (!out) throw BadInput("\"" + path + "\": no writer for format \"" + format + "\"");
   const int channels = jpeg ? 3 : 4;
@@ -168,14 +231,23 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     spec.alpha_channel = 3;
   }
   spec.attribute("oiio:UnassociatedAlpha", 1);
-  // zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
-  // 6 for files a few per cent larger, and encoding is most of a render's time.
-  if (format == "png") spec.attribute("png:compressionLevel", 3);
+  // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
+  // out, so that the same picture always gives the same bytes.
+  spec.attribute("DateTime", "");
+  if (format == "png") spec.attribute("png:compressionLevel", kPngCompressionLevel);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
-  if (!out->open(path, spec))
-    throw BadInput("cannot write \"" + path + "\": " + out->geterror());
 
+  // DPX files record the name they were written under: the final one, without its folder, so
+  // that the same frame gives the same bytes wherever it is written.
+  std::string name = std::filesystem::path(path).filename().string();
+  const bool toProxy = out->supports("ioproxy");
+  if (toProxy)
+    out->set_ioproxy(&memory);
+  else
+    name = memoryFile.Open(path);
+  if (!out->open(name, spec))
+    throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
   const size_t width = size_t(image.Width());
   bool ok = true;
   if (IsFloat(type)) {
@@ -183,10 +255,10 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
     for (int32_t y = 0; y < image.Height() && ok; ++y) {
       const uint16_t* in = image.Row(y);
       for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        row[x * 4 + 0] = float(in[2]) / 65535.0f;
-        row[x * 4 + 1] = float(in[1]) / 65535.0f;
-        row[x * 4 + 2] = float(in[0]) / 65535.0f;
-        row[x * 4 + 3] = float(in[3]) / 65535.0f;
+        row[x * 4 + 0] = float(in[kRedAt]) / 65535.0f;
+        row[x * 4 + 1] = float(in[kGreenAt]) / 65535.0f;
+        row[x * 4 + 2] = float(in[kBlueAt]) / 65535.0f;
+        row[x * 4 + 3] = float(in[kAlphaAt]) / 65535.0f;
       }
       ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
     }
@@ -196,16 +268,23 @@ void WriteImageFile(const Image& image, const std::string& path, const std::stri
       const uint16_t* in = image.Row(y);
       uint16_t* o = row.data();
       for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        *o++ = in[2];
-        *o++ = in[1];
-        *o++ = in[0];
-        if (channels == 4) *o++ = in[3];
+        *o++ = in[kRedAt];
+        *o++ = in[kGreenAt];
+        *o++ = in[kBlueAt];
+        if (channels == 4) *o++ = in[kAlphaAt];
       }
       ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT16, row.data());
     }
   }
   if (!ok || !out->close())
-    throw BadInput("cannot write \"" + path + "\": " + out->geterror());
+    throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
+  return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);
+}
+
+void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
+                    int bits) {
+  const std::vector<uint8_t> bytes = EncodeImage(image, path, format, bits);
+  WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 }  // namespace quill

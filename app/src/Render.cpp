@@ -1,21 +1,14 @@
 #include "quillmere/Render.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <future>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <iomanip>
-#include <ostream>
 #include <sstream>
 #include <system_error>
 
+#include "RenderSteps.h"
 #include "quillmere/Errors.h"
-#include "quillmere/ImageFiles.h"
 
 namespace quill {
 namespace {
@@ -26,20 +19,20 @@ class NodeFailure : public QuillError {
   using QuillError::QuillError;
 };
 
-std::string Seconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", seconds);
-  return text;
-}
-
 Image* Interleave(const Image& upper, const Image& lower, const std::string& what) {
   if (upper.Width() != lower.Width() || upper.Height() < lower.Height() ||
       upper.Height() > lower.Height() + 1)
     throw BadInput(what + ": the two fields differ in size (" + std::to_string(upper.Width()) +
                    " x " + std::to_string(upper.Height()) + " and " +
                    std::to_string(lower.Width()) + " x " + std::to_string(lower.Height()) + ")");
-  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, upper.Height() + lower.Height(),
-                          TAG_DONE);
+  int32_t rows = upper.Height() + lower.Height();
+  // The one row of a one-row frame's lower field is no row of the frame: the fields' frame
+  // height says so when they still fit it (a tool may have changed their size since).
+  const long height = upper.Attributes.GetLong(IMG_FrameHeight, 0);
+  if (height > 0 && lower.Attributes.GetLong(IMG_FrameHeight, 0) == height &&
+      upper.Height() == (height + 1) / 2 && lower.Height() == std::max(height / 2, 1l))
+    rows = int32_t(height);
+  Image* frame = NewImage(IMG_Template, &upper, IMG_Height, rows, TAG_DONE);
   const size_t row = size_t(upper.Width()) * Image::PixelStep();
   for (int32_t y = 0; y < frame->Height(); ++y) {
     const Image& field = y % 2 == 0 ? upper : lower;
@@ -86,10 +79,23 @@ std::shared_ptr<Parameter> Evaluator::Fetch(Request&, Input& input, long, double
   if (!input.LinkNode.empty()) {
     Node* from = m_flow.Find(input.LinkNode);
     if (!from) throw BadInput("connected from the missing node \"" + input.LinkNode + "\"");
-    return Evaluate(*from, input.LinkOutput, time);
+    return InFlowFolder(input, Evaluate(*from, input.LinkOutput, time));
   }
   if (input.Type() == TYPE_Image) return nullptr;
-  return input.ValueAt(time);
+  return InFlowFolder(input, input.ValueAt(time));
+}
+
+// A relative name in a tool's file-name input is taken from the flow's folder, so that a flow
+// and the files it names move together; the Loader and the Saver keep their paths relative to
+// the working folder (docs/host.md).
+std::shared_ptr<Parameter> Evaluator::InFlowFolder(const Input& input,
+                                                   std::shared_ptr<Parameter> value) const {
+  if (m_flow.folder.empty() || input.Control() != CTRL_FileName || !value ||
+      value->DataType() != TYPE_Text || IsLoader(*input.Owner()) || IsSaver(*input.Owner()))
+    return value;
+  const std::string& name = static_cast<const Text&>(*value).Value();
+  if (name.empty() || std::filesystem::path(name).is_absolute()) return value;
+  return std::make_shared<Text>((std::filesystem::path(m_flow.folder) / name).string());
 }
 
 std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, double time) {
@@ -98,61 +104,119 @@ std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, do
   return found == results.end() ? nullptr : found->second;
 }
 
-Evaluator::Results& Evaluator::Run(Node& node, double time) {
-  const auto key = std::make_pair(static_cast<const Node*>(&node), time);
-  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
-  if (m_stop && m_stop->load()) throw Interrupted{};
-  if (!m_running.insert(key).second)
-    throw BadInput(m_flow.file + ": node \"" + node.name + "\" needs its own output at frame " +
-                   FrameText(time) + " (a cycle)");
+void Evaluator::Configure(Node& node, double time) {
   Operator& op = *node.op;
   HostContext context = m_context;
   const Fields fields = m_flow.FieldsFor(node);
-  if (fields != Fields::Off) {
-    // The first field of a frame sits at the frame time, the second half a frame later.
-    const bool second = time - std::floor(time) >= 0.5;
-    const int first = fields == Fields::UpperFirst ? 0 : 1;
-    context.fieldParity = second ? 1 - first : first;
-  }
+  // The first field of a frame sits at the frame time, the second half a frame later.
+  const bool second = time - std::floor(time) >= 0.5;
+  auto parity = [second](Fields order) {
+    const int first = order == Fields::UpperFirst ? 0 : 1;
+    return second ? 1 - first : first;
+  };
+  if (fields != Fields::Off) context.fieldParity = parity(fields);
   SetHostContext(op, context);
   if (auto* source = dynamic_cast<SourceOperator*>(&op)) {
     source->ProxyDivisor = m_flow.ProxyFor(node);
     source->FieldFlag = fields != Fields::Off ? 1 : 0;
+    // The rows the Saver puts this field on follow the flow's order, also for a node whose own
+    // dominance differs, so that the two fields always fit the frame.
+    source->FieldParity = fields != Fields::Off ? parity(*m_flow.defaults.fields) : -1;
     source->FieldDominance = fields == Fields::LowerFirst ? 1 : 0;
     source->PixelAspectX = float(m_flow.AspectXFor(node));
     source->PixelAspectY = float(m_flow.AspectYFor(node));
   }
-  Results results;
+}
+
+template <typename Step>
+void Evaluator::Guarded(const Node& node, double time, Step step) {
   try {
-    Request request(time, m_flags);
-    request.SetSource(this);
-    op.CheckRequest(&request);
-    op.Process(&request);
-    ++m_evaluations;
-    for (const auto& output : op.Outputs())
-      if (std::unique_ptr<Parameter> value = request.TakeOutputData(output.get()))
-        results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+    step();
   } catch (const NodeFailure&) {
-    m_running.erase(key);
     throw;
   } catch (const Interrupted&) {
-    m_running.erase(key);
     throw;
   } catch (const QuillError& e) {
-    m_running.erase(key);
     throw NodeFailure(e.ExitCode(), m_flow.file + ": node \"" + node.name + "\", frame " +
                                         FrameText(time) + ": " + e.what());
   } catch (const ImageError& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitBadInput, m_flow.file + ": node \"" + node.name + "\", frame " +
                                          FrameText(time) + ": " + e.what());
   } catch (const std::exception& e) {
-    m_running.erase(key);
     throw NodeFailure(kExitFailed, m_flow.file + ": node \"" + node.name + "\", frame " +
                                        FrameText(time) + ": " + e.what());
   }
-  m_running.erase(key);
-  return m_cache.emplace(key, std::move(results)).first->second;
+}
+
+// Nodes are run depth first from an explicit stack, each after the nodes it is connected from,
+// at the times its CheckRequest asks for: when its Process reads an input, the value is in the
+// cache, so a chain of any length costs no stack. A value Process asks for that CheckRequest
+// did not announce is still fetched on demand, through a Run of its own.
+Evaluator::Results& Evaluator::Run(Node& node, double time) {
+  const Key key{&node, time};
+  if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
+  struct Pending {
+    Node* node;
+    double time;
+    std::unique_ptr<Request> request;
+    std::vector<std::pair<Node*, double>> needs;
+    size_t next = 0;
+  };
+  std::vector<Pending> stack;
+  auto enter = [&](Node& at, double when) {
+    if (m_stop && m_stop->load()) throw Interrupted{};
+    if (!m_running.insert({&at, when}).second)
+      throw BadInput(m_flow.file + ": node \"" + at.name + "\" needs its own output at frame " +
+                     FrameText(when) + " (a cycle)");
+    stack.push_back({&at, when, std::make_unique<Request>(when, m_flags), {}, 0});
+    Pending& pending = stack.back();
+    pending.request->SetSource(this);
+    Guarded(at, when, [&] {
+      Configure(at, when);
+      at.op->CheckRequest(pending.request.get());
+    });
+    auto need = [&](const Input& input) {
+      if (input.LinkNode.empty()) return;
+      // A missing node is reported by Fetch, with the input, if Process reads it.
+      Node* from = m_flow.Find(input.LinkNode);
+      if (!from) return;
+      std::vector<long> slots = pending.request->InputSlots(&input);
+      if (slots.empty()) slots.push_back(0);
+      for (long slot : slots)
+        pending.needs.emplace_back(from, pending.request->GetInputTime(&input, slot));
+    };
+    for (const auto& input : at.op->BaseInputs()) need(*input);
+    for (const auto& input : at.op->Inputs()) need(*input);
+  };
+  try {
+    enter(node, time);
+    while (!stack.empty()) {
+      Pending& top = stack.back();
+      if (top.next < top.needs.size()) {
+        const auto [from, when] = top.needs[top.next++];
+        if (!m_cache.count({from, when})) enter(*from, when);  // `top` may move
+        continue;
+      }
+      Results results;
+      Operator& op = *top.node->op;
+      Guarded(*top.node, top.time, [&] {
+        Configure(*top.node, top.time);
+        op.Process(top.request.get());
+        ++m_evaluations;
+        for (const auto& output : op.Outputs())
+          if (std::unique_ptr<Parameter> value = top.request->TakeOutputData(output.get()))
+            results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
+      });
+      const Key done{top.node, top.time};
+      m_running.erase(done);
+      m_cache.emplace(done, std::move(results));
+      stack.pop_back();
+    }
+  } catch (...) {
+    for (const Pending& pending : stack) m_running.erase({pending.node, pending.time});
+    throw;
+  }
+  return m_cache.at(key);
 }
 
 std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
@@ -182,237 +246,64 @@ std::shared_ptr<Image> Evaluator::SaverImage(Node& saver, long frame) {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-struct Target {
-  Node* saver;
-  SaverTarget file;
-};
-
-std::string TemporaryName(const std::string& path) {
-  const std::filesystem::path p(path);
-  std::string name = ".";
-  name += p.filename().string();
-  name += ".quillmere-";
-  name += std::to_string(getpid());
-  name += ".tmp";
-  return (p.parent_path() / name).string();
-}
-
-void Progress(std::ostream& out, size_t done, size_t total, long frame) {
-  const int width = 30;
-  const int filled = total ? int(done * width / total) : width;
-  out << "\r[" << std::string(size_t(filled), '#') << std::string(size_t(width - filled), '.')
-      << "] " << done << "/" << total << "  frame " << frame << "   " << std::flush;
-}
-
-}  // namespace
-
 int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ostream& err,
            const std::atomic<bool>& stop) {
-  std::vector<Node*> savers;
-  for (auto& node : flow.nodes)
-    if (IsSaver(*node->op)) savers.push_back(node.get());
-  std::vector<long> written;
-  auto fail = [&](const std::string& message, int code) {
-    if (options.progress) out << "\n";
-    err << "quillmere: error: " << message << "\n";
-    if (!written.empty()) {
-      err << "quillmere: frames written before the failure: " << FrameList(written) << "\n";
-      return code == kExitInterrupted ? code : int(kExitFailed);
-    }
-    return code;
-  };
-  if (savers.empty()) return fail(flow.file + ": the flow has no Saver node, so a render writes nothing", kExitBadInput);
-
-  // Everything that can be checked without rendering is checked before the first file is
-  // written: the Savers' file names and formats, and the Loaders' files.
+  RenderReport report(out, err, options.progress, options.frames.size());
   HostContext context;
   context.missing = options.missing;
-  Evaluator evaluator(flow, context, options.quick ? 1u : 0u, &stop);
-  std::map<long, std::vector<Target>> targets;
+  Evaluator evaluator(flow, context, options.quick ? kQuickRequest : 0u, &stop);
+  RenderPlan plan;
   try {
-    for (long frame : options.frames)
-      for (Node* saver : savers) {
-        try {
-          // A file name may come from a Text output (a modifier): the evaluator follows it.
-          targets[frame].push_back({saver, SaverTargetFor(*saver->op, frame, &evaluator)});
-          evaluator.EndFrame();
-        } catch (const QuillError& e) {
-          throw QuillError(e.ExitCode(), flow.file + ": node \"" + saver->name + "\", frame " + std::to_string(frame) + ": " + e.what());
-        }
-      }
-    // Two writes to one file would race on its temporary name and keep only one frame.
-    std::map<std::string, std::pair<const Node*, long>> owners;
-    for (const auto& [frame, list] : targets)
-      for (const Target& target : list) {
-        auto [at, fresh] = owners.emplace(target.file.path, std::make_pair(target.saver, frame));
-        if (!fresh)
-          throw BadInput(flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) +
-                         ": the file \"" + target.file.path + "\" is also written by node \"" + at->second.first->name +
-                         "\" at frame " + std::to_string(at->second.second) +
-                         " (put #### into the File name for one file per frame)");
-      }
-    for (auto& node : flow.nodes) {
-      if (!IsLoader(*node->op)) continue;
-      Input* file = node->op->FindInput(ID_LoaderFile);
-      if (!file->LinkNode.empty()) continue;
-      bool checked = false;
-      for (long frame : options.frames) {
-        const std::string path = LoaderPath(*node->op, double(frame));
-        const std::string what = flow.file + ": node \"" + node->name + "\", " + InputName(*file) + ", frame " + std::to_string(frame);
-        if (path.empty()) throw BadInput(what + ": no file name");
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-          const std::string pattern = static_cast<const Text*>(file->StaticValue())->Value();
-          if (IsSequence(pattern) && options.missing != MissingFrames::Error) continue;
-          throw MissingFile(what + ": image file \"" + path + "\" does not exist" +
-                            (IsSequence(pattern) ? " (--missing black or hold renders past it)" : ""));
-        }
-        if (!checked) {
-          try {
-            CheckImageFile(path);
-          } catch (const QuillError& e) {
-            throw QuillError(e.ExitCode(), what + ": " + e.what());
-          }
-          checked = true;
-        }
-      }
-    }
+    plan = CheckBeforeRendering(flow, options, evaluator);
   } catch (const QuillError& e) {
-    return fail(e.what(), e.ExitCode());
+    return report.Failure(e.what(), e.ExitCode());
+  }
+
+  for (const std::string& warning : plan.warnings) report.Note("warning: " + warning);
+  for (const std::string& folder : plan.folders) {
+    const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder);
+    if (!removed.empty())
+      report.Note("removed " + std::to_string(removed.size()) +
+                  " temporary file(s) of ended writers in \"" + folder + "\", such as \"" +
+                  removed.front() + "\"");
   }
 
   const auto start = std::chrono::steady_clock::now();
-  size_t done = 0, skippedFiles = 0, writtenFiles = 0;
-
-  // Frames are evaluated one after another on the row threads; encoding a file takes longer
-  // than making its pixels, so up to kMaxPending frames are written at once on their own
-  // threads. Files are renamed and reported in frame order.
-  struct Pending {
-    long frame;
-    std::chrono::steady_clock::time_point started;
-    std::vector<std::string> skipped;
-    std::vector<std::pair<std::string, std::string>> files;  // temporary, final
-    std::vector<std::future<void>> writes;
-  };
-  const size_t kMaxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, 8));
-  std::deque<Pending> pending;
-  auto waitAll = [&] {
-    for (Pending& p : pending)
-      for (auto& w : p.writes)
-        if (w.valid()) w.wait();
-  };
-  auto discardAll = [&] {
-    waitAll();
-    std::error_code error;
-    for (Pending& p : pending)
-      for (auto& [temporary, final] : p.files) std::filesystem::remove(temporary, error);
-    pending.clear();
-  };
-  bool writeFailed = false;
-  auto finishFront = [&] {
-    Pending& p = pending.front();
-    try {
-      for (auto& w : p.writes) w.get();
-    } catch (...) {
-      writeFailed = true;
-      throw;
-    }
-    if (stop.load()) throw Interrupted{};
-    std::vector<std::string> files;
-    while (!p.files.empty()) {
-      auto [temporary, final] = p.files.front();
-      std::error_code error;
-      std::filesystem::rename(temporary, final, error);
-      if (error)
-        throw QuillError(kExitFailed, flow.file + ", frame " + std::to_string(p.frame) +
-                                          ": cannot rename the finished file to \"" + final + "\": " + error.message());
-      p.files.erase(p.files.begin());
-      files.push_back(final);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.started).count();
-    ++done;
-    writtenFiles += files.size();
-    skippedFiles += p.skipped.size();
-    if (!files.empty()) written.push_back(p.frame);
-    if (options.progress) {
-      Progress(out, done, options.frames.size(), p.frame);
-    } else {
-      out << "frame=" << p.frame << " seconds=" << Seconds(seconds);
-      for (const std::string& f : files) out << " wrote=" << f;
-      for (const std::string& f : p.skipped) out << " skipped=" << f;
-      out << "\n" << std::flush;
-    }
-    pending.pop_front();
-  };
-  // When a frame fails, the frames before it whose files are being written are still
-  // completed, as a render one frame at a time would have left them.
-  auto finishEarlierFrames = [&] {
-    if (!writeFailed && !stop.load()) {
-      try {
-        while (!pending.empty()) finishFront();
-      } catch (...) {
-      }
-    }
-    discardAll();
-  };
+  // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
+  const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
+  FrameWriter writer(flow.file, maxPending, stop);
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
-      Pending p;
-      p.frame = frame;
-      p.started = std::chrono::steady_clock::now();
-      std::vector<std::pair<Target, std::shared_ptr<Image>>> images;
-      for (const Target& target : targets[frame]) {
+      const auto started = std::chrono::steady_clock::now();
+      std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images;
+      std::vector<std::string> skipped;
+      for (const RenderTarget& target : plan.targets[frame]) {
         std::error_code error;
-        if (options.skipExisting && std::filesystem::exists(target.file.path, error)) {
-          p.skipped.push_back(target.file.path);
+        // Only a regular file (or a link to one) is a finished frame; the checks have refused
+        // anything else.
+        if (options.skipExisting && std::filesystem::is_regular_file(target.file.path, error)) {
+          skipped.push_back(target.file.path);
           continue;
         }
         images.emplace_back(target, evaluator.SaverImage(*target.saver, frame));
       }
       evaluator.EndFrame();
-      for (auto& [target, image] : images) {
-        const std::filesystem::path folder = std::filesystem::path(target.file.path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        const std::string temporary = TemporaryName(target.file.path);
-        p.files.emplace_back(temporary, target.file.path);
-        const std::string what = flow.file + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
-        p.writes.push_back(std::async(std::launch::async, [image = image, temporary, file = target.file, what] {
-          try {
-            WriteImageFile(*image, temporary, file.format, file.bits);
-          } catch (const QuillError& e) {
-            throw QuillError(e.ExitCode(), what + e.what());
-          }
-        }));
-      }
-      pending.push_back(std::move(p));
-      while (!pending.empty() && (pending.size() >= kMaxPending || pending.front().writes.empty() ||
-                                  std::all_of(pending.front().writes.begin(), pending.front().writes.end(), [](auto& w) {
-                                    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-                                  })))
-        finishFront();
+      writer.Start(frame, started, std::move(images), std::move(skipped));
+      while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
     }
-    while (!pending.empty()) finishFront();
+    while (!writer.Empty()) report.Frame(writer.FinishFront());
   } catch (const Interrupted&) {
-    discardAll();
-    if (options.progress) out << "\n";
-    err << "quillmere: interrupted; frames written: " << FrameList(written) << "\n";
-    return kExitInterrupted;
+    writer.Discard();
+    return report.Interrupted();
   } catch (const QuillError& e) {
-    finishEarlierFrames();
-    return fail(e.what(), e.ExitCode());
+    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    return report.Failure(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    finishEarlierFrames();
-    return fail(flow.file + ": " + e.what(), kExitFailed);
+    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    return report.Failure(flow.file + ": " + e.what(), kExitFailed);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (options.progress) out << "\n";
-  out << "rendered frames=" << done << " files=" << writtenFiles << " skipped=" << skippedFiles
-      << " seconds=" << Seconds(seconds)
-      << " fps=" << Seconds(seconds > 0 ? double(done) / seconds : 0.0) << "\n";
+  report.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return kExitOk;
 }
 

@@ -8,8 +8,9 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "hostkit/Driver.h"
@@ -18,6 +19,8 @@
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/LogText.h"
+#include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
 
 using namespace quill;
@@ -26,8 +29,25 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 std::atomic<bool> g_stop{false};
+// Until the program may have a temporary file of its own on disk, a signal ends it at once:
+// a huge flow being read or a long evaluation stops without waiting. From then on a signal only
+// raises g_stop, and the writer removes its temporary files before ending with the same status.
+std::atomic<bool> g_mayHoldFiles{false};
 
-void OnSignal(int) { g_stop.store(true); }
+void OnSignal(int) {
+  if (!g_mayHoldFiles.load()) {
+    static const char kMessage[] = "quillmere: interrupted\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    _exit(kExitInterrupted);
+  }
+  g_stop.store(true);
+}
+
+// Marks the start of writing: from here a signal is answered by removing what was written.
+void BeginWriting() {
+  g_mayHoldFiles.store(true);
+  if (g_stop.load()) throw Interrupted{};
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -138,6 +158,22 @@ Json InputInfo(const Operator& op, const Input& input) {
   return j;
 }
 
+// `--set INPUT=VALUE` of `info` and `run`: the input by ID, hex ID or unique label, the value
+// as ParseInputValue reads it, set at `time` through the input (the change handler runs).
+void ApplySetting(Operator& op, const std::string& setting, double time) {
+  const size_t eq = setting.find('=');
+  if (eq == std::string::npos) throw BadInput("--set \"" + setting + "\": write INPUT=VALUE");
+  Input* input;
+  try {
+    input = hostkit::FindInputByKey(op, setting.substr(0, eq));
+  } catch (const std::exception& e) {
+    throw BadInput("--set " + setting + ": " + e.what());
+  }
+  auto value = ParseInputValue(*input, setting.substr(eq + 1),
+                               "--set " + setting + ": " + InputName(*input));
+  input->SetValue(value.get(), time);
+}
+
 std::string Range(const Json& low, const Json& high) {
   if (low.is_null() && high.is_null()) return "";
   return (low.is_null() ? std::string("..") : low.dump()) + " to " + (high.is_null() ? std::string("..") : high.dump());
@@ -146,13 +182,7 @@ std::string Range(const Json& low, const Json& high) {
 int Info(const std::string& tool, bool json, const std::vector<std::string>& sets) {
   Registry& registry = FindTool(tool);
   std::unique_ptr<Operator> op = hostkit::CreateOperator(registry);
-  for (const std::string& set : sets) {
-    const size_t eq = set.find('=');
-    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
-    Input* input = hostkit::FindInputByKey(*op, set.substr(0, eq));
-    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set);
-    input->SetValue(value.get(), 0.0);
-  }
+  for (const std::string& set : sets) ApplySetting(*op, set, 0.0);
   Json pages = op->Pages();
   Json inputs = Json::array();
   for (const auto& input : op->Inputs()) inputs.push_back(InputInfo(*op, *input));
@@ -170,11 +200,11 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     return kExitOk;
   }
   std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", " << Hex(registry.ClassID()) << ")\n";
-  std::string page = "\x01";
+  std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
-    if (in["page"] != page) {
+    if (!page || in["page"] != *page) {
       page = in["page"].get<std::string>();
-      std::cout << "page " << (page.empty() ? "(none)" : page) << ":\n";
+      std::cout << "page " << (page->empty() ? "(none)" : *page) << ":\n";
     }
     std::cout << "  " << in["id"].get<std::string>() << " " << in["hex"].get<std::string>() << "  "
               << in["label"].get<std::string>();
@@ -200,35 +230,24 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
 
 // ---------------------------------------------------------------------------------------------
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path p(path);
-  const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code error;
-      std::filesystem::remove(temporary, error);
-      throw BadInput("cannot write \"" + path + "\"");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw BadInput("cannot write \"" + path + "\": " + error.message());
-  }
+// Writes a file of the program's own through the host's checked atomic writer; a signal that
+// came while it was written removes the temporary file instead of renaming it.
+void WriteOwnFile(const std::string& path, const void* data, size_t size) {
+  BeginWriting();
+  PendingFile pending(path, data, size);
+  if (g_stop.load()) throw Interrupted{};
+  pending.Commit();
 }
 
 int Convert(const std::string& in, const std::string& out) {
   Flow flow = LoadFlowFile(in);
   const std::string extension = std::filesystem::path(out).extension().string();
   if (extension == ".json") {
-    WriteFileAtomically(out, WriteJsonFlow(flow));
+    const std::string text = WriteJsonFlow(flow);
+    WriteOwnFile(out, text.data(), text.size());
   } else {
     const std::vector<uint8_t> bytes = WriteSavedFlow(flow);
-    WriteFileAtomically(out, std::string(bytes.begin(), bytes.end()));
+    WriteOwnFile(out, bytes.data(), bytes.size());
   }
   return kExitOk;
 }
@@ -243,12 +262,13 @@ struct RunArgs {
   std::vector<std::string> presses;
   double time = 0.0;
   bool quick = false;
+  bool overwriteInputs = false;
   std::string size;
 };
 
 std::string ValueText(const Parameter& value) {
   std::ostringstream text;
-  text.precision(17);
+  text.precision(std::numeric_limits<double>::max_digits10);  // reads back as the same double
   switch (value.DataType()) {
     case TYPE_Number: text << static_cast<const Number&>(value).Value(); break;
     case TYPE_Text: text << static_cast<const Text&>(value).Value(); break;
@@ -299,18 +319,7 @@ int Run(const RunArgs& args) {
     flow.defaults.height = h;
   }
   flow.ApplySourceSettings();
-  for (const std::string& set : args.sets) {
-    const size_t eq = set.find('=');
-    if (eq == std::string::npos) throw BadInput("--set \"" + set + "\": write INPUT=VALUE");
-    Input* input;
-    try {
-      input = hostkit::FindInputByKey(*node.op, set.substr(0, eq));
-    } catch (const std::exception& e) {
-      throw BadInput(std::string("--set ") + set + ": " + e.what());
-    }
-    auto value = ParseInputValue(*input, set.substr(eq + 1), "--set " + set + ": " + InputName(*input));
-    input->SetValue(value.get(), args.time);
-  }
+  for (const std::string& set : args.sets) ApplySetting(*node.op, set, args.time);
   for (const std::string& press : args.presses) {
     Input* input;
     try {
@@ -330,34 +339,29 @@ int Run(const RunArgs& args) {
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
   const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
+  if (!args.output.empty()) {
+    ResolveOutputPath(args.output);
+    for (size_t i = 0; i < args.images.size() && !args.overwriteInputs; ++i)
+      if (IsSameFile(args.images[i], args.output))
+        throw BadInput("-o: \"" + args.output + "\" is the input image " + std::to_string(i + 1) +
+                       " (--overwrite-inputs writes over it)");
+  }
 
   HostContext context;
   Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);
   for (const auto& output : node.op->Outputs()) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, output->ID(), args.time);
     if (output->Type() == TYPE_Image) continue;
-    std::cout << output->Name() << " (" << FourCCText(output->ID()) << ") = "
-              << (value ? ValueText(*value) : "(none)") << "\n";
+    std::cout << output->Name() << " (" << FourCCText(output->ID())
+              << ") = " << (value ? OneLine(ValueText(*value)) : "(none)") << "\n";
   }
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
     if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
-    const std::filesystem::path p(args.output);
-    const std::string temporary = (p.parent_path() / ("." + p.filename().string() + ".quillmere-" + std::to_string(getpid()) + ".tmp")).string();
-    try {
-      WriteImageFile(static_cast<const Image&>(*value), temporary, format, 0);
-    } catch (...) {
-      std::error_code error;
-      std::filesystem::remove(temporary, error);
-      throw;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, args.output, error);
-    if (error) {
-      std::filesystem::remove(temporary, error);
-      throw BadInput("cannot write \"" + args.output + "\": " + error.message());
-    }
-    std::cout << "wrote=" << args.output << "\n";
+    const std::vector<uint8_t> bytes =
+        EncodeImage(static_cast<const Image&>(*value), args.output, format, 0);
+    WriteOwnFile(args.output, bytes.data(), bytes.size());
+    std::cout << "wrote=" << LoggedPath(args.output) << "\n";
   }
   return kExitOk;
 }
@@ -393,6 +397,7 @@ int main(int argc, char** argv) {
   runCmd->add_option("--time", run.time, "the time (frame) of the request");
   runCmd->add_flag("--quick", run.quick, "a quick request");
   runCmd->add_option("--size", run.size, "WxH of a source tool");
+  runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
 
   std::string flowFile, frames, missing = "error";
   int threads = 0;
@@ -400,9 +405,14 @@ int main(int argc, char** argv) {
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
   render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
   render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
-  render->add_option("--threads", threads, "row threads (0: one per core)")->check(CLI::Range(0, 1024));
+  render
+      ->add_option("--threads", threads,
+                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
   render->add_flag("--quick", options.quick, "quick requests");
   render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
+  render->add_flag("--overwrite-inputs", options.overwriteInputs,
+                   "let a Saver write over a file a Loader reads");
   render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
       ->check(CLI::IsMember({"error", "black", "hold"}));
   std::string sizeOverride;
@@ -436,15 +446,20 @@ int main(int argc, char** argv) {
   }
   RegisterHostNodes();
   for (const auto& failure : plugins.Failures())
-    if (!*list) std::cerr << "quillmere: warning: plug-in " << failure.path << " not loaded: " << failure.reason << "\n";
+    if (!*list)
+      std::cerr << "quillmere: warning: plug-in " << OneLine(failure.path)
+                << " not loaded: " << OneLine(failure.reason) << "\n";
 
   try {
     if (*list) return List(listJson, plugins);
     if (*info) return Info(infoTool, infoJson, infoSets);
     if (*convert) return Convert(convertIn, convertOut);
+    // Started here, before any flow is read, so that a bad setting or a system that cannot
+    // start the threads ends the command before it does any work.
+    hostkit::SetThreadCount(render->count("--threads") ? threads
+                                                       : hostkit::ThreadCountFromEnvironment());
     if (*runCmd) return Run(run);
     if (*render) {
-      hostkit::SetThreadCount(threads);
       Flow flow = LoadFlowFile(flowFile);
       if (!sizeOverride.empty()) {
         auto [w, h] = ParseSize(sizeOverride, "--size");
@@ -454,21 +469,29 @@ int main(int argc, char** argv) {
         flow.ApplySourceSettings();
         flow.Validate();
       }
-      options.frames = ParseFrameSet(!frames.empty() ? frames : flow.frames.empty() ? "1" : flow.frames,
-                                     !frames.empty() ? "--frames" : flowFile);
+      // An empty --frames is refused as an empty set, not taken for "no --frames".
+      const bool framesGiven = render->count("--frames") > 0;
+      options.frames = ParseFrameSet(framesGiven           ? frames
+                                     : flow.frames.empty() ? "1"
+                                                           : flow.frames,
+                                     framesGiven ? "--frames" : flowFile);
       options.missing = missing == "black" ? MissingFrames::Black
                         : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
       options.progress = isatty(STDOUT_FILENO) != 0;
+      g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);
     }
-  } catch (const QuillError& e) {
+  } catch (const hostkit::ThreadStartError& e) {
     std::cerr << "quillmere: error: " << e.what() << "\n";
+    return kExitFailed;
+  } catch (const QuillError& e) {
+    std::cerr << "quillmere: error: " << OneLine(e.what()) << "\n";
     return e.ExitCode();
   } catch (const Interrupted&) {
     std::cerr << "quillmere: interrupted\n";
     return kExitInterrupted;
   } catch (const std::exception& e) {
-    std::cerr << "quillmere: error: " << e.what() << "\n";
+    std::cerr << "quillmere: error: " << OneLine(e.what()) << "\n";
     return kExitBadInput;
   }
   return kExitBadInput;

@@ -113,3 +113,14 @@ CArchive CArchive::ReadBlock(uint32_t mark, uint32_t version, const char* what) 
   ReadBytes(bytes.data(), length);
   return CArchive(std::move(bytes));
 }
+
+void CArchive::WriteToolTrailer() {
+  WriteWord(0);
+  WriteWord(kToolEndMark);
+}
+
+void CArchive::ReadToolTrailer() {
+  const uint32_t length = ReadWord();
+  if (length != 0) Skip(length);
+  ReadWord();
+}

@@ -469,9 +469,13 @@ Image* SourceOperator::MakeSourceImage(int32_t width, int32_t height) {
     width /= ProxyDivisor;
     height /= ProxyDivisor;
   }
+  const int32_t frameHeight = std::max(height, 1);
   if (FieldFlag) {
-    height /= 2;
-    fullHeight /= 2;
+    auto rows = [this](int32_t frame) {
+      return FieldParity == 0 ? frame / 2 + frame % 2 : frame / 2;
+    };
+    height = rows(height);
+    fullHeight = rows(fullHeight);
   }
   width = std::max(width, 1);
   height = std::max(height, 1);
@@ -482,5 +486,6 @@ Image* SourceOperator::MakeSourceImage(int32_t width, int32_t height) {
     image->Attributes.Set(IMG_FullWidth, fullWidth, 1);
     image->Attributes.Set(IMG_FullHeight, fullHeight, 1);
   }
+  if (FieldFlag && FieldParity >= 0) image->Attributes.Set(IMG_FrameHeight, frameHeight, 1);
   return image;
 }

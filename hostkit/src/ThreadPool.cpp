@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "hostkit/Operator.h"
+#include "hostkit/Threads.h"
 
 namespace {
 
@@ -42,28 +45,28 @@ void RunChunks(Job& job) {
   t_insideJob = false;
 }
 
-int ThreadsFromEnvironment() {
-  if (const char* text = std::getenv("QUILLMERE_THREADS")) {
-    const int value = std::atoi(text);
-    if (value > 0) return value;
-  }
-  return 0;
-}
-
 int Resolve(int count) {
   if (count > 0) return count;
   const unsigned cores = std::thread::hardware_concurrency();
   return cores ? int(cores) : 1;
 }
 
+// No thread starts before the pool is first used or sized, so a host that sets the count
+// (the command line's --threads) never starts the environment's count first.
 class Pool {
  public:
-  Pool() { Start(Resolve(ThreadsFromEnvironment())); }
   ~Pool() { Stop(); }
 
-  int Threads() const { return m_threads; }
+  int Threads() {
+    EnsureStarted();
+    return m_threads;
+  }
 
   void Resize(int threads) {
+    if (threads < 0 || threads > hostkit::kMaxThreads)
+      throw std::invalid_argument("a row thread count is 0 (one per core) to " +
+                                  std::to_string(hostkit::kMaxThreads) + ", not " +
+                                  std::to_string(threads));
     std::lock_guard<std::mutex> submit(m_submit);
     Stop();
     Start(Resolve(threads));
@@ -71,6 +74,7 @@ class Pool {
 
   void Run(long count, void (*body)(void*, long), void* context) {
     if (count <= 0) return;
+    EnsureStarted();
     Job job;
     job.body = body;
     job.context = context;
@@ -99,13 +103,35 @@ class Pool {
   }
 
  private:
+  void EnsureStarted() {
+    if (m_started.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> submit(m_submit);
+    if (!m_started.load(std::memory_order_relaxed))
+      Start(Resolve(hostkit::ThreadCountFromEnvironment()));
+  }
+
+  // Either every thread asked for runs, or none does and ThreadStartError says why: a pool
+  // short of threads would go on slower without a word, and a worker left half-registered
+  // would keep the caller waiting for it.
   void Start(int threads) {
-    m_threads = threads;
     m_stop = false;
-    for (int i = 1; i < threads; ++i) m_workers.emplace_back([this] { Work(); });
+    try {
+      for (int i = 1; i < threads; ++i) m_workers.emplace_back([this] { Work(); });
+    } catch (const std::system_error& e) {
+      const size_t running = m_workers.size() + 1;
+      Stop();
+      m_threads = 1;
+      throw hostkit::ThreadStartError("cannot start " + std::to_string(threads) +
+                                      " row threads: the system refused thread " +
+                                      std::to_string(running + 1) + " (" + e.what() +
+                                      "); ask for fewer with --threads or QUILLMERE_THREADS");
+    }
+    m_threads = threads;
+    m_started.store(true, std::memory_order_release);
   }
 
   void Stop() {
+    m_started.store(false, std::memory_order_release);
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_stop = true;
@@ -142,6 +168,7 @@ class Pool {
   }
 
   int m_threads = 1;
+  std::atomic<bool> m_started{false};
   bool m_stop = false;
   std::vector<std::thread> m_workers;
   std::mutex m_submit;
@@ -159,6 +186,24 @@ Pool& ThePool() {
 }  // namespace
 
 namespace hostkit {
+
+int ParseThreadCount(const std::string& text, const std::string& what) {
+  // Digits only, as the command line takes --threads: no sign, no fraction, no spaces.
+  bool digits = !text.empty() && text.size() <= 5;
+  for (char c : text) digits = digits && c >= '0' && c <= '9';
+  const int value = digits ? std::stoi(text) : -1;
+  if (value < 0 || value > kMaxThreads)
+    throw std::invalid_argument(what + "=\"" + text +
+                                "\" is not a whole number from 0 (one per core) to " +
+                                std::to_string(kMaxThreads));
+  return value;
+}
+
+int ThreadCountFromEnvironment() {
+  const char* text = std::getenv("QUILLMERE_THREADS");
+  return text && *text ? ParseThreadCount(text, "QUILLMERE_THREADS") : 0;
+}
+
 void SetThreadCount(int count) { ThePool().Resize(count); }
 int ThreadCount() { return ThePool().Threads(); }
 void ParallelFor(long count, void (*body)(void*, long), void* context) {

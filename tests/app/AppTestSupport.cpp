@@ -22,8 +22,10 @@ ScratchFolder::~ScratchFolder() {
 
 std::vector<std::string> ScratchFolder::Files() const {
   std::vector<std::string> names;
+  std::error_code error;  // a loop of links is no regular file
   for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path))
-    if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), m_path).string());
+    if (entry.is_regular_file(error))
+      names.push_back(std::filesystem::relative(entry.path(), m_path).string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -1,5 +1,6 @@
 // Flows, the evaluator, saved flows and the render loop, driven through quillmere_core.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -23,10 +24,7 @@ class Clock : public Operator {
   static inline int evaluations = 0;
   Clock(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_out = AddOutput("Time", TYPE_Number, FourCC("Time"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     ++evaluations;
@@ -35,8 +33,7 @@ class Clock : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTcl"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Output* m_out;
@@ -49,10 +46,7 @@ class TimeProbe : public Operator {
   TimeProbe(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_in = AddInput("Value", TYPE_Number, FourCC("Valu"), TAG_DONE);
     m_out = AddOutput("Result", TYPE_Number, FourCC("Resu"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void CheckRequest(Request* request) override {
     request->SetInputTime(m_in, 0, request->Time - 1);
@@ -68,8 +62,7 @@ class TimeProbe : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTtp"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_in;
@@ -83,10 +76,7 @@ class Counter : public Operator {
     m_go = AddInput("Go", TYPE_Number, FourCC("CoMa"), INP_Control, long(CTRL_Button), TAG_DONE);
     m_count = AddInput("Count", TYPE_Number, FourCC("Cnt!"), TAG_DONE);
     m_out = AddOutput("Count", TYPE_Number, FourCC("Cout"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void NotifyChanged(Input* input, Parameter* value, double time) override {
     if (input == m_go && static_cast<Number*>(value)->Value() != 0) {
@@ -101,8 +91,7 @@ class Counter : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTbt"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_go;
@@ -116,10 +105,7 @@ class Namer : public Operator {
   Namer(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
     m_folder = AddInput("Folder", TYPE_Text, FourCC("Fold"), TAG_DONE);
     m_out = AddOutput("Name", TYPE_Text, FourCC("Name"), TAG_DONE);
-    if (archive) {
-      archive->ReadWord();
-      archive->ReadWord();
-    }
+    if (archive) archive->ReadToolTrailer();
   }
   void Process(Request* request) override {
     const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
@@ -128,8 +114,7 @@ class Namer : public Operator {
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTnm"));
     const uint32_t result = Operator::Save(archive, tags);
-    archive->WriteWord(0);
-    archive->WriteWord(0x43646e45);
+    archive->WriteToolTrailer();
     return result;
   }
   Input* m_folder;
@@ -185,6 +170,30 @@ TEST(FrameSet, ParsesListsRangesStepsAndNegativeFrames) {
   for (const Case& c : cases) EXPECT_EQ(ParseFrameSet(c.text, "t"), c.frames) << c.text;
 }
 
+TEST(FrameSet, FrameNumbersBeyondFifteenDigitsAreRefusedByName) {
+  // Times are doubles: beyond 15 digits a frame number would not come back exactly.
+  EXPECT_EQ(ParseFrameSet("-999999999999999,999999999999999", "t"),
+            (std::vector<long>{-999999999999999, 999999999999999}));
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"99999999999999999999", "frame set \"99999999999999999999\" has the frame number 99999999999999999999 at character 1, beyond the 15 digits a frame number may have"},
+      {"1-1000000000000000", "the frame number 1000000000000000 at character 3, beyond"},
+      {"-1000000000000000--1", "the frame number -1000000000000000 at character 1, beyond"},
+      {"5,1-3x99999999999999999999", "the step 99999999999999999999 at character 7, beyond the 15 digits"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseFrameSet(c.text, "--frames");
+      ADD_FAILURE() << "accepted \"" << c.text << "\"";
+    } catch (const QuillError& e) {
+      EXPECT_EQ(e.ExitCode(), kExitBadInput) << c.text;
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(FrameSet, RefusesSetsWithoutFrames) {
   // The last two were found by the fuzz target: they used to be counted out frame by frame.
   for (const char* text : {"", "5-1", "1-", "x", "1,", "1-5x0", "1-5x-1", "1;2", "--1",
@@ -219,6 +228,37 @@ TEST(Render, KeyframedColourGivesTheExpected16BitPixelsAtEachFrame) {
       }
   }
   EXPECT_EQ(folder.Files().size(), 3u);
+}
+
+TEST(Render, LongChainsAreEvaluatedAndLoadedWithoutDeepRecursion) {
+  // A flat colour through a chain of Color nodes: the first sets green to 1, the others have
+  // every channel switched off and pass the image on. The stack of the program's main thread
+  // once ran out at about 10 000 nodes. One row, so that the chain is no test of the threads.
+  for (int length : {10000, 50000}) {
+    ScratchFolder folder("chain");
+    std::string json = R"({"nodes": [{"name": "n0", "tool": "Pattern", "size": [3, 1],
+        "inputs": {"Pattern": 3, "PaRd": 0.2, "PaGn": 0.4, "PaBl": 0.6}},)";
+    const std::string off = R"("0x684364d2": 0, "0x68436cc2": 0, "0x68436cc1": 0)";
+    for (int i = 1; i <= length; ++i)
+      json += R"({"name": "n)" + std::to_string(i) + R"(", "tool": "Color", "inputs": {)" + off +
+              (i == 1 ? "" : R"(, "0x68436ec7": 0)") + R"(, "Image": {"from": "n)" +
+              std::to_string(i - 1) + R"("}}},)";
+    json += R"({"name": "out", "tool": "Saver", "inputs": {"File": ")" + folder / "c.png" +
+            R"(", "Image": {"from": "n)" + std::to_string(length) + R"("}}}]})";
+    Flow flow = Parse(json);
+    ASSERT_EQ(flow.nodes.size(), size_t(length) + 2);
+    std::string err;
+    ASSERT_EQ(RenderQuietly(flow, "1", &err), kExitOk) << length << ": " << err;
+    auto image = ReadImageFile(folder / "c.png");
+    Pixel p;
+    image->GetPixel(2, 0, p);
+    EXPECT_EQ(p.Red, UnitToChannel(0.2)) << length;
+    EXPECT_EQ(p.Green, 65535) << length;
+    EXPECT_EQ(p.Blue, UnitToChannel(0.6)) << length;
+    // The saved form of the chain reads back to the same flow.
+    const std::vector<uint8_t> saved = WriteSavedFlow(flow);
+    EXPECT_EQ(WriteSavedFlow(ReadSavedFlow(saved, "chain.qmf")), saved) << length;
+  }
 }
 
 TEST(Render, SavedFlowAndBackRendersTheSameBytes) {
@@ -322,9 +362,21 @@ TEST(FlowFile, BadFlowsNameWhatIsWrong) {
       {"size too large", R"({"size": [65537, 2], "nodes": []})", "outside the limits"},
       {"too many pixels", R"({"size": [65536, 65536], "nodes": []})", "outside the limits"},
       {"node size too large", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 70000}}]})", "node \"p\", input \"SrcW\""},
+      // A size is in whole pixels, whether the flow's "size" or a node's SrcW/SrcH gives it.
+      {"fractional flow size", R"({"size": [3.5, 16], "nodes": []})", "\"size\" is in whole pixels"},
+      {"fractional node width", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 10.7}}]})",
+       "node \"p\", input \"SrcW\" (Width): the size 10.7 is not in whole pixels"},
+      {"fractional height keyframe", R"({"nodes": [{"name": "l", "tool": "Lines", "inputs": {"SrcH": [[1, 8], [5, 2.5]]}}]})",
+       "node \"l\", input \"SrcH\" (Height): the size 2.5 is not in whole pixels"},
       {"repeated name", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})", "a second node has this name"},
       {"typo in a key", R"({"nodse": []})", "unknown key \"nodse\""},
       {"press of a non-button", R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
+      {"a key twice at the top", R"({"frames": "1", "frames": "2", "nodes": []})", "the key \"frames\" is given twice"},
+      {"a key twice in a node", R"({"nodes": [{"name": "a", "tool": "Color", "tool": "Pattern"}]})", "nodes[0]: the key \"tool\" is given twice"},
+      {"an input twice", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "CSGn": 0, "CSRd": 0}}]})", "nodes[0].inputs: the key \"CSRd\" is given twice"},
+      {"an input twice by two names", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "0x64525343": 0}}]})", "node \"c\": input \"CSRd\" (Red) is given twice, as \"CSRd\" and \"0x64525343\""},
+      {"a key twice in a connection", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "c", "tool": "Color", "inputs": {"Image": {"from": "p", "from": "c"}}}]})", "nodes[1].inputs.Image: the key \"from\" is given twice"},
+      {"a key twice in a later node", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "q", "tool": "Pattern", "size": [2, 2], "size": [3, 3]}]})", "nodes[1]: the key \"size\" is given twice"},
   };
   for (const Case& c : cases) {
     try {
@@ -403,6 +455,42 @@ TEST(SourceSettings, FlowDefaultsApplyUnlessANodeOverrides) {
   EXPECT_EQ(WriteJsonFlow(loaded), WriteJsonFlow(flow));
 }
 
+TEST(SourceSettings, ANodeSettingOneSideKeepsTheFlowsOther) {
+  // The flow is 32 x 16; between keyframes a size is truncated, by Pattern as by every tool
+  // built on the source base.
+  const struct {
+    const char* flowSize;
+    const char* inputs;
+    int width, height;
+  } cases[] = {
+      {R"("size": [32, 16],)", R"("SrcW": 10)", 10, 16},
+      {R"("size": [32, 16],)", R"("SrcH": 5)", 32, 5},
+      {R"("size": [32, 16],)", R"("SrcW": 12, "SrcH": 7)", 12, 7},
+      {R"("size": [32, 16],)", R"("SrcW": [[1, 10], [3, 11]])", 10, 16},  // 10.5 at frame 2
+      {R"("size": [32, 16],)", R"("SrcH": [[1, 3], [3, 4]])", 32, 3},
+      {"", R"("SrcW": 10)", 10, 576},  // no flow size: the tool's own other side
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder("oneside");
+    const std::string json = std::string("{") + c.flowSize + R"( "nodes": [
+        {"name": "p", "tool": "Pattern", "inputs": {)" + c.inputs + R"(}},
+        {"name": "l", "tool": "Lines", "inputs": {)" + c.inputs + R"(}},
+        {"name": "sp", "tool": "Saver", "inputs": {"File": ")" + folder / "p.png" + R"(", "Image": {"from": "p"}}},
+        {"name": "sl", "tool": "Saver", "inputs": {"File": ")" + folder / "l.png" + R"(", "Image": {"from": "l"}}}]})";
+    Flow flow = Parse(json);
+    // The size survives a saved flow and its JSON.
+    Flow again = ReadJsonFlow(WriteJsonFlow(ReadSavedFlow(WriteSavedFlow(flow), "saved")), "again");
+    for (Flow* f : {&flow, &again}) {
+      ASSERT_EQ(RenderQuietly(*f, "2"), kExitOk) << c.inputs;
+      for (const char* file : {"p.png", "l.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), c.width) << c.flowSize << " " << c.inputs << " " << file;
+        EXPECT_EQ(image->Height(), c.height) << c.flowSize << " " << c.inputs << " " << file;
+      }
+    }
+  }
+}
+
 TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
   ScratchFolder folder("fields");
   // A checker of one-pixel cells: each field alone has rows of one parity.
@@ -421,13 +509,52 @@ TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
     }
 }
 
+TEST(SourceSettings, AFieldRenderHasTheFlowsHeightAlsoWhenItIsOdd) {
+  // The upper field (even rows) takes the extra row of an odd height; a one-row frame has no
+  // lower field. A checker of one-pixel cells rendered as fields must give the frame itself.
+  const struct { int width, height; } sizes[] = {{641, 481}, {32, 15}, {32, 1}, {32, 2}, {5, 3}};
+  const std::string checker =
+      R"({"name": "p", "tool": "Pattern", "inputs": {"Pattern": 1, "PaCe": 1}})";
+  for (const auto& size : sizes) {
+    ScratchFolder folder("oddfields");
+    auto saver = [&](const std::string& file, const std::string& from) {
+      return R"({"name": "s)" + file + R"(", "tool": "Saver", "inputs": {"File": ")" +
+             folder / file + R"(", "Image": {"from": ")" + from + R"("}}})";
+    };
+    const std::string head = R"("size": [)" + std::to_string(size.width) + ", " +
+                             std::to_string(size.height) + R"(], "nodes": [)";
+    const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+    Flow frame = Parse("{" + head + checker + "," + saver("frame.png", "p") + "]}");
+    ASSERT_EQ(RenderQuietly(frame, "1"), kExitOk) << what;
+    auto expected = ReadImageFile(folder / "frame.png");
+    for (const std::string order : {"upper", "lower"}) {
+      Flow fields = Parse(R"({"fields": ")" + order + R"(", )" + head + checker + "," +
+                          R"({"name": "l", "tool": "Lines"},)" +
+                          R"({"name": "d", "tool": "Loader", "inputs": {"File": ")" +
+                          folder / "frame.png" + R"("}},)" + saver("p.png", "p") + "," +
+                          saver("l.png", "l") + "," + saver("d.png", "d") + "]}");
+      std::string err;
+      ASSERT_EQ(RenderQuietly(fields, "1", &err), kExitOk) << what << " " << order << ": " << err;
+      for (const char* file : {"p.png", "l.png", "d.png"}) {
+        auto image = ReadImageFile(folder / file);
+        EXPECT_EQ(image->Width(), size.width) << what << " " << order << " " << file;
+        EXPECT_EQ(image->Height(), size.height) << what << " " << order << " " << file;
+      }
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "p.png"), *expected), "")
+          << what << " " << order;
+      EXPECT_EQ(testing_support::FirstDifference(*ReadImageFile(folder / "d.png"), *expected), "")
+          << what << " " << order;
+    }
+  }
+}
+
 TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
   ScratchFolder folder("errors");
   struct Case {
     const char* what;
     std::string json;
     int code;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
           {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
@@ -451,7 +578,15 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
        kExitBadInput, "node \"c\" gave no image"},
       {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
+      {"a named pipe as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "pipe.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 1: \"" + folder / "pipe.1.png" + "\" is a named pipe"},
+      {"a folder as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "dir.#.png" + R"(", "Image": {"from": "p"}}}]})",
+       kExitBadInput, "node \"s\", frame 2: \"" + folder / "dir.2.png" + "\" is a folder"},
   };
+  ASSERT_EQ(mkfifo((folder / "pipe.1.png").c_str(), 0600), 0);
+  std::filesystem::create_directories(folder / "dir.2.png");
   for (const Case& c : cases) {
     Flow flow = Parse(c.json);
     std::string err;
@@ -466,12 +601,13 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
   Image white(2, 2);
   white.Fill(65535, 65535, 65535, 65535);
   WriteImageFile(white, folder / "in.0001.png", "png", 16);
+  WriteImageFile(white, folder / "in.0003.png", "png", 16);
   const std::string json = R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})";
   for (MissingFrames policy : {MissingFrames::Black, MissingFrames::Hold}) {
     Flow flow = Parse(json);
     RenderOptions options;
-    options.frames = {1, 2};
+    options.frames = {1, 2, 3, 4, 5};
     options.missing = policy;
     std::ostringstream out, err;
     std::atomic<bool> stop{false};
@@ -480,7 +616,43 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
     ReadImageFile(folder / "out.2.png")->GetPixel(0, 0, p);
     EXPECT_EQ(p.Red, policy == MissingFrames::Black ? 0 : 65535);
     EXPECT_EQ(p.Alpha, 65535);
+    // The render says which frames it made up, and how.
+    EXPECT_NE(err.str().find("quillmere: warning: test.json: node \"l\", input \"LdFi\" (File): no image file for frames 2,4-5 of the sequence"),
+              std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(policy == MissingFrames::Black ? "rendered black" : "held from the nearest frame"),
+              std::string::npos) << err.str();
   }
+}
+
+TEST(Render, EveryMissingFrameOfASequenceIsNamed) {
+  ScratchFolder folder("missing-all");
+  Image white(2, 2);
+  WriteImageFile(white, folder / "in.0001.png", "png", 16);
+  WriteImageFile(white, folder / "in.0003.png", "png", 16);
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-6", &err), kExitMissingFile);
+  EXPECT_NE(err.find("node \"l\", input \"LdFi\" (File), frame 2: image file \"" + folder / "in.0002.png" +
+                     "\" does not exist, nor do those of frames 4-6 (--missing black or hold renders past them)"),
+            std::string::npos) << err;
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.0001.png", "in.0003.png"}));
+}
+
+TEST(Render, AFrameOfAnotherSizeInASequenceIsRefused) {
+  ScratchFolder folder("sizes");
+  Image small(4, 3), large(5, 3);
+  WriteImageFile(small, folder / "in.1.png", "png", 16);
+  WriteImageFile(small, folder / "in.2.png", "png", 16);
+  WriteImageFile(large, folder / "in.3.png", "png", 16);
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  std::string err;
+  EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
+  EXPECT_NE(err.find("node \"l\", frame 3: image file \"" + folder / "in.3.png" + "\" is 5 x 3 pixels, but \"" +
+                     folder / "in.1.png" + "\" of the same sequence is 4 x 3"),
+            std::string::npos) << err;
+  EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
 }
 
 TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {

@@ -117,3 +117,23 @@ TEST(ImageFiles, BadFilesAreRefusedWithTheirName) {
   EXPECT_EQ(OutputFormatFor("a.EXR", ""), "openexr");
   EXPECT_EQ(OutputFormatFor("a.png", "tif"), "tiff");
 }
+
+TEST(ImageFiles, TheSamePictureGivesTheSameBytesWheneverAndWhereverItIsWritten) {
+  // Files carry no time of writing and no temporary name, so that a frame rendered twice, in
+  // chunks or on other machines, has the same bytes (a farm's manifest of hashes relies on it).
+  ScratchFolder a("same-bytes-a"), b("same-bytes-b");
+  std::filesystem::create_directories(b.Path() / "deeper");
+  auto noise = testing_support::MakeNoise(9, 4, 11);
+  for (const char* name : {"n.png", "n.tif", "n.exr", "n.dpx", "n.jpg"}) {
+    const std::string format = OutputFormatFor(name, "");
+    WriteImageFile(*noise, a / name, format, 0);
+    WriteImageFile(*noise, b / (std::string("deeper/") + name), format, 0);
+    EXPECT_TRUE(app_testing::ReadFile(a / name) ==
+                app_testing::ReadFile(b / (std::string("deeper/") + name)))
+        << name << " differs";
+    auto in = OIIO::ImageInput::open(a / name);
+    ASSERT_TRUE(in) << name;
+    EXPECT_EQ(in->spec().find_attribute("DateTime"), nullptr)
+        << name << " holds the time " << in->spec().get_string_attribute("DateTime");
+  }
+}

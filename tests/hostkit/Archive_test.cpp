@@ -44,3 +44,47 @@ TEST(Archive, ErrorsNameTheOffset) {
     EXPECT_NE(std::string(error.what()).find("at byte 4"), std::string::npos) << error.what();
   }
 }
+
+TEST(Archive, ToolTrailerIsALengthWordTheBlockAndTheEndMark) {
+  CArchive out;
+  out.WriteToolTrailer();
+  const std::vector<uint8_t> expected = {0, 0, 0, 0, 'E', 'n', 'd', 'C'};
+  EXPECT_EQ(out.Bytes(), expected);
+
+  // Readers skip a block of any length whole and take the next word as the end mark without
+  // comparing it, so what follows the trailer is read from its own start.
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> words;
+  } cases[] = {
+      {"empty", {0, CArchive::kToolEndMark}},
+      {"one ignored word", {4, 0xdeadbeef, CArchive::kToolEndMark}},
+      {"three ignored words", {12, 1, 2, 3, CArchive::kToolEndMark}},
+      {"another end mark", {0, 0x12345678}},
+  };
+  for (const Case& c : cases) {
+    CArchive written;
+    for (uint32_t word : c.words) written.WriteWord(word);
+    written.WriteWord(77);
+    CArchive in(written.Bytes());
+    in.ReadToolTrailer();
+    EXPECT_EQ(in.ReadWord(), 77u) << c.what;
+    EXPECT_EQ(in.Remaining(), 0u) << c.what;
+  }
+}
+
+TEST(Archive, ToolTrailerLengthsAreCheckedAgainstTheBytesLeft) {
+  const std::vector<std::vector<uint32_t>> damaged = {
+      {},                  // nothing at all
+      {0},                 // no end mark
+      {8, 1},              // a block longer than the bytes left
+      {0xffffffff, 0, 0},  // a length near the 32-bit limit
+      {4, 1},              // the block is there, the end mark is not
+  };
+  for (const auto& words : damaged) {
+    CArchive written;
+    for (uint32_t word : words) written.WriteWord(word);
+    CArchive in(written.Bytes());
+    EXPECT_THROW(in.ReadToolTrailer(), ArchiveError) << words.size() << " words";
+  }
+}

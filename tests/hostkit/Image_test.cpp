@@ -104,3 +104,29 @@ TEST(Image, ReusedMemoryStillStartsAtZero) {
   }
   hostkit::TrimImageMemory();
 }
+
+TEST(SourceImage, AFieldsHeightFollowsTheRowsItFills) {
+  // The upper field takes the extra row of an odd height; -1 (a host that does not say) halves
+  // rounding down, for either field.
+  const struct {
+    int32_t height;
+    int proxy, parity;
+    int32_t rows;
+    long frameHeight;  // 0: not recorded
+  } cases[] = {
+      {481, 1, 0, 241, 481}, {481, 1, 1, 240, 481}, {481, 1, -1, 240, 0},  {15, 1, 0, 8, 15},
+      {15, 1, 1, 7, 15},     {1, 1, 0, 1, 1},       {1, 1, 1, 1, 1},       {2, 1, 1, 1, 2},
+      {481, 2, 0, 120, 240}, {483, 2, 0, 121, 241}, {483, 2, 1, 120, 241},
+  };
+  for (const auto& c : cases) {
+    SourceOperator source(nullptr, nullptr, nullptr);
+    source.FieldFlag = 1;
+    source.FieldParity = c.parity;
+    source.ProxyDivisor = c.proxy;
+    std::unique_ptr<Image> image(source.MakeSourceImage(32, c.height));
+    const std::string what = std::to_string(c.height) + " rows, proxy " + std::to_string(c.proxy) +
+                             ", parity " + std::to_string(c.parity);
+    EXPECT_EQ(image->Height(), c.rows) << what;
+    EXPECT_EQ(image->Attributes.GetLong(IMG_FrameHeight, 0), c.frameHeight) << what;
+  }
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "hostkit/HostKit.h"
@@ -73,4 +78,83 @@ TEST(ThreadCount, CanBeSetAndRestored) {
   for (long i = 0; i < 1000; ++i) ASSERT_EQ(op.calls[size_t(i)].load(), 1);
   hostkit::SetThreadCount(before);
   EXPECT_EQ(hostkit::ThreadCount(), before);
+}
+
+TEST(ThreadCount, TheEnvironmentIsReadAsStrictlyAsTheCommandLine) {
+  const char* given = std::getenv("QUILLMERE_THREADS");
+  const std::optional<std::string> saved = given ? std::optional<std::string>(given) : std::nullopt;
+  const struct {
+    const char* text;  // null: unset
+    int threads;       // -1: refused
+  } cases[] = {
+      {nullptr, 0},   {"", 0},      {"0", 0},
+      {"1", 1},       {"15", 15},   {"0007", 7},
+      {"1024", 1024}, {"1025", -1}, {"40000", -1},
+      {"abc", -1},    {"-3", -1},   {"1.5", -1},
+      {" 4", -1},     {"4 ", -1},   {"+4", -1},
+      {"0x10", -1},   {"4k", -1},   {"99999999999999999999", -1},
+  };
+  for (const auto& c : cases) {
+    if (c.text)
+      setenv("QUILLMERE_THREADS", c.text, 1);
+    else
+      unsetenv("QUILLMERE_THREADS");
+    const std::string what = c.text ? std::string("\"") + c.text + "\"" : "unset";
+    if (c.threads >= 0) {
+      EXPECT_EQ(hostkit::ThreadCountFromEnvironment(), c.threads) << what;
+      continue;
+    }
+    try {
+      hostkit::ThreadCountFromEnvironment();
+      ADD_FAILURE() << what << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "QUILLMERE_THREADS=" + what +
+                                           " is not a whole number from 0 (one per core) to 1024");
+    }
+  }
+  if (saved)
+    setenv("QUILLMERE_THREADS", saved->c_str(), 1);
+  else
+    unsetenv("QUILLMERE_THREADS");
+}
+
+TEST(ThreadCount, ACountOutsideTheRangeIsRefusedAndChangesNothing) {
+  const int before = hostkit::ThreadCount();
+  EXPECT_THROW(hostkit::SetThreadCount(-1), std::invalid_argument);
+  EXPECT_THROW(hostkit::SetThreadCount(hostkit::kMaxThreads + 1), std::invalid_argument);
+  EXPECT_EQ(hostkit::ThreadCount(), before);
+}
+
+TEST(ThreadCount, ThreadsThatCannotStartAreAnErrorAndNoneIsLeftRunning) {
+  const int before = hostkit::ThreadCount();
+  pthread_attr_t saved, huge;
+  ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+  ASSERT_EQ(pthread_attr_init(&huge), 0);
+  // A default thread stack larger than the address space: every new thread is refused.
+  ASSERT_EQ(pthread_attr_setstacksize(&huge, size_t(1) << 50), 0);
+  ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+  try {
+    hostkit::SetThreadCount(4);
+    ADD_FAILURE() << "four row threads started without a stack";
+  } catch (const hostkit::ThreadStartError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot start 4 row threads"), std::string::npos)
+        << e.what();
+  }
+  const auto tasks = [] {
+    int count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(tasks(), 1) << "a row thread outlived the failed start";
+  ASSERT_EQ(pthread_setattr_default_np(&saved), 0);
+  pthread_attr_destroy(&huge);
+  pthread_attr_destroy(&saved);
+
+  hostkit::SetThreadCount(before);
+  EXPECT_EQ(hostkit::ThreadCount(), before);
+  Counter op;
+  Request request(0.0);
+  op.DoMultiProcess(&request, 1000);
+  for (long i = 0; i < 1000; ++i) ASSERT_EQ(op.calls[size_t(i)].load(), 1);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hostkit/HostKit.h"
@@ -45,12 +46,18 @@ struct Node {
 struct Flow {
   /// Where the flow came from, for messages.
   std::string file = "flow";
+  /// The folder of the flow file, from which a tool's relative file names are taken ("" for
+  /// the working folder: a flow that was not read from a file, `quillmere run`).
+  std::string folder;
   /// The frames rendered when the command line gives none ("" for frame 1).
   std::string frames;
   /// Flow-level source settings; absent ones leave the tools' own values.
   SourceSettings defaults;
+  /// Nodes are appended with their names set and are neither renamed nor removed afterwards:
+  /// Find keeps an index of the names on that understanding.
   std::vector<std::unique_ptr<Node>> nodes;
 
+  /// The node of that name (the first, should two share it), or null. Constant time.
   Node* Find(const std::string& name) const;
   /// Proxy, field dominance and pixel aspect for a source node: its own, else the flow's.
   int ProxyFor(const Node& node) const;
@@ -65,6 +72,11 @@ struct Flow {
   /// type, no cycle, finite values and keyframes, image sizes within the limits. Throws
   /// QuillError (exit 2) naming the file, node and input.
   void Validate() const;
+
+ private:
+  // Positions in `nodes` by name, for the nodes up to m_indexed; Find indexes newer ones.
+  mutable std::unordered_map<std::string, size_t> m_index;
+  mutable size_t m_indexed = 0;
 };
 
 /// The class of a tool named in a flow or on the command line: by display name, class name or
@@ -75,9 +87,9 @@ Registry& FindTool(const std::string& name);
 std::pair<int32_t, int32_t> ParseSize(const std::string& text, const std::string& what);
 void CheckSize(double width, double height, const std::string& what);
 
-// JSON flow files.
+// JSON flow files; `"quillmere"` in a file is this format version (optional).
+constexpr int kJsonFlowVersion = 1;
 Flow ReadJsonFlow(const std::string& text, const std::string& file);
-Flow LoadJsonFlowFile(const std::string& path);
 std::string WriteJsonFlow(const Flow& flow);
 
 // Saved flows (the binary archive).

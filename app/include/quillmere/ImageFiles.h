@@ -10,8 +10,10 @@
 // 8 bits on request, 32-bit float for EXR and TIFF on request. PNG uses zlib level 3.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hostkit/Image.h"
 
@@ -26,9 +28,18 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path);
 /// "png", "tiff", "openexr", "jpeg", "dpx", ... Throws QuillError (exit 2) when unknown.
 std::string OutputFormatFor(const std::string& path, const std::string& format);
 
-/// Writes `image` to `path` in `format` (an OutputFormatFor result) at `bits` per channel
-/// (0 for the format's default). The file is written exactly at `path`: the caller picks a
-/// temporary name and renames. Throws QuillError (exit 2) naming the path on failure.
+/// Checks what can be checked of an output before its picture exists: the bit depth (0, 8, 16
+/// or 32) and that the format takes it. Throws QuillError (exit 2) naming the path.
+void CheckOutputSettings(const std::string& path, const std::string& format, int bits);
+
+/// The bytes of the file `path` in `format` (an OutputFormatFor result) at `bits` per channel
+/// (0 for the format's default), made in memory: no library writes to the disk, so a full disk
+/// is met only by the caller's own checked writes. Throws QuillError naming the path: exit 2
+/// for settings or a picture the format cannot take, 1 when the encoder fails.
+std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
+                                 const std::string& format, int bits);
+
+/// Encodes `image` and writes it to `path` through WriteFileAtomically.
 void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
                     int bits);
 

@@ -38,17 +38,28 @@ class Evaluator : public ValueSource {
 
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
+  using Key = std::pair<const Node*, double>;
   Results& Run(Node& node, double time);
+  /// The render's settings for the node's next request (host context, source settings).
+  void Configure(Node& node, double time);
+  /// Runs a step of the node's request; errors come out naming the node and the frame.
+  template <typename Step>
+  void Guarded(const Node& node, double time, Step step);
+  std::shared_ptr<Parameter> InFlowFolder(const Input& input,
+                                          std::shared_ptr<Parameter> value) const;
   std::shared_ptr<Image> PullImage(Node& saver, double time);
 
   Flow& m_flow;
   HostContext m_context;
   uint32_t m_flags;
   const std::atomic<bool>* m_stop;
-  std::map<std::pair<const Node*, double>, Results> m_cache;
-  std::set<std::pair<const Node*, double>> m_running;
+  std::map<Key, Results> m_cache;
+  std::set<Key> m_running;
   long m_evaluations = 0;
 };
+
+/// The request flag of a quick request (Request::IsQuick).
+constexpr uint32_t kQuickRequest = 1u;
 
 /// Thrown out of a render when the stop flag was raised.
 struct Interrupted {};
@@ -60,7 +71,12 @@ struct RenderOptions {
   MissingFrames missing = MissingFrames::Error;
   /// A progress bar (on a terminal) instead of one line per frame.
   bool progress = false;
+  /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
+  bool overwriteInputs = false;
 };
+
+/// The most frames whose files are encoded at once.
+constexpr int kMaxFramesWritten = 8;
 
 /// Renders every Saver of `flow` over the frames. Writes the per-frame lines and the summary to
 /// `out`, errors to `err`; returns the exit status (0 only when every frame was written or

@@ -24,26 +24,15 @@
 // `DoMultiProcess(request, count, callable)`.
 #pragma once
 
-#include <memory>
-
-#include "framework/Inputs.h"
-#include "framework/Tool.h"
+#include "framework/ToolFrame.h"
 
 namespace fw {
 
-/// Frees an image that a failing render made, unless it was handed on.
-struct ImageDeleter {
-  void operator()(Image* image) const { DeleteImage(image); }
-};
-using OwnedImage = std::unique_ptr<Image, ImageDeleter>;
-
 template <class Self, class Params, class Base = ThreadedOperator>
-class ImageTool : public Base {
+class ImageTool : public ToolFrame<Base> {
  public:
   ImageTool(Registry* registry, CArchive* archive, TagList* tags, const ToolIdentity& identity)
-      : Base(registry, archive, tags), m_classId(identity.classId) {
-    DeclareIdentityHeader(*this);
-  }
+      : ToolFrame<Base>(registry, archive, tags, identity) {}
 
   void Process(Request* request) final {
     Self& self = static_cast<Self&>(*this);
@@ -51,14 +40,10 @@ class ImageTool : public Base {
     Image* source = ReadImage(m_image, request);
     if (!source) return;
     if (self.IsIdentity(params)) {
-      m_output->Set(request, source->CopyOfImage());
+      this->m_output->Set(request, source->CopyOfImage());
       return;
     }
-    m_output->Set(request, self.Render(request, params, *source).release());
-  }
-
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return SaveTool<Base>(this, m_classId, archive, tags);
+    this->m_output->Set(request, self.Render(request, params, *source).release());
   }
 
   /// Parameters that leave the image unchanged; the default is none.
@@ -86,15 +71,10 @@ class ImageTool : public Base {
   void EndDeclarations(CArchive* archive, F&& moreImages) {
     m_image = ImageInput(*this, "Image", ID_Image1);
     moreImages();
-    m_output = this->AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    ReadTrailer(archive);
+    this->DeclareOutputAndReadTrailer(archive);
   }
 
   Input* m_image = nullptr;
-  Output* m_output = nullptr;
-
- private:
-  uint32_t m_classId;
 };
 
 }  // namespace fw

@@ -55,6 +55,16 @@ class CArchive {
   /// in errors; a version above `version` is refused.
   CArchive ReadBlock(uint32_t mark, uint32_t version, const char* what);
 
+  /// The trailer every tool writes after its base data: a length word, that many bytes of a
+  /// block kept for the tool (none today), then the end mark "EndC". Written with length 0.
+  void WriteToolTrailer();
+  /// Reads a tool trailer. Any length other than 0 is skipped whole (bounds-checked, so a
+  /// longer block from another version cannot shift the reading of the tools after this one);
+  /// the end mark is read and not compared. Throws ArchiveError when the bytes run out.
+  void ReadToolTrailer();
+  /// The last word of a tool trailer: "EndC" in memory order.
+  static constexpr uint32_t kToolEndMark = 0x43646e45;
+
  private:
   std::vector<uint8_t> m_bytes;
   size_t m_pos = 0;

@@ -141,5 +141,8 @@ constexpr uint32_t IMG_Channel = 0x10000005;
 constexpr uint32_t IMG_FullWidth = 0x10000009;
 constexpr uint32_t IMG_FullHeight = 0x1000000a;
 constexpr uint32_t IMG_FieldDominance = 0x1000000b;
+/// On the image of one field: the height of the frame the field belongs to. The host's own
+/// attribute: a one-row frame has no lower field, yet that field's image has a row.
+constexpr uint32_t IMG_FrameHeight = 0x10000100;
 constexpr uint32_t IMG_XAspect = 0x20000000;
 constexpr uint32_t IMG_YAspect = 0x20000001;

@@ -2,6 +2,8 @@
 // list. A file that fails is reported by name with the reason, and the rest still load.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,14 @@ class PluginSet {
   std::vector<std::unique_ptr<Module>> m_modules;
   std::vector<LoadFailure> m_failures;
 };
+
+/// Why a file cannot be a complete shared object for this machine, "" when it can: an ELF
+/// header of this machine's class, byte order and machine, of a shared object, with its program
+/// headers and the file bytes of every loadable segment inside the file. `head` holds the
+/// file's first `headSize` bytes (at least up to the end of its program headers, or all of
+/// it) and `fileSize` is its size. The loader asks this before dlopen, which maps the segments
+/// and dies of a bus error when one reaches past the end of a cut file.
+std::string SharedObjectProblem(const uint8_t* head, size_t headSize, uint64_t fileSize);
 
 /// The plug-in folder: `override` when given, else QUILLMERE_PLUGIN_PATH, else the folder
 /// "plugins" beside the running program.

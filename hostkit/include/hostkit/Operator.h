@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "hostkit/Image.h"
 #include "hostkit/Object.h"
 #include "hostkit/Registry.h"
+#include "hostkit/Threads.h"
 
 class Input;
 class Operator;
@@ -293,7 +295,9 @@ class SourceOperator : public ThreadedOperator {
 
   /// Makes the output image from a size already converted to integers: divides by the proxy
   /// divisor, halves the height for fields, raises both to at least 1, and records the full
-  /// size in the attributes when a proxy is in use.
+  /// size in the attributes when a proxy is in use. A field's height follows FieldParity: the
+  /// upper field takes the extra row of an odd frame height, so that the two fields interleave
+  /// into a frame of the full height; the image then records that height (IMG_FrameHeight).
   Image* MakeSourceImage(int32_t width, int32_t height);
 
   Input* WidthInput;
@@ -301,6 +305,10 @@ class SourceOperator : public ThreadedOperator {
   int ProxyDivisor = 1;
   int FieldFlag = 0;
   int FieldDominance = 0;
+  /// With the field flag set, the rows of the frame this request's field fills: 0 the upper
+  /// field (rows 0, 2, 4, ...: half the height rounded up), 1 the lower field (half rounded
+  /// down). -1, when a host does not say, halves the height rounding down for either field.
+  int FieldParity = -1;
   float PixelAspectX = 1.0f;
   float PixelAspectY = 1.0f;
   const void* OwnerRef;
@@ -308,23 +316,6 @@ class SourceOperator : public ThreadedOperator {
  private:
   void ReadSourceData(CArchive& archive);
 };
-
-namespace hostkit {
-/// The number of row threads DoMultiProcess and the image services use (the calling thread
-/// included). 0 means one per core. QUILLMERE_THREADS sets the start value.
-void SetThreadCount(int count);
-int ThreadCount();
-/// Runs body(i) for each i in 0..count-1 on the row threads; the primitive behind
-/// DoMultiProcess, for the host's own services.
-void ParallelFor(long count, void (*body)(void* context, long index), void* context);
-template <typename F>
-void ParallelFor(long count, F&& body) {
-  using Fn = std::remove_reference_t<F>;
-  ParallelFor(count, [](void* context, long i) { (*static_cast<Fn*>(context))(i); },
-              const_cast<void*>(static_cast<const void*>(&body)));
-}
-}  // namespace hostkit
-
 template <typename F>
 void ThreadedOperator::DoMultiProcess(Request*, long count, F&& chunk) {
   if (count <= 0) return;

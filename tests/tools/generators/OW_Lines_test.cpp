@@ -350,8 +350,8 @@ uint32_t DefinedBand(double e, float s, float o0, float o1, float t0, float t1) 
   const double fr = std::modf(e / s, &ip);
   double g = std::fabs(fr * s);
   if (g >= s - g) g = s - g;
-  const float mi = float(std::fabs(ip));
-  const float o = mi * o1 + o0, t = mi * t1 + t0;
+  const double mi = std::fabs(ip);
+  const float o = float(mi * o1 + o0), t = float(mi * t1 + t0);
   if (g < o) return 65535u;
   if (g > o + t) return 0u;
   if (t == 0.0f) return 65535u;
@@ -367,24 +367,23 @@ uint32_t Blend16(uint32_t a, uint32_t b) {
 // pixels; `coverage` gets its coverage.
 Pixel DefinedSample(const LinePage& p, int32_t width, int32_t height, int32_t i, int32_t j,
                     uint32_t& coverage) {
-  const float W = float(width);
-  const float S = float(p.spacing), T = float(p.thickness), D = float(p.dotSpacing),
-              P = float(p.dotLength);
-  const float s = W * S, o0 = W * S * T, o1 = float(p.thicknessIncrease) * S * W;
-  const float t0 = float(p.softness) * S * W, t1 = float(p.softnessIncrease) * S * W;
-  const float d = W * D, p0 = W * D * P, p1 = float(p.dotLengthIncrease) * D * W;
-  const float q0 = float(p.dotSoftness) * D * W, q1 = float(p.dotSoftnessIncrease) * D * W;
-  const double alpha = double(float(float(p.angle) * 0.017453292519943295));
+  // The page's values in double, each length rounded to single precision once.
+  const double W = width, S = p.spacing, T = p.thickness, D = p.dotSpacing, P = p.dotLength;
+  const float s = float(W * S), o0 = float(W * S * T), o1 = float(p.thicknessIncrease * S * W);
+  const float t0 = float(p.softness * S * W), t1 = float(p.softnessIncrease * S * W);
+  const float d = float(W * D), p0 = float(W * D * P), p1 = float(p.dotLengthIncrease * D * W);
+  const float q0 = float(p.dotSoftness * D * W), q1 = float(p.dotSoftnessIncrease * D * W);
+  const double alpha = double(float(p.angle * 0.017453292519943295));
   const double cosA = std::cos(alpha), sinA = std::sin(alpha);
   const double qx = double(float(i)) - p.cx * width, qy = double(float(j)) - p.cy * height;
   uint32_t cov = 65535u;
-  if (!((T >= 0.5f && o1 >= 0.0f) || s == 0.0f))
+  if (!((T >= 0.5 && o1 >= 0.0f) || s == 0.0f))
     cov = DefinedBand(qx * sinA + qy * cosA, s, o0, o1, t0, t1);
-  if (cov != 0 && !((P >= 0.5f && p1 >= 0.0f) || d == 0.0f))
+  if (cov != 0 && !((P >= 0.5 && p1 >= 0.0f) || d == 0.0f))
     cov = Blend16(cov, DefinedBand(qx * cosA - qy * sinA, d, p0, p1, q0, q1));
   coverage = cov;
   auto channel = [&](double c) {
-    return int32_t(Blend16(cov, uint32_t(std::clamp(int32_t(float(c) * 65535.0), 0, 65535))));
+    return int32_t(Blend16(cov, uint32_t(std::clamp(int32_t(c * 65535.0), 0, 65535))));
   };
   Pixel out;
   out.Red = channel(p.colour[0]);
@@ -474,4 +473,22 @@ TEST(LinesDefinition, EveryPixelFollowsTheCoverageTest) {
       }
     }
   }
+}
+
+// The pages' values are doubles and only the set's lengths are single precision: u × F + v × L
+// and the products after it are taken in double and rounded once. Where the lines are far
+// finer than a pixel (set 4 of 14 here has a spacing near 0), rounding F and L first, or the
+// band's index before o = index × o1 + o0, moves the band and the pixel by tens of thousands.
+TEST(LinesDefinition, FirstAndLastBlendInDoubleAndRoundOnce) {
+  auto tool = NewLines(2, 7);
+  tool->SetPoint("0x746e65c3", 0.670385254977476, 1.140533495151905);
+  tool->SetPoint("LLCe", 0.5796685184656276, 0.9294);
+  tool->Set("LiOv", 0);
+  tool->Set("LFSp", -0.05282015914382815);
+  tool->Set("LfTh", 0.12);
+  tool->Set("LLSp", 0.29232276991579936);
+  tool->Set("LiNu", 14);
+  auto out = tool->RunImage();
+  ASSERT_NE(out, nullptr);
+  ExpectGrey(At(*out, 1, 3), 37425, "pixel (1, 3)");
 }

@@ -71,7 +71,7 @@ TEST(RasterizeDefaults, BlackDrawsNothingWhiteDrawsTouchingCircles) {
   EXPECT_EQ(At(*out, 50, 50).Red, 65535);  // a centre
   EXPECT_EQ(At(*out, 59, 50).Red, 65535);  // either side of where two circles touch
   EXPECT_EQ(At(*out, 61, 50).Red, 65535);
-  EXPECT_EQ(At(*out, 60, 60).Red, 0);      // between four circles
+  EXPECT_EQ(At(*out, 60, 60).Red, 0);  // between four circles
   EXPECT_EQ(At(*out, 50, 50).Alpha, 65535);
 }
 
@@ -262,9 +262,8 @@ TEST(RasterizeThreads, MaximumAndAddGiveTheSameBytesOnOneAndOnManyThreads) {
     EXPECT_EQ(testing_support::FirstDifference(*single, *all), "") << "rule " << rule;
     EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
   }
-  // Multiply and Screen depend on the order shapes arrive in where they overlap, but every
-  // update lands: away from overlaps a cell's pixels match the one-thread result. Cells of
-  // radius 0.015 on a grid of 0.04 do not overlap at all, so here the bytes agree too.
+  // Multiply and Screen where no shapes overlap: cells of radius 0.015 on a grid of 0.04 (the
+  // test below has shapes that overlap).
   for (int rule : {2, 3}) {
     auto tool = NewRasterize();
     tool->Set("sSiz", 0.02);
@@ -281,6 +280,50 @@ TEST(RasterizeThreads, MaximumAndAddGiveTheSameBytesOnOneAndOnManyThreads) {
     hostkit::SetThreadCount(before);
     EXPECT_FALSE(AllZero(*single));
     EXPECT_EQ(testing_support::FirstDifference(*single, *many), "") << "rule " << rule;
+  }
+}
+
+TEST(RasterizeThreads, LargeRotatedOverlappingShapesGiveTheSameBytesUnderEveryRule) {
+  // Shapes of three times the cell size, turned against a rotated grid, overlap many rows of
+  // their neighbours; Multiply and Screen depend on the order in which those arrive, so this
+  // is where threads that race show.
+  auto source = MakeNoise(200, 150, 11);
+  const struct {
+    const char* what;
+    int rule, shape;
+    double size, angle;
+  } cases[] = {
+      {"Multiply, circles", 2, 0, 0.05, 30}, {"Screen, circles", 3, 0, 0.05, 30},
+      {"Multiply, boxes", 2, 1, 0.03, 75},   {"Screen, diamonds", 3, 2, 0.04, 140},
+      {"Maximum, boxes", 0, 1, 0.03, 75},    {"Add, diamonds", 1, 2, 0.04, 140},
+  };
+  for (const auto& c : cases) {
+    auto tool = NewRasterize();
+    tool->SetPoint("0x746e65c3", 0.45, 0.55);
+    tool->Set("sSiz", c.size);
+    tool->Set("0x6c676ec1", c.angle);
+    tool->Set("cSha", c.shape);
+    tool->Set("cSHo", 0);
+    tool->Set("cAnS", 0);
+    tool->Set("cAnB", 20);
+    tool->Set("cAnW", 110);
+    tool->Set("sSSB", 3);
+    tool->Set("sSSW", 3);
+    tool->Set("cShC", 1);
+    tool->Set("cOve", c.rule);
+    tool->SetImage("Image", source);
+    const int before = hostkit::ThreadCount();
+    hostkit::SetThreadCount(1);
+    auto single = tool->RunImage();
+    EXPECT_FALSE(AllZero(*single)) << c.what;
+    hostkit::SetThreadCount(16);
+    for (int run = 0; run < 20; ++run) {
+      auto many = tool->RunImage();
+      const std::string difference = testing_support::FirstDifference(*single, *many);
+      EXPECT_EQ(difference, "") << c.what << ", run " << run;
+      if (!difference.empty()) break;
+    }
+    hostkit::SetThreadCount(before);
   }
 }
 
@@ -369,13 +412,12 @@ TEST(RasterizeChanges, LocksAndColourModeShowHideAndRelabel) {
 
 TEST(RasterizeDeclarations, InputsInOrderAndSaveRoundTrip) {
   auto tool = NewRasterize();
-  const uint32_t ids[] = {FourCC("Idnt"), FourCC("cCha"), 0x746e65c3,     FourCC("sSiz"),
-                          0x6c676ec1,     FourCC("sAsp"), FourCC("cSub"), FourCC("cSha"),
-                          FourCC("sSSB"), FourCC("sSSW"), FourCC("cSHo"), FourCC("cAnS"),
-                          FourCC("cAnB"), FourCC("cAnW"), FourCC("cAsS"), FourCC("cAsB"),
-                          FourCC("cAsW"), FourCC("cShC"), FourCC("TLRd"), FourCC("TLGn"),
-                          FourCC("TLBl"), FourCC("TLAl"), FourCC("cOve"), ID_Image1,
-                          ID_Image2};
+  const uint32_t ids[] = {
+      FourCC("Idnt"), FourCC("cCha"), 0x746e65c3,     FourCC("sSiz"), 0x6c676ec1,
+      FourCC("sAsp"), FourCC("cSub"), FourCC("cSha"), FourCC("sSSB"), FourCC("sSSW"),
+      FourCC("cSHo"), FourCC("cAnS"), FourCC("cAnB"), FourCC("cAnW"), FourCC("cAsS"),
+      FourCC("cAsB"), FourCC("cAsW"), FourCC("cShC"), FourCC("TLRd"), FourCC("TLGn"),
+      FourCC("TLBl"), FourCC("TLAl"), FourCC("cOve"), ID_Image1,      ID_Image2};
   const auto& inputs = tool->Op().Inputs();
   ASSERT_EQ(inputs.size(), std::size(ids));
   for (size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i]->ID(), ids[i]) << i;

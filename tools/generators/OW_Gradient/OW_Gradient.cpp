@@ -1,11 +1,11 @@
 // Gradient: a two-colour linear, radial or spotlight ramp merged with, added to or subtracted
-// from the background image, channel by channel.
+// from the background image, channel by channel (docs/generators.md).
 #include <cmath>
-#include <memory>
 #include <limits>
 #include <vector>
 
-#include "framework/Tool.h"
+#include "framework/ImageTool.h"
+#include "framework/PickCase.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,22 +13,31 @@
 
 namespace {
 
-constexpr fw::ToolIdentity kIdentity{
-    "OW_Gradient", "Gradient", "Gra",
+constexpr const char* kDescription =
     "Creation of gradients: linear, radial and spotlight shapes can be created an combined with "
-    "the background image",
-    0x802a001f, 7001};
+    "the background image";
+constexpr fw::ToolIdentity kIdentity{"OW_Gradient", "Gradient", "Gra",
+                                     kDescription,  0x802a001f, 7001};
 
 constexpr double kDegToRad = 0.017453292519943295;
 // The three words of the range slider's caption, 19 blanks between each pair.
-constexpr const char* kRangeLabel =
-    "Negative                   signed                   full";
+constexpr const char* kRangeLabel = "Negative                   signed                   full";
+
+constexpr uint32_t kType = FourCC("cTyp"), kCombine = FourCC("cCom"), kRange = FourCC("sCom"),
+                   kStart = FourCC("oSta"), kEnd = FourCC("oEnd"), kStartOffset = FourCC("sStO"),
+                   kMidpoint = FourCC("GrMi"), kRelative = FourCC("cRel");
+constexpr uint32_t kLightZ = FourCC("sLiD"), kConeAngle = FourCC("sLiC"),
+                   kDistanceFade = FourCC("sLiF"), kAngleFade = FourCC("sLiA");
+constexpr uint32_t kStartColour[4] = {FourCC("CSRd"), FourCC("CSGn"), FourCC("CSBl"),
+                                      FourCC("CSAl")};
+constexpr uint32_t kEndColour[4] = {FourCC("CERd"), FourCC("CEGn"), FourCC("CEBl"), FourCC("CEAl")};
+constexpr uint32_t kStartTransparency = FourCC("sStT"), kEndTransparency = FourCC("sEnT");
 
 enum Shape : int32_t { kLinear = 0, kRadial = 1, kLight = 2 };
 enum Combine : int32_t { kMerge = 0, kAdd = 1, kSubtract = 2 };
 
-// Everything the rows read, fixed by the process entry for one request.
-struct Params {
+// The ramp's values, fixed for one request.
+struct Ramp {
   fw::ChannelFlags channels;
   int32_t shape = kLinear;
   int32_t combine = kMerge;
@@ -39,8 +48,9 @@ struct Params {
   Pixel start, end;
   float startT = 0, endT = 0;
   float length = 0, length2 = 0;
-  float k = 1;
-  int32_t q = 0;
+  // Add and Subtract move the source by (colour − addOffset) × addScale.
+  float addScale = 1;
+  int32_t addOffset = 0;
   // Derived once so that no pixel repeats them.
   float span = 0.00001f;       // h, floored
   float startRun = 0.00001f;   // l = 1 - start offset, floored
@@ -53,137 +63,73 @@ struct Params {
   double outsideCosine = -std::numeric_limits<double>::infinity();
 };
 
-class OW_Gradient : public ThreadedOperator {
+// Start and end colours and channel switches in memory order: blue, green, red, alpha.
+struct ChannelTable {
+  float start[4], end[4];
+  uint16_t keep[4];  // 0xffff where the channel is written, 0 where the source stays
+};
+
+struct Params;
+using RowFunction = void (*)(const Params&, const Image&, Image&, int32_t);
+
+// Everything the rows read, fixed for one request.
+struct Params {
+  Ramp ramp;
+  std::vector<float> columns;  // x = i ÷ width of every column
+  ChannelTable table{};
+  RowFunction row = nullptr;  // the row of the request's shape and combine rule
+};
+
+class OW_Gradient : public fw::ImageTool<OW_Gradient, Params> {
  public:
   OW_Gradient(Registry* registry, CArchive* archive, TagList* tags)
-      : ThreadedOperator(registry, archive, tags) {
-    fw::DeclareIdentityHeader(*this);
+      : ImageTool(registry, archive, tags, kIdentity) {
     AddControlPage("Gradient");
-    m_channels.red = CheckBox("Red", ID_ChannelRed, 1.0, 4);
-    m_channels.green = CheckBox("Green", ID_ChannelGreen, 1.0, 4);
-    m_channels.blue = CheckBox("Blue", ID_ChannelBlue, 1.0, 4);
-    m_channels.alpha = CheckBox("Alpha", ID_ChannelAlpha, 0.0, 4);
-    m_type = AddInput("Type", TYPE_Number, FourCC("cTyp"), INP_Control, long(CTRL_ComboBox),
-                      INP_Item, "Linear", INP_Item, "Radial", INP_Item, "Light", INP_Default, 0.0,
-                      INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
-    m_combine = AddInput("Combine", TYPE_Number, FourCC("cCom"), INP_Control,
-                         long(CTRL_ComboBox), INP_Item, "Merge", INP_Item, "Add", INP_Item,
-                         "Subtract", INP_Default, 0.0, INP_Reacts, 1, INP_ReactsToo, 1, TAG_DONE);
-    m_range = Slider(kRangeLabel, FourCC("sCom"), 1.0, 1.0);
-    m_start = AddInput("Start", TYPE_Point, FourCC("oSta"), INP_Control, long(CTRL_Offset),
-                       INP_ViewControl, long(VIEW_CrossHair), INP_DefaultX, 0.25, INP_DefaultY,
-                       0.5, TAG_DONE);
-    m_end = AddInput("End", TYPE_Point, FourCC("oEnd"), INP_Control, long(CTRL_Offset),
-                     INP_ViewControl, long(VIEW_Point), INP_DefaultX, 0.75, INP_DefaultY, 0.5,
-                     INP_Bound0, m_start, TAG_DONE);
-    m_startOffset = Slider("Start offset", FourCC("sStO"), 0.0, 1.0);
-    m_midpoint = Slider("Midpoint", FourCC("GrMi"), 0.5, 1.0);
-    m_relative = CheckBox("End relative to start position", FourCC("cRel"), 0.0, 1);
-    m_lightZ = Slider("Light Z distance", FourCC("sLiD"), 0.5, 1.0);
-    m_coneAngle = Slider("Light cone angle", FourCC("sLiC"), 30.0, 180.0);
-    m_distanceFade = Slider("Light fade with distance", FourCC("sLiF"), 0.0, 1.0);
-    m_angleFade = Slider("Light fade with angle", FourCC("sLiA"), 0.0, 1.0);
+    m_channels = fw::DeclareChannelBoxes(*this, 0.0);
+    m_type = fw::Choice(*this, "Type", kType, {"Linear", "Radial", "Light"}).Default(0.0).Reacts();
+    m_combine =
+        fw::Choice(*this, "Combine", kCombine, {"Merge", "Add", "Subtract"}).Default(0.0).Reacts();
+    m_range = fw::Slider(*this, kRangeLabel, kRange).Default(1.0).Shown(0.0, 1.0);
+    m_start = fw::Point(*this, "Start", kStart).View(VIEW_CrossHair).Default(0.25, 0.5);
+    m_end = fw::Point(*this, "End", kEnd).View(VIEW_Point).Default(0.75, 0.5).Bound(0, m_start);
+    m_startOffset = fw::Slider(*this, "Start offset", kStartOffset).Default(0.0).Shown(0.0, 1.0);
+    m_midpoint = fw::Slider(*this, "Midpoint", kMidpoint).Default(0.5).Shown(0.0, 1.0);
+    m_relative =
+        fw::CheckBox(*this, "End relative to start position", kRelative).Default(0.0).Width(1);
+    m_lightZ = fw::Slider(*this, "Light Z distance", kLightZ).Default(0.5).Shown(0.0, 1.0);
+    m_coneAngle = fw::Slider(*this, "Light cone angle", kConeAngle).Default(30.0).Shown(0.0, 180.0);
+    m_distanceFade =
+        fw::Slider(*this, "Light fade with distance", kDistanceFade).Default(0.0).Shown(0.0, 1.0);
+    m_angleFade =
+        fw::Slider(*this, "Light fade with angle", kAngleFade).Default(0.0).Shown(0.0, 1.0);
 
     AddControlPage("Colors");
-    m_startColour = fw::DeclareColourGroup(
-        *this, {FourCC("CSRd"), FourCC("CSGn"), FourCC("CSBl"), FourCC("CSAl")}, "Start Color", 1,
-        {1.0, 1.0, 1.0, 1.0});
-    m_startTransparency = Slider("Start Transparency", FourCC("sStT"), 0.0, 1.0);
-    m_endColour = fw::DeclareColourGroup(
-        *this, {FourCC("CERd"), FourCC("CEGn"), FourCC("CEBl"), FourCC("CEAl")}, "End Color", 2,
-        {0.0, 0.0, 0.0, 0.0});
-    m_endTransparency = Slider("End Transparency", FourCC("sEnT"), 0.0, 1.0);
-    m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    m_startColour =
+        fw::DeclareColourGroup(*this, kStartColour, "Start Color", 1, {1.0, 1.0, 1.0, 1.0});
+    m_startTransparency =
+        fw::Slider(*this, "Start Transparency", kStartTransparency).Default(0.0).Shown(0.0, 1.0);
+    m_endColour = fw::DeclareColourGroup(*this, kEndColour, "End Color", 2, {0.0, 0.0, 0.0, 0.0});
+    m_endTransparency =
+        fw::Slider(*this, "End Transparency", kEndTransparency).Default(0.0).Shown(0.0, 1.0);
+    EndDeclarations(archive);
   }
 
-  void Process(Request* request) override {
-    m_source = fw::ReadImage(m_image, request);
-    if (!m_source) return;
-    // Held until published, so a failing request leaves nothing behind.
-    std::unique_ptr<Image> result(NewImage(IMG_Template, m_source, TAG_DONE));
-    m_result = result.get();
-    ReadParams(request);
-
-    // Column positions x = i / width, shared by every row.
-    const int32_t width = m_source->Width();
-    m_columns.resize(size_t(width));
-    for (int32_t i = 0; i < width; ++i) m_columns[size_t(i)] = float(i) / float(width);
-    const Params& p = m_p;
-    m_table = {{float(p.start.Blue), float(p.start.Green), float(p.start.Red), float(p.start.Alpha)},
-               {float(p.end.Blue), float(p.end.Green), float(p.end.Red), float(p.end.Alpha)},
-               {Mask(p.channels.blue), Mask(p.channels.green), Mask(p.channels.red),
-                Mask(p.channels.alpha)}};
-    m_row = PickRow(m_p.shape, m_p.combine);
-    DoMultiProcess(request, m_source->Height());
-    std::vector<float>().swap(m_columns);
-    m_output->Set(request, result.release());
-  }
-
-  void ProcessChunk(Request*, long index) override { (this->*m_row)(int32_t(index)); }
-
-  void NotifyChanged(Input* input, Parameter* value, double time) override {
-    // Only number inputs are watched; points and images that change pass straight to the base.
-    if (value && value->DataType() == TYPE_Number) {
-      const double v = double(*static_cast<Number*>(value));
-      if (input == m_combine) {
-        m_range->SetAttrs(INP_Visible, v > 0.0 ? 1 : 0, TAG_DONE);
-      } else if (input == m_type) {
-        const int shown = v > 1.5 ? 1 : 0;
-        for (Input* light : {m_lightZ, m_coneAngle, m_distanceFade, m_angleFade})
-          light->SetAttrs(INP_Visible, shown, TAG_DONE);
-      }
-    }
-    ThreadedOperator::NotifyChanged(input, value, time);
-  }
-
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);
-  }
-
- private:
-  using RowFunction = void (OW_Gradient::*)(int32_t);
-  static uint16_t Mask(int32_t on) { return on ? 0xffff : 0; }
-  // Pixels per block of the two passes of a row; the block's weights live on the stack.
-  static constexpr int32_t kBlock = 256;
-  struct RowTerms {
-    float linear, radial, lightDy2, lightC;
-  };
-  // Start and end colours and channel switches in memory order: blue, green, red, alpha.
-  struct ChannelTable {
-    float start[4], end[4];
-    uint16_t keep[4];  // 0xffff where the channel is written, 0 where the source stays
-  };
-
-  Input* CheckBox(const char* label, uint32_t id, double value, long width) {
-    return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_CheckBox), INP_Default, value,
-                    INP_Width, width, TAG_DONE);
-  }
-  Input* Slider(const char* label, uint32_t id, double value, double shownMax) {
-    return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_Slider), INP_Default, value,
-                    INP_ShownMin, 0.0, INP_ShownMax, shownMax, TAG_DONE);
-  }
-  static Point ReadPoint(Input* input, Request* request) {
-    Parameter* value = input->GetValue(request, 0);
-    if (!value || value->DataType() != TYPE_Point) return Point();
-    return *static_cast<Point*>(value);
-  }
-
-  void ReadParams(Request* request) {
-    Params& p = m_p;
+  Params ReadParams(Request* request) const {
+    Params params;
+    const Image* source = fw::ReadImage(m_image, request);
+    if (!source) return params;
+    Ramp& p = params.ramp;
     p.channels = fw::ReadChannelFlags(m_channels, request);
     p.shape = TruncToInt(fw::ReadNumber(m_type, request));
     p.combine = TruncToInt(fw::ReadNumber(m_combine, request));
     const float s = float(fw::ReadNumber(m_range, request));
-    const int32_t width = m_source->Width(), height = m_source->Height();
+    const int32_t width = source->Width(), height = source->Height();
     // An image without pixels has no proportion; 1 keeps every later value finite.
-    p.aspect = width > 0 && height > 0
-                   ? float(height * (m_source->YAspect / m_source->XAspect) / width)
-                   : 1.0f;
+    p.aspect = width > 0 && height > 0 ? float(height * (source->YAspect / source->XAspect) / width)
+                                       : 1.0f;
     if (!std::isfinite(p.aspect)) p.aspect = 1.0f;
-    const Point start = ReadPoint(m_start, request);
-    const Point end = ReadPoint(m_end, request);
+    const Point start = fw::ReadPoint(m_start, request);
+    const Point end = fw::ReadPoint(m_end, request);
     p.sx = float(start.X);
     p.sy = float(start.Y) * p.aspect;
     p.ex = float(end.X);
@@ -210,8 +156,8 @@ class OW_Gradient : public ThreadedOperator {
       p.length2 = dx * dx + dy * dy;
       p.length = std::sqrt(p.length2);
     }
-    p.k = s <= 0.5f ? 1.0f + 2.0f * s : 3.0f - 2.0f * s;
-    p.q = TruncToInt((1.0f - s) * 65535.0);
+    p.addScale = s <= 0.5f ? 1.0f + 2.0f * s : 3.0f - 2.0f * s;
+    p.addOffset = TruncToInt((1.0f - s) * 65535.0);
 
     // Start and End at one place give a linear ramp no length: the substitute distance of the
     // ramp (1,000,000) puts every point past the end, so the end colour is taken everywhere
@@ -230,21 +176,58 @@ class OW_Gradient : public ThreadedOperator {
     // cosine is cs; a thousandth of a radian beyond the edge is safely outside. A cone angle
     // below 0 leaves every ray outside, one reaching π (or NaN) none certainly.
     const double edge = double(p.length2) + 0.001;
-    p.outsideCosine = -std::numeric_limits<double>::infinity();
-    if (p.shape == kLight) {
-      if (p.length2 < 0.0f) p.outsideCosine = std::numeric_limits<double>::infinity();
-      else if (edge < 3.14159) p.outsideCosine = std::cos(edge);
-    }
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    p.outsideCosine = p.shape != kLight  ? -kInfinity
+                      : p.length2 < 0.0f ? kInfinity
+                      : edge < 3.14159   ? std::cos(edge)
+                                         : -kInfinity;
+
+    // Column positions x = i / width, shared by every row.
+    params.columns.resize(size_t(width));
+    for (int32_t i = 0; i < width; ++i) params.columns[size_t(i)] = float(i) / float(width);
+    params.table = {
+        {float(p.start.Blue), float(p.start.Green), float(p.start.Red), float(p.start.Alpha)},
+        {float(p.end.Blue), float(p.end.Green), float(p.end.Red), float(p.end.Alpha)},
+        {Mask(p.channels.blue), Mask(p.channels.green), Mask(p.channels.red),
+         Mask(p.channels.alpha)}};
+    params.row = PickRow(p.shape, p.combine);
+    return params;
   }
+
+  void Row(const Params& p, const Image& source, Image& out, int32_t y) const {
+    p.row(p, source, out, y);
+  }
+
+  void NotifyChanged(Input* input, Parameter* value, double time) override {
+    // Only number inputs are watched; points and images that change pass straight to the base.
+    if (value && value->DataType() == TYPE_Number) {
+      const double v = double(*static_cast<Number*>(value));
+      if (input == m_combine) {
+        m_range->SetAttrs(INP_Visible, v > 0.0 ? 1 : 0, TAG_DONE);
+      } else if (input == m_type) {
+        const int shown = v > 1.5 ? 1 : 0;
+        for (Input* light : {m_lightZ, m_coneAngle, m_distanceFade, m_angleFade})
+          light->SetAttrs(INP_Visible, shown, TAG_DONE);
+      }
+    }
+    ImageTool::NotifyChanged(input, value, time);
+  }
+
+ private:
+  static uint16_t Mask(int32_t on) { return on ? 0xffff : 0; }
+  // Pixels per block of the two passes of a row; the block's weights live on the stack.
+  static constexpr int32_t kBlock = 256;
+  struct RowTerms {
+    float linear, radial, lightDy2, lightC;
+  };
 
   // The start weight m from the raw coordinate g (inside the ramp), before the light's fades.
   template <int Shape>
-  static float StartWeight(const Params& p, float g) {
-    float u;
-    if constexpr (Shape == kLinear) u = p.length == 0.0f ? 1000000.0f : g / p.length;
-    else if constexpr (Shape == kRadial) u = g == 0.0f ? 0.0f : std::sqrt(g);
-    else if constexpr (Shape == kLight) u = g;
-    else u = 0.0f;
+  static float StartWeight(const Ramp& p, float g) {
+    const float u = Shape == kLinear   ? (p.length == 0.0f ? 1000000.0f : g / p.length)
+                    : Shape == kRadial ? (g == 0.0f ? 0.0f : std::sqrt(g))
+                    : Shape == kLight  ? g
+                                       : 0.0f;
     const float raw = (1.0f - u / p.span) / p.startRun;
     const float bent = 2.0f * (1.0f - p.midpoint) * raw + (2.0f * p.midpoint - 1.0f) * raw * raw;
     return raw > 1.0f ? 1.0f : (p.midpoint != 0.5f ? bent : raw);
@@ -254,11 +237,12 @@ class OW_Gradient : public ThreadedOperator {
   // past it 0, which makes the colour and transparency blends below give exactly the start or
   // the end values; so every pixel takes the same branch-free path.
   template <int Shape>
-  void Weights(int32_t first, int32_t count, const RowTerms& row, float* weights) const {
+  static void Weights(const Params& params, int32_t first, int32_t count, const RowTerms& row,
+                      float* weights) {
     // A copy of its own, so the compiler knows the stores below cannot change it and keeps
     // the values in registers: that is what lets these loops vectorise.
-    const Params p = m_p;
-    const float* xs = m_columns.data() + first;
+    const Ramp p = params.ramp;
+    const float* xs = params.columns.data() + first;
     // The raw coordinate g (and for Light the distance d) first, then the weights: the light's
     // angle needs a library call per pixel, which would keep the rest from vectorising.
     float gs[kBlock], ds[kBlock];
@@ -270,8 +254,8 @@ class OW_Gradient : public ThreadedOperator {
         gs[i] = (x - p.sx) * (x - p.sx) + row.radial;
       } else if constexpr (Shape == kLight) {
         const float dxE = x - p.ex;
-        // Summed in the definition's order, Z² + (x − ex)² + (y − ey)²: in single precision
-        // another order differs in the last bit on some pixels.
+        // Summed in the order of docs/generators.md, Z² + (x − ex)² + (y − ey)²: in single
+        // precision another order differs in the last bit on some pixels.
         float r = p.z2 + dxE * dxE + row.lightDy2;
         r = r <= 0.00001f ? 0.00001f : r;
         const float d = std::sqrt(r);
@@ -324,9 +308,11 @@ class OW_Gradient : public ThreadedOperator {
   // The four channels of a pixel are combined side by side (blue, green, red, alpha, as they
   // lie in memory); a channel whose switch is off keeps the source value.
   template <int Mode>
-  static void CombinePixels(uint16_t* out, const uint16_t* in, int32_t count,
-                            const float* weights, const float* transparency,
-                            const ChannelTable& table, float k, int32_t q) {
+  static void CombinePixels(const Params& p, uint16_t* out, const uint16_t* in, int32_t count,
+                            const float* weights, const float* transparency) {
+    const ChannelTable& table = p.table;
+    const float k = p.ramp.addScale;
+    const int32_t q = p.ramp.addOffset;
     for (int32_t i = 0; i < count; ++i) {
       const float m = weights[i], t = transparency[i];
       for (int c = 0; c < 4; ++c) {
@@ -357,13 +343,13 @@ class OW_Gradient : public ThreadedOperator {
   // selects of the scalar form become max and min, which pick the bound for NaN as the
   // truncation's NaN rule (to 0) needs; an odd last pixel goes through CombinePixels.
   template <int Mode>
-  static void CombinePixelsVector(uint16_t* out, const uint16_t* in, int32_t count,
-                                  const float* weights, const float* transparency,
-                                  const ChannelTable& table, float k, int32_t q) {
+  static void CombinePixelsVector(const Params& p, uint16_t* out, const uint16_t* in, int32_t count,
+                                  const float* weights, const float* transparency) {
+    const ChannelTable& table = p.table;
     const __m128 start = _mm_loadu_ps(table.start), end = _mm_loadu_ps(table.end);
     const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f);
     const __m128 low = _mm_set1_ps(-2147483648.0f), high = _mm_set1_ps(2147483520.0f);
-    const __m128 qv = _mm_set1_ps(float(q)), kv = _mm_set1_ps(k);
+    const __m128 qv = _mm_set1_ps(float(p.ramp.addOffset)), kv = _mm_set1_ps(p.ramp.addScale);
     const auto keep16 = [&](int c) { return short(table.keep[c]); };
     const __m128i keep = _mm_set_epi16(keep16(3), keep16(2), keep16(1), keep16(0), keep16(3),
                                        keep16(2), keep16(1), keep16(0));
@@ -395,23 +381,21 @@ class OW_Gradient : public ThreadedOperator {
       const __m128i second =
           pixel(weights[i + 1], transparency[i + 1], _mm_unpackhi_epi16(raw, zeroI));
       const __m128i values = _mm_xor_si128(_mm_packs_epi32(first, second), bias16);
-      const __m128i merged =
-          _mm_or_si128(_mm_and_si128(values, keep), _mm_andnot_si128(keep, raw));
+      const __m128i merged = _mm_or_si128(_mm_and_si128(values, keep), _mm_andnot_si128(keep, raw));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), merged);
     }
     if (i < count)
-      CombinePixels<Mode>(out + 4 * i, in + 4 * i, count - i, weights + i, transparency + i,
-                          table, k, q);
+      CombinePixels<Mode>(p, out + 4 * i, in + 4 * i, count - i, weights + i, transparency + i);
   }
 #endif
 
   template <int Shape, int Mode>
-  void Row(int32_t j) {
-    const Params& p = m_p;
-    const int32_t width = m_source->Width();
-    const uint16_t* in = m_source->Row(j);
-    uint16_t* out = m_result->OverwriteRow(j);
-    const float y = float(j) * (p.aspect / float(m_source->Height()));
+  static void ShapeRow(const Params& params, const Image& source, Image& result, int32_t j) {
+    const Ramp& p = params.ramp;
+    const int32_t width = source.Width();
+    const uint16_t* in = source.Row(j);
+    uint16_t* out = result.OverwriteRow(j);
+    const float y = float(j) * (p.aspect / float(source.Height()));
     // The parts of g that depend only on the row.
     RowTerms row;
     const float dyS = y - p.sy, dyE = y - p.ey;
@@ -423,40 +407,31 @@ class OW_Gradient : public ThreadedOperator {
     const float startT = p.startT, endT = p.endT;
     for (int32_t first = 0; first < width; first += kBlock) {
       const int32_t count = std::min(kBlock, width - first);
-      Weights<Shape>(first, count, row, weights);
+      Weights<Shape>(params, first, count, row, weights);
       for (int32_t i = 0; i < count; ++i)
         transparency[i] = endT * (1.0f - weights[i]) + startT * weights[i];
       const size_t at = size_t(first) * Image::PixelStep();
 #if defined(__SSE2__)
-      CombinePixelsVector<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k,
-                                p.q);
+      CombinePixelsVector<Mode>(params, out + at, in + at, count, weights, transparency);
 #else
-      CombinePixels<Mode>(out + at, in + at, count, weights, transparency, m_table, p.k, p.q);
+      CombinePixels<Mode>(params, out + at, in + at, count, weights, transparency);
 #endif
     }
   }
 
   // Unknown shapes evaluate to g = 0 and unknown combine rules leave the source as it is.
-  template <int Shape>
-  static RowFunction PickCombine(int32_t combine) {
-    switch (combine) {
-      case kMerge: return &OW_Gradient::Row<Shape, kMerge>;
-      case kAdd: return &OW_Gradient::Row<Shape, kAdd>;
-      case kSubtract: return &OW_Gradient::Row<Shape, kSubtract>;
-      default: return &OW_Gradient::CopyRow;
-    }
-  }
   static RowFunction PickRow(int32_t shape, int32_t combine) {
-    switch (shape) {
-      case kLinear: return PickCombine<kLinear>(combine);
-      case kRadial: return PickCombine<kRadial>(combine);
-      case kLight: return PickCombine<kLight>(combine);
-      default: return PickCombine<-1>(combine);
-    }
+    return fw::PickCase<3>(shape, [combine](auto s) {
+      return fw::PickCase<3>(combine, [](auto c) -> RowFunction {
+        if constexpr (c.value < 0)
+          return &OW_Gradient::CopyRow;
+        else
+          return &OW_Gradient::ShapeRow<decltype(s)::value, c.value>;
+      });
+    });
   }
-  void CopyRow(int32_t j) {
-    std::copy_n(m_source->Row(j), size_t(m_source->Width()) * Image::PixelStep(),
-                m_result->OverwriteRow(j));
+  static void CopyRow(const Params&, const Image& source, Image& result, int32_t j) {
+    std::copy_n(source.Row(j), size_t(source.Width()) * Image::PixelStep(), result.OverwriteRow(j));
   }
 
   fw::ChannelBoxes m_channels;
@@ -476,15 +451,6 @@ class OW_Gradient : public ThreadedOperator {
   Input* m_startTransparency;
   fw::ColourGroup m_endColour;
   Input* m_endTransparency;
-  Input* m_image;
-  Output* m_output;
-
-  Image* m_source = nullptr;
-  Image* m_result = nullptr;
-  Params m_p;
-  std::vector<float> m_columns;
-  ChannelTable m_table{};
-  RowFunction m_row = nullptr;
 };
 
 fw::ToolRegistration<OW_Gradient> gRegistration(kIdentity);

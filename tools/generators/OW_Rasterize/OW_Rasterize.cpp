@@ -1,22 +1,37 @@
-// Rasterize: a half-tone raster. A rotated grid of cells is laid over the image; each cell's
-// level (one channel of the image at its centre) sets the size, aspect and angle of the shape
-// drawn there, and the shapes are combined into an empty output by an overlap rule.
+// Rasterize: a half-tone raster (docs/generators.md). A rotated grid of cells is laid over the
+// image; each cell's level (one channel of the image at its centre) sets the size, aspect and
+// angle of the shape drawn there, and the shapes are combined into an empty output by an
+// overlap rule.
 //
-// The chunks handed to the row threads are grid rows, not image rows, and the shapes of
-// neighbouring grid rows overlap, so every combine into the output is one atomic
-// compare-and-swap of the whole 64-bit pixel.
+// Shapes of neighbouring grid rows overlap, and Multiply and Screen depend on the order in which
+// overlapping shapes arrive, so every rule combines in one order: grid rows from the first to
+// the last, and the cells of a row from its first column to its last. The threads share the
+// output by bands of image rows: each band draws, in that order, the part of every cell that
+// falls into its rows, so each pixel is combined by one thread in the same order whatever the
+// thread and band counts.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <memory>
+#include <ranges>
+#include <utility>
 #include <vector>
 
-#include "framework/Tool.h"
+#include "framework/ImageTool.h"
+#include "framework/PickCase.h"
 
 namespace {
 
-constexpr fw::ToolIdentity kIdentity{"OW_Rasterize", "Rasterize", "Ras",
-                                     "Half-tone style rasterize", 0x802a001e, 6000};
+constexpr fw::ToolIdentity kIdentity{
+    "OW_Rasterize", "Rasterize", "Ras", "Half-tone style rasterize", 0x802a001e, 6000};
+
+constexpr uint32_t kChannel = FourCC("cCha"), kCentre = 0x746e65c3, kSize = FourCC("sSiz"),
+                   kAngle = 0x6c676ec1, kAspect = FourCC("sAsp"), kSubPixel = FourCC("cSub");
+constexpr uint32_t kShape = FourCC("cSha"), kSizeBlack = FourCC("sSSB"),
+                   kSizeWhite = FourCC("sSSW"), kKeepHorizontal = FourCC("cSHo"),
+                   kLockAngle = FourCC("cAnS"), kAngleBlack = FourCC("cAnB"),
+                   kAngleWhite = FourCC("cAnW"), kLockAspect = FourCC("cAsS"),
+                   kAspectBlack = FourCC("cAsB"), kAspectWhite = FourCC("cAsW");
+constexpr uint32_t kColourMode = FourCC("cShC"), kOverlap = FourCC("cOve");
+constexpr uint32_t kColour[4] = {FourCC("TLRd"), FourCC("TLGn"), FourCC("TLBl"), FourCC("TLAl")};
 
 constexpr double kDegToRad = 0.017453292519943295;
 
@@ -26,111 +41,189 @@ enum Overlap : int32_t { kMaximum = 0, kAdd = 1, kMultiply = 2, kScreen = 3 };
 enum Channel : int32_t { kRed = 0, kGreen = 1, kBlue = 2, kAlpha = 3 };
 constexpr int32_t kMaxSubPixel = 5;
 
-// Everything the grid rows read, fixed by the process entry for one request.
+// Everything the grid rows read, fixed for one request.
 struct Params {
+  bool draw = false;                  // false: nothing to draw, the output stays empty
+  const Image* shapeImage = nullptr;  // the external shape, null when not connected
   int32_t channel = 4;
-  float cx = 0, cy = 0;
+  float cx = 0, cy = 0;  // the grid's centre
   float sinTheta = 0, cosTheta = 1;
-  int32_t n = 1;
-  float invN2 = 1;
+  int32_t samples = 1;  // sub-samples a side
+  float invN2 = 1;      // 1 ÷ samples²
   int32_t shape = kCircle;
+  bool keepHorizontal = true;
   int32_t colourMode = kSolid;
+  int32_t overlap = kMaximum;
   Pixel solid;
-  float af = 1;
-  float w = 0, h = 0;
-  float invW = 0, invH = 0;  // 1 ÷ w and 1 ÷ h, the grid's reach in cells
+  float aspect = 1;  // the image's proportion: width × pixel aspect ÷ height
+  float cellWidth = 0, cellHeight = 0;
+  float invW = 0, invH = 0;  // 1 ÷ cellWidth and 1 ÷ cellHeight, the grid's reach in cells
   float blackX = 0, whiteX = 0, blackY = 0, whiteY = 0;
   float blackAngle = 0, whiteAngle = 0;
   int64_t firstColumn = 0, lastColumn = -1;
+  long gridRows = 0;  // chunk indexes of the grid rows, see GridRow
+  float reach = 0;    // no shape's box reaches farther from its centre (in image heights)
+  // Pixel positions and sub-sample offsets in image units, shared by every cell.
+  std::vector<float> columnPos, rowPos;
+  float offsetX[kMaxSubPixel] = {}, offsetY[kMaxSubPixel] = {};
 };
 
-class OW_Rasterize : public ThreadedOperator {
+class OW_Rasterize : public fw::ImageTool<OW_Rasterize, Params> {
  public:
   OW_Rasterize(Registry* registry, CArchive* archive, TagList* tags)
-      : ThreadedOperator(registry, archive, tags) {
-    fw::DeclareIdentityHeader(*this);
+      : ImageTool(registry, archive, tags, kIdentity) {
     AddControlPage("Raster");
-    m_channel = ComboBox("Channel", FourCC("cCha"),
-                         {"Red", "Green", "Blue", "Alpha", "Luminance"}, 4.0, false);
-    m_centre = AddInput("Center", TYPE_Point, 0x746e65c3, INP_Control, long(CTRL_Offset),
-                        INP_ViewControl, long(VIEW_CrossHair), TAG_DONE);
-    m_size = AddInput("Size", TYPE_Number, FourCC("sSiz"), INP_Control, long(CTRL_Slider),
-                      INP_Default, 0.01, INP_ShownMin, 0.0001, INP_LimitMax, 0.1, TAG_DONE);
-    m_angle = fw::Angle(*this, "Angle", 0x6c676ec1, m_centre).Default(0.0).Bound(1, m_size);
-    m_aspect = AddInput("Aspect", TYPE_Number, FourCC("sAsp"), INP_Control, long(CTRL_Slider),
-                        INP_Default, 1.0, INP_ShownMin, 0.01, INP_LimitMax, 5.0, TAG_DONE);
-    m_subPixel = ComboBox("Sub-Pixel", FourCC("cSub"),
-                          {"1x1 (None)", "2x2 (1/4th)", "3x3 (1/9th)", "4x4 (1/16th)",
-                           "5x5 (1/25th)"},
-                          1.0, false);
+    m_channel =
+        fw::Choice(*this, "Channel", kChannel, {"Red", "Green", "Blue", "Alpha", "Luminance"})
+            .Default(4.0);
+    m_centre = fw::Point(*this, "Center", kCentre).View(VIEW_CrossHair);
+    m_size = fw::Slider(*this, "Size", kSize).Default(0.01).Shown(0.0001, {}).Limit({}, 0.1);
+    m_angle = fw::Angle(*this, "Angle", kAngle, m_centre).Default(0.0).Bound(1, m_size);
+    m_aspect = fw::Slider(*this, "Aspect", kAspect).Default(1.0).Shown(0.01, {}).Limit({}, 5.0);
+    m_subPixel =
+        fw::Choice(*this, "Sub-Pixel", kSubPixel,
+                   {"1x1 (None)", "2x2 (1/4th)", "3x3 (1/9th)", "4x4 (1/16th)", "5x5 (1/25th)"})
+            .Default(1.0);
 
     AddControlPage("Shape");
-    m_shape = ComboBox("Type", FourCC("cSha"), {"Circle", "Box", "Diamond", "External shape"},
-                       0.0, false);
-    m_sizeBlack = Slider("Size black", FourCC("sSSB"), 0.0, true);
-    m_sizeWhite = Slider("Size white", FourCC("sSSW"), 1.0, true);
-    m_keepHorizontal = CheckBox("Keep shape horizontal", FourCC("cSHo"), true);
-    m_lockAngle = CheckBox("Lock black/white angle.", FourCC("cAnS"), false);
-    m_angleBlack = fw::Angle(*this, "Angle black", FourCC("cAnB"), m_centre).Default(0.0).Hidden();
-    m_angleWhite = fw::Angle(*this, "Angle white", FourCC("cAnW"), m_centre).Default(0.0).Hidden();
-    m_lockAspect = CheckBox("Lock black/white aspect.", FourCC("cAsS"), true);
-    m_aspectBlack = Slider("Aspect black", FourCC("cAsB"), 1.0, true);
-    m_aspectWhite = Slider("Aspect white", FourCC("cAsW"), 1.0, false);
+    m_shape = fw::Choice(*this, "Type", kShape, {"Circle", "Box", "Diamond", "External shape"})
+                  .Default(0.0);
+    m_sizeBlack =
+        fw::Slider(*this, "Size black", kSizeBlack).Default(0.0).Shown(0.0, {}).Limit({}, 5.0);
+    m_sizeWhite =
+        fw::Slider(*this, "Size white", kSizeWhite).Default(1.0).Shown(0.0, {}).Limit({}, 5.0);
+    m_keepHorizontal =
+        fw::CheckBox(*this, "Keep shape horizontal", kKeepHorizontal).Default(1.0).Reacts();
+    m_lockAngle =
+        fw::CheckBox(*this, "Lock black/white angle.", kLockAngle).Default(1.0).Hidden().Reacts();
+    m_angleBlack = fw::Angle(*this, "Angle black", kAngleBlack, m_centre).Default(0.0).Hidden();
+    m_angleWhite = fw::Angle(*this, "Angle white", kAngleWhite, m_centre).Default(0.0).Hidden();
+    m_lockAspect =
+        fw::CheckBox(*this, "Lock black/white aspect.", kLockAspect).Default(1.0).Reacts();
+    m_aspectBlack =
+        fw::Slider(*this, "Aspect black", kAspectBlack).Default(1.0).Shown(0.0, {}).Limit({}, 5.0);
+    m_aspectWhite = fw::Slider(*this, "Aspect white", kAspectWhite)
+                        .Default(1.0)
+                        .Shown(0.0, {})
+                        .Limit({}, 5.0)
+                        .Hidden();
 
     AddControlPage("Color");
-    m_colourMode = ComboBox("Shape color", FourCC("cShC"), {"Solid", "Image", "External shape"},
-                            0.0, true);
-    m_colour = fw::DeclareColourGroup(
-        *this, {FourCC("TLRd"), FourCC("TLGn"), FourCC("TLBl"), FourCC("TLAl")}, "Shape Color", 1,
-        {1.0, 1.0, 1.0, 1.0});
-    m_overlap = ComboBox("Overlap", FourCC("cOve"), {"Maximum", "Add", "Multiply", "Screen"}, 0.0,
-                         false);
-    m_image = AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
-    m_shapeImage = AddInput("External shape (optional)", TYPE_Image, ID_Image2, INP_Required, 0,
-                            INP_MainImage, -1, TAG_DONE);
-    m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
-    fw::ReadTrailer(archive);
+    m_colourMode =
+        fw::Choice(*this, "Shape color", kColourMode, {"Solid", "Image", "External shape"})
+            .Default(0.0)
+            .Reacts();
+    m_colour = fw::DeclareColourGroup(*this, kColour, "Shape Color", 1, {1.0, 1.0, 1.0, 1.0});
+    m_overlap = fw::Choice(*this, "Overlap", kOverlap, {"Maximum", "Add", "Multiply", "Screen"})
+                    .Default(0.0);
+    EndDeclarations(archive, [&] {
+      m_shapeImage = fw::ImageInput(*this, "External shape (optional)", ID_Image2).Optional();
+    });
   }
 
-  void Process(Request* request) override {
-    m_source = fw::ReadImage(m_image, request);
-    if (!m_source) return;
-    m_shapeSource = fw::ReadImage(m_shapeImage, request);
+  // Size 0 draws nothing, and so do cells of no height (aspect 0 or less) or an image without
+  // pixels: the output stays empty.
+  Params ReadParams(Request* request) const {
+    Params p;
+    const Image* source = fw::ReadImage(m_image, request);
+    if (!source) return p;
+    p.shapeImage = fw::ReadImage(m_shapeImage, request);
     // A shape image without pixels has nothing to sample: it counts as not connected.
-    if (m_shapeSource && (m_shapeSource->Width() < 1 || m_shapeSource->Height() < 1))
-      m_shapeSource = nullptr;
-    // Held until published, so a failing request leaves nothing behind.
-    std::unique_ptr<Image> result(NewImage(IMG_Template, m_source, TAG_DONE));
-    m_result = result.get();
+    if (p.shapeImage && (p.shapeImage->Width() < 1 || p.shapeImage->Height() < 1))
+      p.shapeImage = nullptr;
     const float size = float(fw::ReadNumber(m_size, request));
-    // Size 0 draws nothing, and so do cells of no height (aspect 0 or less) or an image
-    // without pixels: the output stays empty.
-    if (size != 0.0f && ReadParams(request, size)) {
-      MakeTables();
-      m_cell = PickCell(m_p.shape, m_keep, TruncToInt(fw::ReadNumber(m_overlap, request)));
-      m_rowZeroDone.store(false);
-      DoMultiProcess(request, TruncToLong(2.0f / m_p.h));
-      std::vector<float>().swap(m_columnPos);
-      std::vector<float>().swap(m_rowPos);
+    const int32_t width = source->Width(), height = source->Height();
+    if (size == 0.0f || width < 1 || height < 1) return p;
+    p.channel = TruncToInt(fw::ReadNumber(m_channel, request));
+    const Point centre = fw::ReadPoint(m_centre, request);
+    p.cx = float(centre.X);
+    p.cy = float(centre.Y);
+    const float theta = float(fw::ReadNumber(m_angle, request) * kDegToRad);
+    p.sinTheta = std::sin(theta);
+    p.cosTheta = std::cos(theta);
+    const float aspect = float(fw::ReadNumber(m_aspect, request));
+    // Item i of the list gives i + 1 samples a side; typed values beyond the list are held to
+    // its ends, so a sample count is never 0 and never unbounded.
+    p.samples =
+        request->IsQuick()
+            ? 1
+            : std::clamp(TruncToInt(fw::ReadNumber(m_subPixel, request) + 1.0), 1, kMaxSubPixel);
+    p.invN2 = 1.0f / float(p.samples * p.samples);
+    p.shape = TruncToInt(fw::ReadNumber(m_shape, request));
+    if (p.shape == kExternal && !p.shapeImage) p.shape = kCircle;
+    p.keepHorizontal = TruncToInt(fw::ReadNumber(m_keepHorizontal, request)) != 0;
+    const float angleBlack = float(fw::ReadNumber(m_angleBlack, request) * kDegToRad) + theta;
+    p.blackAngle = angleBlack;
+    p.whiteAngle = fw::ReadNumber(m_lockAngle, request) != 0.0
+                       ? angleBlack
+                       : float(fw::ReadNumber(m_angleWhite, request) * kDegToRad) + theta;
+    const float aspectBlack = float(fw::ReadNumber(m_aspectBlack, request));
+    const float aspectWhite = fw::ReadNumber(m_lockAspect, request) != 0.0
+                                  ? aspectBlack
+                                  : float(fw::ReadNumber(m_aspectWhite, request));
+    p.colourMode = TruncToInt(fw::ReadNumber(m_colourMode, request));
+    if (p.colourMode == kShapeColour && !p.shapeImage) p.colourMode = kSolid;
+    // Colours beyond 0..1 are held to the channel range so that the overlap rules, which read
+    // channels as unsigned, never see a wrapped negative value.
+    const Pixel solid = fw::ReadColour(m_colour, request);
+    p.solid.Red = Image::ClampChannel(solid.Red);
+    p.solid.Green = Image::ClampChannel(solid.Green);
+    p.solid.Blue = Image::ClampChannel(solid.Blue);
+    p.solid.Alpha = Image::ClampChannel(solid.Alpha);
+    p.overlap = TruncToInt(fw::ReadNumber(m_overlap, request));
+
+    p.aspect = float(width * (source->XAspect / source->YAspect) / height);
+    if (!std::isfinite(p.aspect) || p.aspect <= 0.0f) p.aspect = 1.0f;
+    p.cellWidth = 2.0f * size;
+    p.cellHeight = 2.0f * size * aspect * p.aspect;
+    if (!(p.cellHeight > 0.0f) || !std::isfinite(p.cellHeight)) return p;
+    p.invW = 1.0f / p.cellWidth;
+    p.invH = 1.0f / p.cellHeight;
+    p.firstColumn = TruncToLong(-p.invW);
+    p.lastColumn = TruncToLong(std::floor(p.invW));
+    const float sizeBlack = float(fw::ReadNumber(m_sizeBlack, request));
+    const float sizeWhite = float(fw::ReadNumber(m_sizeWhite, request));
+    p.blackX = size * sizeBlack;
+    p.whiteX = size * sizeWhite;
+    p.blackY = size * aspectBlack * sizeBlack * aspect * p.aspect;
+    p.whiteY = size * aspectWhite * sizeWhite * aspect * p.aspect;
+    p.gridRows = TruncToLong(2.0f / p.cellHeight);
+    // A cell's half sizes lie between its black and white ends; a turned shape's box is 1.5
+    // times the larger.
+    p.reach = 1.5f * std::max({std::fabs(p.blackX), std::fabs(p.whiteX), std::fabs(p.blackY),
+                               std::fabs(p.whiteY)});
+
+    // A one-pixel side has no span to divide by: its only pixel sits at 0.
+    const float spanX = float(width - 1), spanY = float(height - 1);
+    p.columnPos.resize(size_t(width));
+    for (int32_t i = 0; i < width; ++i) p.columnPos[size_t(i)] = width > 1 ? float(i) / spanX : 0;
+    p.rowPos.resize(size_t(height));
+    for (int32_t i = 0; i < height; ++i) p.rowPos[size_t(i)] = height > 1 ? float(i) / spanY : 0;
+    for (int32_t k = 0; k < p.samples; ++k) {
+      const float step = float(k) / float(p.samples) + 0.5f / float(p.samples) - 0.5f;
+      p.offsetX[k] = width > 1 ? step / spanX : 0.0f;
+      p.offsetY[k] = height > 1 ? step / spanY : 0.0f;
     }
-    m_output->Set(request, result.release());
+    p.draw = true;
+    return p;
   }
 
-  // One grid row.
-  void ProcessChunk(Request*, long index) override {
-    const Params& p = m_p;
-    const int32_t j = TruncToInt(float(index) - p.invH);
-    // Two indexes truncate to grid row 0; only the first to get here draws it.
-    if (j == 0 && m_rowZeroDone.exchange(true)) return;
-    const float rowX = float(j) * p.h * p.sinTheta / p.af;
-    const float rowY = float(j) * p.h * p.cosTheta;
-    for (int64_t i = p.firstColumn; i <= p.lastColumn; ++i) {
-      const float fi = float(i);
-      const float X = p.cx + fi * p.w * p.cosTheta + rowX;
-      const float Y = p.cy + rowY - fi * p.w * p.af * p.sinTheta;
-      if (!(X >= 0.0f && X <= 1.0f && Y >= 0.0f && Y <= 1.0f)) continue;
-      (this->*m_cell)(X, Y);
-    }
+  // Bands of image rows on the row threads. Their number follows the thread count for speed
+  // only: no pixel's result depends on it.
+  fw::OwnedImage Render(Request* request, const Params& p, const Image& source) {
+    fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
+    if (!p.draw) return result;
+    Image& out = *result;
+    const CellFunction cell =
+        p.keepHorizontal ? PickCell<true>(p.shape, p.overlap) : PickCell<false>(p.shape, p.overlap);
+    const int32_t height = source.Height();
+    const int32_t bands = std::clamp(4 * hostkit::ThreadCount(), 1, height);
+    DoMultiProcess(request, bands, [&](long band) {
+      const int32_t first = int32_t(int64_t(height) * band / bands);
+      const int32_t last = int32_t(int64_t(height) * (band + 1) / bands) - 1;
+      DrawBand(p, source, out, cell, first, last);
+    });
+    return result;
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
@@ -154,147 +247,91 @@ class OW_Rasterize : public ThreadedOperator {
         m_colour.red->SetAttrs(INP_Visible, v == 0.0 ? 1 : 0, TAG_DONE);
       }
     }
-    ThreadedOperator::NotifyChanged(input, value, time);
-  }
-
-  uint32_t Save(CArchive* archive, TagList* tags) override {
-    return fw::SaveTool<ThreadedOperator>(this, kIdentity.classId, archive, tags);
+    ImageTool::NotifyChanged(input, value, time);
   }
 
  private:
-  using CellFunction = void (OW_Rasterize::*)(float, float);
+  using CellFunction = void (OW_Rasterize::*)(const Params&, const Image&, Image&, float, float,
+                                              int32_t, int32_t) const;
 
-  Input* ComboBox(const char* label, uint32_t id, std::initializer_list<const char*> items,
-                  double value, bool reacts) {
-    TagList tags = TagList::Make(INP_Control, long(CTRL_ComboBox), TAG_DONE);
-    for (const char* item : items) tags.SetString(INP_Item, item, 0);
-    tags.SetDouble(INP_Default, value, 0);
-    if (reacts) {
-      tags.Set(INP_Reacts, 1, 0);
-      tags.Set(INP_ReactsToo, 1, 0);
-    }
-    return AddInputTagList(label, TYPE_Number, id, tags);
-  }
-  Input* Slider(const char* label, uint32_t id, double value, bool visible) {
-    TagList tags = TagList::Make(INP_Control, long(CTRL_Slider), INP_Default, value, INP_ShownMin,
-                                 0.0, INP_LimitMax, 5.0, TAG_DONE);
-    if (!visible) tags.Set(INP_Visible, 0, 0);
-    return AddInputTagList(label, TYPE_Number, id, tags);
-  }
-  Input* CheckBox(const char* label, uint32_t id, bool visible) {
-    TagList tags = TagList::Make(INP_Control, long(CTRL_CheckBox), INP_Default, 1.0, TAG_DONE);
-    if (!visible) tags.Set(INP_Visible, 0, 0);
-    tags.Set(INP_Reacts, 1, 0);
-    tags.Set(INP_ReactsToo, 1, 0);
-    return AddInputTagList(label, TYPE_Number, id, tags);
+  // The grid row of chunk index `index`: the indexes count up from the grid's first row.
+  static int32_t GridRow(const Params& p, long index) { return TruncToInt(float(index) - p.invH); }
+  // The centre of cell i of a grid row, in image units.
+  static float CentreY(const Params& p, int64_t i, float rowY) {
+    return p.cy + rowY - float(i) * p.cellWidth * p.aspect * p.sinTheta;
   }
 
-  // Returns false when there is nothing to draw.
-  bool ReadParams(Request* request, float size) {
-    Params& p = m_p;
-    const int32_t width = m_source->Width(), height = m_source->Height();
-    if (width < 1 || height < 1) return false;
-    p.channel = TruncToInt(fw::ReadNumber(m_channel, request));
-    Parameter* centre = m_centre->GetValue(request, 0);
-    const Point c = centre && centre->DataType() == TYPE_Point ? *static_cast<Point*>(centre)
-                                                                : Point();
-    p.cx = float(c.X);
-    p.cy = float(c.Y);
-    const float theta = float(fw::ReadNumber(m_angle, request) * kDegToRad);
-    p.sinTheta = std::sin(theta);
-    p.cosTheta = std::cos(theta);
-    const float aspect = float(fw::ReadNumber(m_aspect, request));
-    // Item i of the list gives i + 1 samples a side; typed values beyond the list are held to
-    // its ends, so a sample count is never 0 and never unbounded.
-    p.n = request->IsQuick()
-              ? 1
-              : std::clamp(TruncToInt(fw::ReadNumber(m_subPixel, request) + 1.0), 1, kMaxSubPixel);
-    p.invN2 = 1.0f / float(p.n * p.n);
-    p.shape = TruncToInt(fw::ReadNumber(m_shape, request));
-    if (p.shape == kExternal && !m_shapeSource) p.shape = kCircle;
-    m_keep = TruncToInt(fw::ReadNumber(m_keepHorizontal, request)) != 0;
-    const float angleBlack = float(fw::ReadNumber(m_angleBlack, request) * kDegToRad) + theta;
-    p.blackAngle = angleBlack;
-    p.whiteAngle = fw::ReadNumber(m_lockAngle, request) != 0.0
-                       ? angleBlack
-                       : float(fw::ReadNumber(m_angleWhite, request) * kDegToRad) + theta;
-    const float aspectBlack = float(fw::ReadNumber(m_aspectBlack, request));
-    const float aspectWhite = fw::ReadNumber(m_lockAspect, request) != 0.0
-                                  ? aspectBlack
-                                  : float(fw::ReadNumber(m_aspectWhite, request));
-    p.colourMode = TruncToInt(fw::ReadNumber(m_colourMode, request));
-    if (p.colourMode == kShapeColour && !m_shapeSource) p.colourMode = kSolid;
-    // Colours beyond 0..1 are held to the channel range so that the overlap rules, which read
-    // channels as unsigned, never see a wrapped negative value.
-    const Pixel solid = fw::ReadColour(m_colour, request);
-    p.solid.Red = Image::ClampChannel(solid.Red);
-    p.solid.Green = Image::ClampChannel(solid.Green);
-    p.solid.Blue = Image::ClampChannel(solid.Blue);
-    p.solid.Alpha = Image::ClampChannel(solid.Alpha);
-
-    p.af = float(width * (m_source->XAspect / m_source->YAspect) / height);
-    if (!std::isfinite(p.af) || p.af <= 0.0f) p.af = 1.0f;
-    p.w = 2.0f * size;
-    p.h = 2.0f * size * aspect * p.af;
-    if (!(p.h > 0.0f) || !std::isfinite(p.h)) return false;
-    p.invW = 1.0f / p.w;
-    p.invH = 1.0f / p.h;
-    p.firstColumn = TruncToLong(-p.invW);
-    p.lastColumn = TruncToLong(std::floor(p.invW));
-    const float sizeBlack = float(fw::ReadNumber(m_sizeBlack, request));
-    const float sizeWhite = float(fw::ReadNumber(m_sizeWhite, request));
-    p.blackX = size * sizeBlack;
-    p.whiteX = size * sizeWhite;
-    p.blackY = size * aspectBlack * sizeBlack * aspect * p.af;
-    p.whiteY = size * aspectWhite * sizeWhite * aspect * p.af;
-    return true;
-  }
-
-  // Pixel positions and sub-sample offsets in image units, shared by every cell.
-  void MakeTables() {
-    const int32_t width = m_source->Width(), height = m_source->Height();
-    // A one-pixel side has no span to divide by: its only pixel sits at 0.
-    const float spanX = float(width - 1), spanY = float(height - 1);
-    m_columnPos.resize(size_t(width));
-    for (int32_t i = 0; i < width; ++i) m_columnPos[size_t(i)] = width > 1 ? float(i) / spanX : 0;
-    m_rowPos.resize(size_t(height));
-    for (int32_t i = 0; i < height; ++i) m_rowPos[size_t(i)] = height > 1 ? float(i) / spanY : 0;
-    const int32_t n = m_p.n;
-    for (int32_t k = 0; k < n; ++k) {
-      const float step = float(k) / float(n) + 0.5f / float(n) - 0.5f;
-      m_offsetX[k] = width > 1 ? step / spanX : 0.0f;
-      m_offsetY[k] = height > 1 ? step / spanY : 0.0f;
+  // Image rows first..last of every cell, in the one order of all rules. Along a grid row the
+  // centres' y changes monotonically, so the cells that can reach the band's rows (widened by
+  // the farthest reach of any box and its one-pixel margin) are one run of columns, found by
+  // bisection; each cell draws only the band's rows.
+  void DrawBand(const Params& p, const Image& source, Image& out, CellFunction cell, int32_t first,
+                int32_t last) const {
+    const float spanY = float(source.Height() - 1);
+    const float margin = p.reach * 1.001f + 4.0f / std::max(spanY, 1.0f);
+    const float low = float(first) / std::max(spanY, 1.0f) - margin;
+    const float high = float(last) / std::max(spanY, 1.0f) + margin;
+    // Two indexes truncate to grid row 0; the first of them draws it.
+    bool rowZeroDrawn = false;
+    for (long index = 0; index < p.gridRows; ++index) {
+      const int32_t j = GridRow(p, index);
+      if (j == 0 && std::exchange(rowZeroDrawn, true)) continue;
+      const float rowX = float(j) * p.cellHeight * p.sinTheta / p.aspect;
+      const float rowY = float(j) * p.cellHeight * p.cosTheta;
+      int64_t from = p.firstColumn, to = p.lastColumn;
+      const float y0 = CentreY(p, from, rowY), y1 = CentreY(p, to, rowY);
+      if (std::isfinite(margin) && std::isfinite(y0) && std::isfinite(y1)) {
+        const bool rising = y0 <= y1;
+        // The first column from which on `after` holds, given that it holds from some column on.
+        const auto columns = std::views::iota(p.firstColumn, p.lastColumn + 1);
+        const auto firstWhere = [&](auto after) {
+          return p.firstColumn +
+                 (std::ranges::partition_point(
+                      columns, [&](int64_t i) { return !after(CentreY(p, i, rowY)); }) -
+                  columns.begin());
+        };
+        if (rising) {
+          from = firstWhere([&](float y) { return y >= low; });
+          to = firstWhere([&](float y) { return y > high; }) - 1;
+        } else {
+          from = firstWhere([&](float y) { return y <= high; });
+          to = firstWhere([&](float y) { return y < low; }) - 1;
+        }
+      }
+      for (int64_t i = from; i <= to; ++i) {
+        const float fi = float(i);
+        const float X = p.cx + fi * p.cellWidth * p.cosTheta + rowX;
+        const float Y = CentreY(p, i, rowY);
+        if (!(X >= 0.0f && X <= 1.0f && Y >= 0.0f && Y <= 1.0f)) continue;
+        (this->*cell)(p, source, out, X, Y, first, last);
+      }
     }
   }
 
-  float Level(const Pixel& s) const {
-    switch (m_p.channel) {
-      case kRed: return float(s.Red) / 65535.0f;
-      case kGreen: return float(s.Green) / 65535.0f;
-      case kBlue: return float(s.Blue) / 65535.0f;
-      case kAlpha: return float(s.Alpha) / 65535.0f;
-      // Luminance, also for channel values beyond the list.
-      default:
-        return float(std::max({s.Red, s.Green, s.Blue}) + std::min({s.Red, s.Green, s.Blue})) /
-               131070.0f;
-    }
+  static float Level(const Params& p, const Pixel& s) {
+    // Luminance, also for channel values beyond the list.
+    if (p.channel < kRed || p.channel > kAlpha)
+      return float(std::max({s.Red, s.Green, s.Blue}) + std::min({s.Red, s.Green, s.Blue})) /
+             131070.0f;
+    const int32_t channels[4] = {s.Red, s.Green, s.Blue, s.Alpha};
+    return float(channels[p.channel]) / 65535.0f;
   }
 
   // One cell's shape, with everything the samples share.
   struct Cell {
-    float X, Y;
-    float hx, hy, divU, divV;
+    float centreX, centreY;
+    float halfX, halfY, divU, divV;
     float cosPhi, sinPhi;
     Pixel colour;
   };
 
   // The colour of one sample at (sx, sy); false when it is not covered.
   template <int ShapeType, bool Keep>
-  bool Sample(const Cell& cell, float sx, float sy, Pixel& out) const {
-    float dx = sx - cell.X, dy = sy - cell.Y;
+  static bool Sample(const Params& p, const Cell& cell, float sx, float sy, Pixel& out) {
+    float dx = sx - cell.centreX, dy = sy - cell.centreY;
     if constexpr (!Keep) {
-      const float rx = dx * cell.cosPhi + (dy / m_p.af) * cell.sinPhi;
-      const float ry = dy * cell.cosPhi - dx * m_p.af * cell.sinPhi;
+      const float rx = dx * cell.cosPhi + (dy / p.aspect) * cell.sinPhi;
+      const float ry = dy * cell.cosPhi - dx * p.aspect * cell.sinPhi;
       dx = rx;
       dy = ry;
     }
@@ -306,13 +343,13 @@ class OW_Rasterize : public ThreadedOperator {
     } else if constexpr (ShapeType == kDiamond) {
       if (!(std::fabs(u) + std::fabs(v) <= 1.0f)) return false;
     } else if constexpr (ShapeType == kExternal) {
-      const Image& shape = *m_shapeSource;
+      const Image& shape = *p.shapeImage;
       const int32_t ex = TruncToInt((u + 1.0f) * 0.5f * float(shape.Width() - 1));
       const int32_t ey = TruncToInt((v + 1.0f) * 0.5f * float(shape.Height() - 1));
       if (ex < 0 || ex >= shape.Width() || ey < 0 || ey >= shape.Height()) return false;
       Pixel s;
       shape.GetPixel(ex, ey, s);
-      if (m_p.colourMode == kShapeColour) {
+      if (p.colourMode == kShapeColour) {
         out = s;
       } else {
         const int64_t m =
@@ -333,77 +370,69 @@ class OW_Rasterize : public ThreadedOperator {
 
   template <int Rule>
   static uint32_t CombineChannel(uint32_t out, uint32_t s) {
-    if constexpr (Rule == kMaximum) return std::max(out, s);
-    else if constexpr (Rule == kAdd) return std::min(out + s, 65535u);
-    else if constexpr (Rule == kMultiply) return out > s ? out - s : s - out;
-    else if constexpr (Rule == kScreen) return 65535u - (65535u - s) * (65535u - out) / 65535u;
-    else return out;
+    return Rule == kMaximum    ? std::max(out, s)
+           : Rule == kAdd      ? std::min(out + s, 65535u)
+           : Rule == kMultiply ? (out > s ? out - s : s - out)
+           : Rule == kScreen   ? 65535u - (65535u - s) * (65535u - out) / 65535u
+                               : out;
   }
 
-  // Read, combine and write one output pixel as one atomic step: neighbouring grid rows may be
-  // combining into the same pixel at the same time.
+  // Only the band's thread writes the pixel.
   template <int Rule>
   static void CombineInto(uint16_t* position, const Pixel& s) {
-    std::atomic_ref<uint64_t> word(*reinterpret_cast<uint64_t*>(position));
-    uint64_t old = word.load(std::memory_order_relaxed);
-    uint64_t next;
-    do {
-      next = uint64_t(CombineChannel<Rule>(uint32_t(old & 0xffff), uint32_t(s.Blue))) |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 16 & 0xffff), uint32_t(s.Green)))
-                 << 16 |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 32 & 0xffff), uint32_t(s.Red)))
-                 << 32 |
-             uint64_t(CombineChannel<Rule>(uint32_t(old >> 48), uint32_t(s.Alpha))) << 48;
-    } while (next != old &&
-             !word.compare_exchange_weak(old, next, std::memory_order_relaxed));
+    position[0] = uint16_t(CombineChannel<Rule>(position[0], uint32_t(s.Blue)));
+    position[1] = uint16_t(CombineChannel<Rule>(position[1], uint32_t(s.Green)));
+    position[2] = uint16_t(CombineChannel<Rule>(position[2], uint32_t(s.Red)));
+    position[3] = uint16_t(CombineChannel<Rule>(position[3], uint32_t(s.Alpha)));
   }
 
   template <int ShapeType, bool Keep, int Rule>
-  void DrawCell(float X, float Y) {
-    const Params& p = m_p;
-    const int32_t width = m_source->Width(), height = m_source->Height();
+  void DrawCell(const Params& p, const Image& source, Image& result, float X, float Y,
+                int32_t first, int32_t last) const {
+    const int32_t width = source.Width(), height = source.Height();
     Pixel centre;
-    m_source->GetPixel(TruncToInt(float(width - 1) * X), TruncToInt(float(height - 1) * Y),
-                       centre);
-    const float t = Level(centre);
+    source.GetPixel(TruncToInt(float(width - 1) * X), TruncToInt(float(height - 1) * Y), centre);
+    const float t = Level(p, centre);
     Cell cell;
-    cell.X = X;
-    cell.Y = Y;
+    cell.centreX = X;
+    cell.centreY = Y;
     cell.colour = p.colourMode == kImageColour ? centre : p.solid;
-    cell.hx = p.blackX + t * (p.whiteX - p.blackX);
-    cell.hy = p.blackY + t * (p.whiteY - p.blackY);
+    cell.halfX = p.blackX + t * (p.whiteX - p.blackX);
+    cell.halfY = p.blackY + t * (p.whiteY - p.blackY);
     const float phi = -(p.blackAngle + t * (p.whiteAngle - p.blackAngle));
-    if (cell.hx == 0.0f || cell.hy == 0.0f) return;
-    const bool black = cell.colour.Red == 0 && cell.colour.Green == 0 &&
-                       cell.colour.Blue == 0 && cell.colour.Alpha == 0;
+    if (cell.halfX == 0.0f || cell.halfY == 0.0f) return;
+    const bool black = cell.colour.Red == 0 && cell.colour.Green == 0 && cell.colour.Blue == 0 &&
+                       cell.colour.Alpha == 0;
     if (black && !(ShapeType == kExternal && p.colourMode == kShapeColour)) return;
-    cell.divU = std::max(cell.hx, 0.00001f);
-    cell.divV = std::max(cell.hy, 0.00001f);
-    cell.cosPhi = std::cos(phi);
-    cell.sinPhi = std::sin(phi);
-    const float bx = Keep ? cell.hx : 1.5f * std::max(cell.hx, cell.hy);
-    const float by = Keep ? cell.hy : 1.5f * std::max(cell.hx, cell.hy);
+    cell.divU = std::max(cell.halfX, 0.00001f);
+    cell.divV = std::max(cell.halfY, 0.00001f);
+    const float bx = Keep ? cell.halfX : 1.5f * std::max(cell.halfX, cell.halfY);
+    const float by = Keep ? cell.halfY : 1.5f * std::max(cell.halfX, cell.halfY);
     const float spanX = float(width - 1), spanY = float(height - 1);
     // NaN bounds truncate to 0, so the box always lies inside the image.
     const int32_t c0 = TruncToInt(std::max((X - bx) * spanX - 1.0f, 0.0f));
     const int32_t c1 = TruncToInt(std::min((X + bx) * spanX + 1.0f, spanX));
-    const int32_t r0 = TruncToInt(std::max((Y - by) * spanY - 1.0f, 0.0f));
-    const int32_t r1 = TruncToInt(std::min((Y + by) * spanY + 1.0f, spanY));
-    const int32_t n = p.n;
+    // Of the box's rows, the band's.
+    const int32_t r0 = std::max(TruncToInt(std::max((Y - by) * spanY - 1.0f, 0.0f)), first);
+    const int32_t r1 = std::min(TruncToInt(std::min((Y + by) * spanY + 1.0f, spanY)), last);
+    if (r0 > r1) return;
+    cell.cosPhi = std::cos(phi);
+    cell.sinPhi = std::sin(phi);
+    const int32_t n = p.samples;
     Pixel colour;
     for (int32_t row = r0; row <= r1; ++row) {
-      const float py = m_rowPos[size_t(row)];
-      uint16_t* out = m_result->Row(row);
+      const float py = p.rowPos[size_t(row)];
+      uint16_t* out = result.Row(row);
       for (int32_t col = c0; col <= c1; ++col) {
-        const float px = m_columnPos[size_t(col)];
+        const float px = p.columnPos[size_t(col)];
         if (n == 1) {
-          if (!Sample<ShapeType, Keep>(cell, px, py, colour)) continue;
+          if (!Sample<ShapeType, Keep>(p, cell, px, py, colour)) continue;
         } else {
           int32_t red = 0, green = 0, blue = 0, alpha = 0;
           for (int32_t k = 0; k < n; ++k)
             for (int32_t l = 0; l < n; ++l) {
               Pixel s;
-              if (!Sample<ShapeType, Keep>(cell, px + m_offsetX[k], py + m_offsetY[l], s))
+              if (!Sample<ShapeType, Keep>(p, cell, px + p.offsetX[k], py + p.offsetY[l], s))
                 continue;
               red += s.Red;
               green += s.Green;
@@ -422,29 +451,14 @@ class OW_Rasterize : public ThreadedOperator {
     }
   }
 
-  template <int ShapeType, bool Keep>
-  static CellFunction PickRule(int32_t rule) {
-    switch (rule) {
-      case kMaximum: return &OW_Rasterize::DrawCell<ShapeType, Keep, kMaximum>;
-      case kAdd: return &OW_Rasterize::DrawCell<ShapeType, Keep, kAdd>;
-      case kMultiply: return &OW_Rasterize::DrawCell<ShapeType, Keep, kMultiply>;
-      case kScreen: return &OW_Rasterize::DrawCell<ShapeType, Keep, kScreen>;
-      default: return &OW_Rasterize::DrawCell<ShapeType, Keep, -1>;
-    }
-  }
-  template <int ShapeType>
-  static CellFunction PickKeep(bool keep, int32_t rule) {
-    return keep ? PickRule<ShapeType, true>(rule) : PickRule<ShapeType, false>(rule);
-  }
   // Shape types beyond the list cover nothing; rules beyond the list change nothing.
-  static CellFunction PickCell(int32_t shape, bool keep, int32_t rule) {
-    switch (shape) {
-      case kCircle: return PickKeep<kCircle>(keep, rule);
-      case kBox: return PickKeep<kBox>(keep, rule);
-      case kDiamond: return PickKeep<kDiamond>(keep, rule);
-      case kExternal: return PickKeep<kExternal>(keep, rule);
-      default: return PickKeep<-1>(keep, rule);
-    }
+  template <bool Keep>
+  static CellFunction PickCell(int32_t shape, int32_t rule) {
+    return fw::PickCase<4>(shape, [rule](auto s) {
+      return fw::PickCase<4>(rule, [](auto r) -> CellFunction {
+        return &OW_Rasterize::DrawCell<decltype(s)::value, Keep, r.value>;
+      });
+    });
   }
 
   Input* m_channel;
@@ -466,21 +480,7 @@ class OW_Rasterize : public ThreadedOperator {
   Input* m_colourMode;
   fw::ColourGroup m_colour;
   Input* m_overlap;
-  Input* m_image;
   Input* m_shapeImage;
-  Output* m_output;
-
-  Image* m_source = nullptr;
-  Image* m_shapeSource = nullptr;
-  Image* m_result = nullptr;
-  Params m_p;
-  bool m_keep = true;
-  std::vector<float> m_columnPos;
-  std::vector<float> m_rowPos;
-  float m_offsetX[kMaxSubPixel] = {};
-  float m_offsetY[kMaxSubPixel] = {};
-  CellFunction m_cell = nullptr;
-  std::atomic<bool> m_rowZeroDone{false};
 };
 
 fw::ToolRegistration<OW_Rasterize> gRegistration(kIdentity);
