@@ -391,6 +391,28 @@ TEST(BevelValues, HeightsAndLightsOutsideTheirRangesAreHeld) {
   }
 }
 
+TEST(BevelValues, PixelProportionsWithoutAFiniteRatioCountAsSquarePixels) {
+  auto square = Shapes(24, 18, 3);
+  auto tool = NewBevel();
+  tool->Set("BeSX", 30.0);
+  tool->SetImage("Image", square);
+  auto expected = tool->RunImage();
+  const struct {
+    double x, y;
+  } aspects[] = {{0.0, 1.0}, {1.0, 0.0}, {std::nan(""), 1.0}, {-2.0, 1.0}, {1.0, HUGE_VAL}};
+  for (const auto& a : aspects) {
+    auto odd = Shapes(24, 18, 3);
+    odd->XAspect = a.x;
+    odd->YAspect = a.y;
+    tool->SetImage("Image", odd);
+    // The light's direction takes A = H ÷ W, and the host's blur counts such pixels as square
+    // too, so the whole output is the square-pixel image's.
+    auto out = tool->RunImage();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FirstDifference(*out, *expected), "") << "aspect " << a.x << " x " << a.y;
+  }
+}
+
 TEST(BevelChanges, LockXYShowsTheVerticalSizeOnlyAtExactlyZero) {
   auto tool = NewBevel();
   EXPECT_FALSE(tool->In("BeSY").Visible());

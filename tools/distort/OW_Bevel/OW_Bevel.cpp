@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "framework/ImageTool.h"
+#include "framework/Sampling.h"
+#include "hostkit/Lanes.h"
 
 namespace {
 
@@ -51,15 +53,10 @@ struct Lighting {
   bool lit[3] = {};
 };
 
-// The lighting loop is also built for AVX2 and chosen at load time where the processor has it:
-// the same operations per pixel on wider vectors (no fused multiply-add, and division and
-// square root are exact in both), so the bytes do not depend on the machine. ThreadSanitizer
-// builds keep one version (its run-time is not ready when the loader picks a clone).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define BEVEL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define BEVEL_WIDE_VECTORS
-#endif
+// Everything the lighting of a row calls is inlined into it, so that it is built for the
+// instruction set RowKernel picks (hostkit/Lanes.h); the loops are plain, and the compiler
+// vectorises them.
+#define BEVEL_INLINE [[gnu::always_inline]] inline
 
 // The unit vector of (x, y, z) in single precision; a vector of length 0 is left as it is.
 void MakeUnit(float& x, float& y, float& z) {
@@ -76,8 +73,8 @@ void MakeUnit(float& x, float& y, float& z) {
 // orthogonal neighbours and 92000 for the diagonal ones. The components that are 0 (dx or
 // dy is 0) are left out of the sums: adding 0 changes no sum but the sign of a zero, which
 // the result cannot show.
-BEVEL_WIDE_VECTORS void Facing(const Lighting& l, const int32_t (&h)[3][kBlock + 2], int count,
-                               float* m) {
+BEVEL_INLINE void Facing(const Lighting& l, const int32_t (&h)[3][kBlock + 2], int count,
+                         float* m) {
   const float k1 = 65535.0f, k2 = 92000.0f;
   for (int i = 0; i < count; ++i) {
     const int32_t h0 = h[1][i + 1];
@@ -154,12 +151,11 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
     p.sizeX = size(m_sizeX);
     p.sizeY = fw::ReadFinite(m_lock, request) != 0.0 ? p.sizeX : size(m_sizeY);
     p.height = std::clamp(fw::ReadFinite(m_height, request), kMinHeight, kMaxHeight);
-    // "Distant" is the only light type, so every type value lights as it does.
-    const ::Point start = fw::ReadPoint(m_start, request);
-    const auto finite = [](double v, double fallback) {
-      return std::isfinite(v) ? std::clamp(v, -kMaxLightPosition, kMaxLightPosition) : fallback;
-    };
-    p.start = ::Point(finite(start.X, m_start->DefaultX), finite(start.Y, m_start->DefaultY));
+    // "Distant" is the only light type, so every type value lights as it does. Coordinates
+    // that are not finite read as the default.
+    const ::Point start = fw::ReadFinitePoint(m_start, request);
+    p.start = ::Point(std::clamp(start.X, -kMaxLightPosition, kMaxLightPosition),
+                      std::clamp(start.Y, -kMaxLightPosition, kMaxLightPosition));
     p.curve = fw::ReadCurve(m_shape, request);
     return p;
   }
@@ -176,6 +172,7 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
     fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
     Image& out = *result;
     const Image& field = *heights;
+    const hostkit::RowKernel<LightRow> kernel(LightRow{&light});
     DoMultiProcess(request, height, [&](long row) {
       const int32_t y = int32_t(row);
       const uint16_t* in = source.Row(y);
@@ -184,7 +181,7 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
         std::copy(in, in + size_t(width) * 4, written);
         return;
       }
-      LightRow(light, in, field.Row(y - 1), field.Row(y), field.Row(y + 1), width, written);
+      kernel(in, field.Row(y - 1), field.Row(y), field.Row(y + 1), width, written);
     });
     return result;
   }
@@ -196,12 +193,54 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
   }
 
  private:
+  // One inner row: the first and last pixel and transparent pixels are copied, the others lit.
+  // The row goes in blocks: the heights of the block's three rows first, then the lighting of
+  // every pixel of the block in one loop without branches (which vectorises), then the pixels.
+  struct LightRow {
+    const Lighting* lighting;
+    template <hostkit::Isa kIsa>
+    [[gnu::always_inline]] void operator()(const uint16_t* in, const uint16_t* above,
+                                           const uint16_t* here, const uint16_t* below,
+                                           int32_t width, uint16_t* out) const {
+      const Lighting& l = *lighting;
+      std::copy(in, in + size_t(std::min(width, 1)) * 4, out);
+      if (width < 2) return;
+      const size_t last = size_t(width - 1) * 4;
+      std::copy(in + last, in + last + 4, out + last);
+      for (int32_t x0 = 1; x0 < width - 1; x0 += kBlock) {
+        const int count = std::min(kBlock, width - 1 - x0);
+        int32_t heights[3][kBlock + 2];
+        const uint16_t* rows[3] = {above, here, below};
+        for (int r = 0; r < 3; ++r) {
+          const uint16_t* alpha = rows[r] + size_t(x0 - 1) * 4 + 3;
+          if (l.curve) {
+            for (int i = 0; i < count + 2; ++i) heights[r][i] = l.curve[alpha[size_t(i) * 4]];
+          } else {
+            for (int i = 0; i < count + 2; ++i) heights[r][i] = alpha[size_t(i) * 4];
+          }
+        }
+        float m[kBlock];
+        Facing(l, heights, count, m);
+        const uint16_t* pixels = in + size_t(x0) * 4;
+        uint16_t* target = out + size_t(x0) * 4;
+        for (int i = 0; i < count; ++i) {
+          const uint16_t* pixel = pixels + size_t(i) * 4;
+          const bool opaque = pixel[3] != 0;
+          for (int c = 0; c < 4; ++c) {
+            const float v = float(int32_t(pixel[c])) * m[i];
+            const float low = 0.0f < v ? v : 0.0f;
+            const uint16_t lit = uint16_t(int32_t(low < 65535.0f ? low : 65535.0f));
+            target[size_t(i) * 4 + c] = opaque && c < 3 && l.lit[c] ? lit : pixel[c];
+          }
+        }
+      }
+    }
+  };
+
   static Lighting MakeLighting(const Params& p, const Image& source) {
-    const int32_t width = source.Width(), height = source.Height();
-    // The picture's height in units of its width.
-    double aspect = double(height) * source.YAspect / (double(width) * source.XAspect);
-    if (!std::isfinite(aspect) || aspect <= 0.0) aspect = 1.0;
-    const float a = float(aspect);
+    const int32_t width = source.Width();
+    // The picture's height in units of its width, as every tool of the group takes it.
+    const float a = float(fw::PictureAspect(source));
     Lighting light;
     light.lx = float(2.0 * p.start.X - 1.0);
     light.ly = float((2.0 * p.start.Y - 1.0) * double(a));
@@ -214,44 +253,6 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
     light.curve = p.curve.size() == kHeightCurveEntries ? p.curve.data() : nullptr;
     std::copy(std::begin(p.lit), std::end(p.lit), light.lit);
     return light;
-  }
-
-  // One inner row: the first and last pixel and transparent pixels are copied, the others lit.
-  // The row goes in blocks: the heights of the block's three rows first, then the lighting of
-  // every pixel of the block in one loop without branches (which vectorises), then the pixels.
-  static void LightRow(const Lighting& l, const uint16_t* in, const uint16_t* above,
-                       const uint16_t* here, const uint16_t* below, int32_t width, uint16_t* out) {
-    std::copy(in, in + size_t(std::min(width, 1)) * 4, out);
-    if (width < 2) return;
-    const size_t last = size_t(width - 1) * 4;
-    std::copy(in + last, in + last + 4, out + last);
-    for (int32_t x0 = 1; x0 < width - 1; x0 += kBlock) {
-      const int count = std::min(kBlock, width - 1 - x0);
-      int32_t heights[3][kBlock + 2];
-      const uint16_t* rows[3] = {above, here, below};
-      for (int r = 0; r < 3; ++r) {
-        const uint16_t* alpha = rows[r] + size_t(x0 - 1) * 4 + 3;
-        if (l.curve) {
-          for (int i = 0; i < count + 2; ++i) heights[r][i] = l.curve[alpha[size_t(i) * 4]];
-        } else {
-          for (int i = 0; i < count + 2; ++i) heights[r][i] = alpha[size_t(i) * 4];
-        }
-      }
-      float m[kBlock];
-      Facing(l, heights, count, m);
-      const uint16_t* pixels = in + size_t(x0) * 4;
-      uint16_t* target = out + size_t(x0) * 4;
-      for (int i = 0; i < count; ++i) {
-        const uint16_t* pixel = pixels + size_t(i) * 4;
-        const bool opaque = pixel[3] != 0;
-        for (int c = 0; c < 4; ++c) {
-          const float v = float(int32_t(pixel[c])) * m[i];
-          const float low = 0.0f < v ? v : 0.0f;
-          const uint16_t lit = uint16_t(int32_t(low < 65535.0f ? low : 65535.0f));
-          target[size_t(i) * 4 + c] = opaque && c < 3 && l.lit[c] ? lit : pixel[c];
-        }
-      }
-    }
   }
 
   Input* m_filter;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ImageTool.h"
+#include "hostkit/Lanes.h"
 
 namespace {
 
@@ -42,18 +43,9 @@ constexpr int kBlockPixels = 8;
 // and 2^-20 where only the estimate's own rounding (below 1e-9) counts.
 constexpr double kMarginSafety = 1.25, kAbsoluteMargin = 1.0 / (1 << 20);
 
-// The tap loops are also built for AVX2 and chosen at load time where the processor has it:
-// the same operations per lane on wider vectors (no fused multiply-add), so the bytes do not
-// depend on the machine. ThreadSanitizer builds keep one version (its run-time is not ready
-// when the loader picks a clone).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define SMEAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define SMEAR_WIDE_VECTORS
-#endif
-// The loops below are written once and inlined into each clone, which then builds them for
-// its own instruction set.
-#define SMEAR_INLINE __attribute__((always_inline)) inline
+// Everything a line's work calls is inlined into it, so that it is built for the instruction
+// set RowKernel picks (hostkit/Lanes.h).
+#define SMEAR_INLINE [[gnu::always_inline]] inline
 
 struct Params {
   bool replace[4] = {};  // in Pixel order: blue, green, red, alpha
@@ -85,7 +77,8 @@ inline uint16_t SumToChannel(double sum) {
 
 // The defined sums of B elements of L lanes, B × L = 32 lanes at once: element b's lane k adds
 // weight[i] × line[(elements[b] × L + k) + i × step] from 0 in tap order; each product is exact
-// in double (a single-precision weight times a 16-bit value).
+// in double (a single-precision weight times a 16-bit value). Plain loops over independent
+// lanes, which the compiler vectorises.
 template <int L, int B>
 SMEAR_INLINE void SumLanes(const double* first, ptrdiff_t step, const float* weight, int32_t taps,
                            const int32_t* elements, double* sums) {
@@ -102,45 +95,21 @@ SMEAR_INLINE void SumLanes(const double* first, ptrdiff_t step, const float* wei
 }
 
 // The 32 lanes from `start` on: consecutive elements of a line.
-SMEAR_WIDE_VECTORS void SumGroup(const double* start, ptrdiff_t step, const float* weight,
-                                 int32_t taps, double* sums) {
+SMEAR_INLINE void SumGroup(const double* start, ptrdiff_t step, const float* weight, int32_t taps,
+                           double* sums) {
   const int32_t here[1] = {0};
   SumLanes<kGroup, 1>(start, step, weight, taps, here, sums);
 }
 
 // Elements anywhere on the line, as many as make 32 lanes (repeat one to fill the list).
-SMEAR_WIDE_VECTORS void SumBatch(const double* first, ptrdiff_t step, const float* weight,
-                                 int32_t taps, int lanes, const int32_t* elements, double* sums) {
+SMEAR_INLINE void SumBatch(const double* first, ptrdiff_t step, const float* weight, int32_t taps,
+                           int lanes, const int32_t* elements, double* sums) {
   if (lanes == kRowLanes) {
     SumLanes<kRowLanes, kGroup / kRowLanes>(first, step, weight, taps, elements, sums);
   } else {
     SumLanes<kBandLanes, kGroup / kBandLanes>(first, step, weight, taps, elements, sums);
   }
 }
-
-// Four lanes as one vector (GCC's vector extension: each operation is the scalar operation on
-// every lane, built for whatever the clone's instruction set has) and the masks its
-// comparisons give (all bits set where true). The helpers are always inlined, so no vector is
-// passed in a call and the ABI note GCC gives for them does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-typedef double Quad __attribute__((vector_size(32)));
-typedef int64_t QuadMask __attribute__((vector_size(32)));
-typedef int32_t QuadInt __attribute__((vector_size(16)));
-typedef uint16_t QuadShort __attribute__((vector_size(8)));
-
-SMEAR_INLINE Quad Load(const double* at) {
-  Quad v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-SMEAR_INLINE bool Any(QuadMask m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
-// The nearest whole number (ties to even) of values below 2^51 in size: adding and taking away
-// 1.5 × 2^52 leaves no fraction to keep.
-SMEAR_INLINE Quad Nearest(Quad v) {
-  constexpr double kShift = 6755399441055744.0;
-  return (v + kShift) - kShift;
-}
-SMEAR_INLINE Quad Abs(Quad v) { return v < 0.0 ? -v : v; }
 
 // The defined sum of w[i] × v over the n taps: what a lane whose taps all read v gives.
 double FlatSum(const Trail& trail, double v) {
@@ -149,68 +118,240 @@ double FlatSum(const Trail& trail, double v) {
   return sum;
 }
 
-// The straight falloff's decision for four lanes (`quad` of each element of `lanes` values)
-// along a line, in the order the trail moves. Two running sums per lane, S0 = sum of p(e - i)
-// and S1 = sum of i × p(e - i) over the n taps (e + i for a trail forward), give the estimate
+// Working storage of one line, taken by a chunk and given back, so a request allocates at most
+// one per thread taking part and a row function never allocates. The zero elements around the
+// line are never written.
+struct LineScratch {
+  std::vector<double> line;     // n zero elements, the line, n + 32 zero elements
+  std::vector<double> results;  // per lane: the sum, or a whole number with its floor
+};
+
+class ScratchPool {
+ public:
+  ScratchPool(int32_t length, int32_t taps, int lanes)
+      : m_line((size_t(length) + 2 * size_t(taps) + kGroup) * size_t(lanes)),
+        m_results((size_t(length) + kGroup) * size_t(lanes)) {}
+  std::unique_ptr<LineScratch> Take() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_free.empty()) {
+        std::unique_ptr<LineScratch> scratch = std::move(m_free.back());
+        m_free.pop_back();
+        return scratch;
+      }
+    }
+    auto scratch = std::make_unique<LineScratch>();
+    scratch->line.assign(m_line, 0.0);
+    scratch->results.assign(m_results, 0.0);
+    return scratch;
+  }
+  void Give(std::unique_ptr<LineScratch> scratch) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_free.push_back(std::move(scratch));
+  }
+
+ private:
+  size_t m_line, m_results;
+  std::mutex m_mutex;
+  std::vector<std::unique_ptr<LineScratch>> m_free;
+};
+
+// What the straight falloff's first pass leaves for a lane it cannot decide: far outside every
+// sum (which stays within 5 × 65535), and exact in double.
+constexpr double kSummedMark = -2e9;  // to be summed tap by tap
+constexpr double kFlatMark = -1e9;    // flat: the sum of its one value
+constexpr double kMarkBelow = -5e8;   // every mark is below this, every result above
+
+#if defined(__SSE2__)
+// What the lane layer has no double form of yet: compares, masks and picks on F64x2.
+using hostkit::lanes::F64x2;
+SMEAR_INLINE F64x2 Equal(F64x2 x, F64x2 y) { return {_mm_cmpeq_pd(x.v, y.v)}; }
+SMEAR_INLINE F64x2 Above(F64x2 x, F64x2 y) { return {_mm_cmpgt_pd(x.v, y.v)}; }
+SMEAR_INLINE F64x2 AtLeast(F64x2 x, F64x2 y) { return {_mm_cmpge_pd(x.v, y.v)}; }
+SMEAR_INLINE F64x2 Either(F64x2 x, F64x2 y) { return {_mm_or_pd(x.v, y.v)}; }
+SMEAR_INLINE F64x2 Choose(F64x2 mask, F64x2 yes, F64x2 no) {
+  return {_mm_or_pd(_mm_and_pd(mask.v, yes.v), _mm_andnot_pd(mask.v, no.v))};
+}
+SMEAR_INLINE F64x2 Magnitude(F64x2 x) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), x.v)}; }
+SMEAR_INLINE F64x2 LaneMask(bool low, bool high) {
+  return {_mm_castsi128_pd(_mm_set_epi64x(high ? -1 : 0, low ? -1 : 0))};
+}
+
+// The running state of two lanes of the straight falloff along a line (see Estimate).
+struct LanePair {
+  F64x2 s0, s1, previous, run;
+  F64x2 skip;  // lanes known whatever E says: N is 0, or the channel is not replaced
+};
+
+// One step of two lanes: the running sums move on by one element and give the lanes' result,
+// floor(E) where it is certain, else a mark.
+SMEAR_INLINE F64x2 Step(LanePair& p, F64x2 in, F64x2 out, F64x2 n, F64x2 a, F64x2 c, F64x2 relative,
+                        F64x2 absolute) {
+  using namespace hostkit::lanes;
+  p.s1 = Add(p.s1, Sub(p.s0, Mul(n, out)));
+  p.s0 = Add(p.s0, Sub(in, out));
+  const F64x2 estimate = Mul(c, Sub(Mul(a, p.s0), p.s1));
+  const F64x2 one = Splat<F64x2>(1.0);
+  p.run = Choose(Equal(in, p.previous), Add(p.run, one), one);
+  p.previous = in;
+  // No whole number lies within the margin when the nearest one, r, is farther; floor(E) is
+  // then r or r - 1. r comes from adding and taking away 1.5 × 2^52, which leaves no fraction
+  // (|E| stays far below 2^51).
+  const F64x2 shift = Splat<F64x2>(6755399441055744.0);
+  const F64x2 nearest = Sub(Add(estimate, shift), shift);
+  const F64x2 margin = Add(Mul(relative, Magnitude(estimate)), absolute);
+  const F64x2 known = Either(Either(Above(Magnitude(Sub(estimate, nearest)), margin), p.skip),
+                             Equal(p.s0, Zero<F64x2>()));
+  const F64x2 floor = Choose(Above(nearest, estimate), Sub(nearest, one), nearest);
+  const F64x2 mark = Choose(AtLeast(p.run, n), Splat<F64x2>(kFlatMark), Splat<F64x2>(kSummedMark));
+  return Choose(known, floor, mark);
+}
+
+// The straight falloff's first pass over four lanes (`quad` of each element of `lanes`
+// values), in the order the trail moves. Two running sums per lane, S0 = sum of p(e - i) and
+// S1 = sum of i × p(e - i) over the n taps (e + i for a trail forward), give the estimate
 // E = c × (a × S0 - S1); they hold whole numbers below 2^53, so they are exact in double.
 // - Known: the margin around E holds no whole number, so the defined sum has E's floor; or
-//   every tap reads 0 (S0 = 0), or N is 0, and the sum is exactly 0; or the channel is not
-//   replaced. The value is floor(E) (0 for a sum of 0, whose E is 0).
-// - Flat: the lane's last n values (in the trail's order) are all one v: the value is the
-//   defined sum for v, worked out when the stretch reaches n values.
-// - Otherwise unsure[e] is set: the element is to be summed tap by tap.
+//   every tap reads 0 (S0 = 0), or N is 0, and the sum is exactly 0 (as is E); or the channel
+//   is not replaced. The result is floor(E).
+// - kFlatMark: the lane's last n values, in the trail's order, are all one v.
+// - kSummedMark: the element is to be summed tap by tap.
 // The state stays in registers: one pass per four lanes.
-SMEAR_WIDE_VECTORS void DecideQuad(const Trail& trail, const double* first, int32_t length,
-                                   int lanes, int quad, uint16_t* values, uint8_t* unsure) {
-  Quad s0 = {}, s1 = {}, previous = {}, run = {}, flat = {};
-  QuadMask unneeded;
-  QuadMask zero;
-  for (int k = 0; k < 4; ++k) {
-    unneeded[k] = trail.needed[quad * 4 + k] ? 0 : -1;
-    zero[k] = trail.scale == 0.0 ? -1 : 0;
-  }
+SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t length, int lanes,
+                           int quad, double* results) {
+  using namespace hostkit::lanes;
+  LanePair low{}, high{};
+  const bool zero = trail.scale == 0.0;
+  low.skip = LaneMask(zero || !trail.needed[quad * 4], zero || !trail.needed[quad * 4 + 1]);
+  high.skip = LaneMask(zero || !trail.needed[quad * 4 + 2], zero || !trail.needed[quad * 4 + 3]);
   const int32_t taps = trail.Taps();
-  const double n = double(taps), a = trail.start, c = trail.scale, relative = trail.margin;
+  const F64x2 n = Splat<F64x2>(double(taps)), a = Splat<F64x2>(trail.start);
+  const F64x2 c = Splat<F64x2>(trail.scale), relative = Splat<F64x2>(trail.margin);
+  const F64x2 absolute = Splat<F64x2>(kAbsoluteMargin);
   const ptrdiff_t reach = trail.back ? -ptrdiff_t(taps) * lanes : ptrdiff_t(taps) * lanes;
   for (int32_t k = 0; k < length; ++k) {
     const int32_t e = trail.back ? k : length - 1 - k;
     const size_t at = size_t(e) * size_t(lanes) + size_t(quad) * 4;
-    const Quad in = Load(first + at), out = Load(first + ptrdiff_t(at) + reach);
-    s1 = s1 + (s0 - n * out);
-    s0 = s0 + (in - out);
-    const Quad estimate = c * (a * s0 - s1);
-    run = in == previous ? run + 1.0 : 1.0;
-    previous = in;
-    const QuadMask starts = run == n;
-    if (__builtin_expect(Any(starts), 0)) {
-      for (int lane = 0; lane < 4; ++lane)
-        if (starts[lane]) flat[lane] = std::floor(FlatSum(trail, in[lane]));
-    }
-    // No whole number lies within the margin when the nearest one, r, is farther; floor(E) is
-    // then r or r - 1.
-    const Quad margin = relative * Abs(estimate) + kAbsoluteMargin;
-    const Quad nearest = Nearest(estimate);
-    const QuadMask known = (Abs(estimate - nearest) > margin) | (s0 == 0.0) | zero | unneeded;
-    const QuadMask isFlat = run >= n;
-    Quad value = known ? (nearest > estimate ? nearest - 1.0 : nearest) : flat;
-    value = value < 0.0 ? 0.0 : (value > 65535.0 ? 65535.0 : value);
-    const QuadShort whole =
-        __builtin_convertvector(__builtin_convertvector(value, QuadInt), QuadShort);
-    std::memcpy(values + at, &whole, sizeof whole);
-    unsure[e] |= uint8_t(Any(~known & ~isFlat));
+    const double* in = first + at;
+    const double* out = first + ptrdiff_t(at) + reach;
+    const F64x2 lowResult =
+        Step(low, LoadDoubles(in), LoadDoubles(out), n, a, c, relative, absolute);
+    const F64x2 highResult =
+        Step(high, LoadDoubles(in + 2), LoadDoubles(out + 2), n, a, c, relative, absolute);
+    _mm_storeu_pd(results + at, lowResult.v);
+    _mm_storeu_pd(results + at + 2, highResult.v);
   }
 }
 
-// A line's values as doubles, and the smeared values merged back with the kept channels
-// (`keep` has all bits set in the channels that are not replaced).
-SMEAR_WIDE_VECTORS void Widen(const uint16_t* in, size_t count, double* out) {
+// The straight falloff without summing every tap where it need not. Its weights are
+// w[i] = fl(N × fl((a - i) × s)) with s = fl(1 / sum) and a - i exact, so each is within a
+// small relative distance d (measured per request; at most 2^-23) of c × (a - i), c = N × s.
+// The defined sum, whose terms all have the sign of N, is therefore within
+// |E| × (d + n × 2^-53) of E, plus less than 1e-9 for E's own three roundings (a × S0 stays
+// below twice the sum of the weights' ideal values, so c × a × S0 is below 10 × 65535). Where
+// no whole number lies within the margin around E, the defined sum has E's floor. Otherwise a
+// flat lane (all n taps read one value v: flat stretches are common in pictures, and their E
+// lands next to a whole number) takes the defined sum of w[i] × v, worked out once per value
+// and lane; any other element is summed tap by tap, 32 lanes at a time.
+SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t length, int lanes,
+                               double* results) {
+  using namespace hostkit::lanes;
+  for (int quad = 0; quad < lanes / 4; ++quad) Estimate(trail, first, length, lanes, quad, results);
+  const ptrdiff_t step = trail.back ? -lanes : lanes;
+  const int batchSize = kGroup / lanes;
+  int32_t batch[kGroup / kRowLanes];
+  int pending = 0;
+  double sums[kGroup];
+  double flatValue[kBandLanes], flatSum[kBandLanes] = {};
+  std::fill(std::begin(flatValue), std::end(flatValue), -1.0);
+  const F64x2 marked = Splat<F64x2>(kMarkBelow);
+  for (int32_t e = 0; e <= length; ++e) {
+    if (e < length) {
+      double* lane = results + size_t(e) * size_t(lanes);
+      int marks = 0;
+      for (int k = 0; k < lanes; k += 2)
+        marks |= _mm_movemask_pd(_mm_cmplt_pd(LoadDoubles(lane + k).v, marked.v));
+      if (__builtin_expect(marks == 0, 1)) continue;
+      bool summed = false;
+      for (int k = 0; k < lanes; ++k) summed = summed || lane[k] == kSummedMark;
+      if (!summed) {
+        for (int k = 0; k < lanes; ++k) {
+          if (lane[k] != kFlatMark) continue;
+          const double v = first[size_t(e) * size_t(lanes) + size_t(k)];
+          if (flatValue[k] != v) {
+            flatValue[k] = v;
+            flatSum[k] = FlatSum(trail, v);
+          }
+          lane[k] = flatSum[k];
+        }
+        continue;
+      }
+      batch[pending++] = e;
+    }
+    if (pending == 0 || (pending < batchSize && e < length)) continue;
+    for (int b = pending; b < batchSize; ++b) batch[b] = batch[0];
+    SumBatch(first, step, trail.weights.data(), trail.Taps(), lanes, batch, sums);
+    for (int b = 0; b < pending; ++b)
+      std::copy(sums + b * lanes, sums + (b + 1) * lanes, results + size_t(batch[b]) * lanes);
+    pending = 0;
+  }
+}
+#endif
+
+// Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its n
+// leading zero elements, into scratch.results: per lane the defined sum, or a whole number
+// with the same floor. The one-lane code (kScalar) sums every tap as defined; the vector
+// instruction sets take the straight falloff's estimate where it can.
+template <hostkit::Isa kIsa>
+SMEAR_INLINE void SmearLine(const Trail& trail, LineScratch& scratch, int32_t length, int lanes) {
+  const int32_t taps = trail.Taps();
+  const double* first = scratch.line.data() + size_t(taps) * size_t(lanes);
+  double* results = scratch.results.data();
+#if defined(__SSE2__)
+  if constexpr (kIsa != hostkit::Isa::kScalar) {
+    if (trail.straight) {
+      StraightLine(trail, first, length, lanes, results);
+      return;
+    }
+  }
+#endif
+  const ptrdiff_t step = trail.back ? -lanes : lanes;
+  for (int32_t e = 0; e < length; e += kGroup / lanes)
+    SumGroup(first + size_t(e) * size_t(lanes), step, trail.weights.data(), taps,
+             results + size_t(e) * size_t(lanes));
+}
+
+// A line's values as doubles, and its results merged back as channels, trunc(result held to
+// 0..65535), with the kept channels (`keep` has all bits set in the channels that are not
+// replaced). Plain loops, which the compiler vectorises.
+SMEAR_INLINE void Widen(const uint16_t* in, size_t count, double* out) {
   for (size_t i = 0; i < count; ++i) out[i] = double(in[i]);
 }
-SMEAR_WIDE_VECTORS void Merge(const uint16_t* smeared, const uint16_t* in, size_t pixels,
-                              uint64_t keep, uint16_t* out) {
-  for (size_t x = 0; x < pixels; ++x) {
+template <hostkit::Isa kIsa>
+SMEAR_INLINE void Merge(const double* results, const uint16_t* in, size_t pixels, uint64_t keep,
+                        uint16_t* out) {
+  size_t x = 0;
+#if defined(__SSE2__)
+  if constexpr (kIsa != hostkit::Isa::kScalar) {
+    // Two pixels at a time: TruncToInt and the clamp of PackChannels give trunc(result held
+    // to 0..65535), the same for every value.
+    using namespace hostkit::lanes;
+    const U16x8 kept = {_mm_set1_epi64x(int64_t(keep))};
+    for (; x + 2 <= pixels; x += 2) {
+      const double* r = results + x * 4;
+      const I32x4 first = TruncToInt(LoadDoubles(r), LoadDoubles(r + 2));
+      const I32x4 second = TruncToInt(LoadDoubles(r + 4), LoadDoubles(r + 6));
+      const U16x8 smeared = PackChannels(first, second);
+      const U16x8 source = LoadChannels(in + x * 4);
+      StoreChannels(out + x * 4, Or(And(kept, source), AndNot(kept, smeared)));
+    }
+  }
+#endif
+  for (; x < pixels; ++x) {
+    uint16_t smeared[4];
+    for (size_t c = 0; c < 4; ++c) smeared[c] = SumToChannel(results[x * 4 + c]);
     uint64_t a, b;
-    std::memcpy(&a, smeared + x * 4, sizeof a);
+    std::memcpy(&a, smeared, sizeof a);
     std::memcpy(&b, in + x * 4, sizeof b);
     a = (a & ~keep) | (b & keep);
     std::memcpy(out + x * 4, &a, sizeof a);
@@ -220,7 +361,7 @@ SMEAR_WIDE_VECTORS void Merge(const uint16_t* smeared, const uint16_t* in, size_
 // The same for a block of columns kBlockPixels wide, one line per band: row y of band b is
 // element y of rows[b] (kBandLanes values, those beyond the image 0). A block's rows are read
 // and written once for all its bands.
-SMEAR_WIDE_VECTORS void WidenBlock(const Image& source, int32_t x0, double* const* rows) {
+SMEAR_INLINE void WidenBlock(const Image& source, int32_t x0, double* const* rows) {
   const int lanes = std::min(kBlockPixels, source.Width() - x0) * 4;
   for (int32_t y = 0; y < source.Height(); ++y) {
     const uint16_t* in = source.Row(y) + size_t(x0) * 4;
@@ -233,116 +374,17 @@ SMEAR_WIDE_VECTORS void WidenBlock(const Image& source, int32_t x0, double* cons
     }
   }
 }
-SMEAR_WIDE_VECTORS void MergeBlock(const uint16_t* const* smeared, const Image& source, int32_t x0,
-                                   uint64_t keep, Image& result) {
+template <hostkit::Isa kIsa>
+SMEAR_INLINE void MergeBlock(const double* const* results, const Image& source, int32_t x0,
+                             uint64_t keep, Image& result) {
   const int pixels = std::min(kBlockPixels, source.Width() - x0);
   for (int32_t y = 0; y < source.Height(); ++y) {
     const uint16_t* in = source.Row(y) + size_t(x0) * 4;
     uint16_t* out = result.OverwriteRow(y) + size_t(x0) * 4;
-    for (int x = 0; x < pixels; ++x) {
-      uint64_t a, b;
-      std::memcpy(&a,
-                  smeared[x / kBandPixels] + size_t(y) * kBandLanes + size_t(x % kBandPixels) * 4,
-                  sizeof a);
-      std::memcpy(&b, in + size_t(x) * 4, sizeof b);
-      a = (a & ~keep) | (b & keep);
-      std::memcpy(out + size_t(x) * 4, &a, sizeof a);
-    }
-  }
-}
-
-// Working storage of one line, taken by a chunk and given back, so a request allocates at most
-// one per thread taking part and a row function never allocates. The zero elements around the
-// line are never written.
-struct LineScratch {
-  std::vector<double> line;      // n zero elements, the line, n + 32 zero elements
-  std::vector<uint16_t> values;  // the smeared channel values, element by element
-  std::vector<uint8_t> unsure;   // the straight falloff's elements to sum tap by tap
-};
-
-class ScratchPool {
- public:
-  ScratchPool(int32_t length, int32_t taps, int lanes)
-      : m_line((size_t(length) + 2 * size_t(taps) + kGroup) * size_t(lanes)),
-        m_values((size_t(length) + kGroup) * size_t(lanes)) {}
-  std::unique_ptr<LineScratch> Take() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_free.empty()) {
-        std::unique_ptr<LineScratch> scratch = std::move(m_free.back());
-        m_free.pop_back();
-        return scratch;
-      }
-    }
-    auto scratch = std::make_unique<LineScratch>();
-    scratch->line.assign(m_line, 0.0);
-    scratch->values.assign(m_values, 0);
-    scratch->unsure.assign(m_values, 0);
-    return scratch;
-  }
-  void Give(std::unique_ptr<LineScratch> scratch) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_free.push_back(std::move(scratch));
-  }
-
- private:
-  size_t m_line, m_values;
-  std::mutex m_mutex;
-  std::vector<std::unique_ptr<LineScratch>> m_free;
-};
-
-// The straight falloff without summing every tap where it need not. Its weights are
-// w[i] = fl(N × fl((a - i) × s)) with s = fl(1 / sum) and a - i exact, so each is within a
-// small relative distance d (measured per request; at most 2^-23) of c × (a - i), c = N × s.
-// The defined sum, whose terms all have the sign of N, is therefore within
-// |E| × (d + n × 2^-53) of E, plus less than 1e-9 for E's own three roundings (a × S0 stays
-// below twice the sum of the weights' ideal values, so c × a × S0 is below 10 × 65535). Where
-// no whole number lies within the margin around E, the defined sum has E's floor. Otherwise a
-// flat lane (all n taps read one value v: flat stretches are common in pictures, and their E
-// lands next to a whole number) takes the defined sum of w[i] × v, worked out once per
-// stretch; any other element is summed tap by tap, 32 lanes at a time.
-void StraightLine(const Trail& trail, const double* first, int32_t length, int lanes,
-                  LineScratch& scratch) {
-  uint16_t* values = scratch.values.data();
-  uint8_t* unsure = scratch.unsure.data();
-  std::fill(unsure, unsure + length, uint8_t(0));
-  for (int quad = 0; quad < lanes / 4; ++quad)
-    DecideQuad(trail, first, length, lanes, quad, values, unsure);
-  const ptrdiff_t step = trail.back ? -lanes : lanes;
-  const int batchSize = kGroup / lanes;
-  int32_t batch[kGroup / kRowLanes];
-  int pending = 0;
-  double sums[kGroup];
-  for (int32_t e = 0; e <= length; ++e) {
-    if (e < length && !unsure[e]) continue;
-    if (e < length) batch[pending++] = e;
-    if (pending == 0 || (pending < batchSize && e < length)) continue;
-    for (int b = pending; b < batchSize; ++b) batch[b] = batch[0];
-    SumBatch(first, step, trail.weights.data(), trail.Taps(), lanes, batch, sums);
-    for (int b = 0; b < pending; ++b)
-      for (int lane = 0; lane < lanes; ++lane)
-        values[size_t(batch[b]) * size_t(lanes) + size_t(lane)] =
-            SumToChannel(sums[b * lanes + lane]);
-    pending = 0;
-  }
-}
-
-// Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its n
-// leading zero elements, into scratch.values.
-void SmearLine(const Trail& trail, LineScratch& scratch, int32_t length, int lanes) {
-  const int32_t taps = trail.Taps();
-  const double* first = scratch.line.data() + size_t(taps) * size_t(lanes);
-  if (trail.straight) {
-    StraightLine(trail, first, length, lanes, scratch);
-    return;
-  }
-  const ptrdiff_t step = trail.back ? -lanes : lanes;
-  double sums[kGroup];
-  const int32_t elements = kGroup / lanes;
-  for (int32_t e = 0; e < length; e += elements) {
-    SumGroup(first + size_t(e) * size_t(lanes), step, trail.weights.data(), taps, sums);
-    for (int k = 0; k < kGroup; ++k)
-      scratch.values[size_t(e) * size_t(lanes) + size_t(k)] = SumToChannel(sums[k]);
+    for (int b = 0; b * kBandPixels < pixels; ++b)
+      Merge<kIsa>(results[b] + size_t(y) * kBandLanes, in + size_t(b) * kBandLanes,
+                  size_t(std::min(kBandPixels, pixels - b * kBandPixels)), keep,
+                  out + size_t(b) * kBandLanes);
   }
 }
 
@@ -451,17 +493,27 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
   }
 
   // Rows: each row is one line.
+  struct RowWork {
+    const Trail* trail;
+    uint64_t keep;
+    template <hostkit::Isa kIsa>
+    [[gnu::always_inline]] void operator()(const uint16_t* in, int32_t width, LineScratch& scratch,
+                                           uint16_t* out) const {
+      Widen(in, size_t(width) * kRowLanes, scratch.line.data() + size_t(trail->Taps()) * kRowLanes);
+      SmearLine<kIsa>(*trail, scratch, width, kRowLanes);
+      Merge<kIsa>(scratch.results.data(), in, size_t(width), keep, out);
+    }
+  };
+
   void Rows(Request* request, const Params& p, const Trail& trail, const Image& source,
             Image& result) {
     const int32_t width = source.Width();
     ScratchPool pool(width, trail.Taps(), kRowLanes);
+    const hostkit::RowKernel<RowWork> kernel(RowWork{&trail, p.keep});
     DoMultiProcess(request, source.Height(), [&](long row) {
       const int32_t y = int32_t(row);
       std::unique_ptr<LineScratch> scratch = pool.Take();
-      const uint16_t* in = source.Row(y);
-      Widen(in, size_t(width) * kRowLanes, scratch->line.data() + size_t(trail.Taps()) * kRowLanes);
-      SmearLine(trail, *scratch, width, kRowLanes);
-      Merge(scratch->values.data(), in, size_t(width), p.keep, result.OverwriteRow(y));
+      kernel(source.Row(y), width, *scratch, result.OverwriteRow(y));
       pool.Give(std::move(scratch));
     });
   }
@@ -469,28 +521,43 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
   // Columns: bands kBandPixels wide are lines whose elements are rows; a chunk is a block of
   // bands, kBlockPixels wide. Every pixel of every row is written by its band, so the rows are
   // marked written up front instead of cleared.
+  static constexpr int kBands = kBlockPixels / kBandPixels;
+  struct BlockWork {
+    const Trail* trail;
+    uint64_t keep;
+    template <hostkit::Isa kIsa>
+    [[gnu::always_inline]] void operator()(const Image& source, int32_t x0,
+                                           LineScratch* const* scratch, Image& result) const {
+      double* rows[kBands];
+      const double* smeared[kBands];
+      for (int b = 0; b < kBands; ++b) {
+        rows[b] = scratch[b]->line.data() + size_t(trail->Taps()) * kBandLanes;
+        smeared[b] = scratch[b]->results.data();
+      }
+      WidenBlock(source, x0, rows);
+      for (int b = 0; b < kBands; ++b)
+        if (x0 + b * kBandPixels < source.Width())
+          SmearLine<kIsa>(*trail, *scratch[b], source.Height(), kBandLanes);
+      MergeBlock<kIsa>(smeared, source, x0, keep, result);
+    }
+  };
+
   void VerticalBands(Request* request, const Params& p, const Trail& trail, const Image& source,
                      Image& result) {
     const int32_t width = source.Width(), height = source.Height();
     for (int32_t y = 0; y < height; ++y) result.OverwriteRow(y);
     ScratchPool pool(height, trail.Taps(), kBandLanes);
+    const hostkit::RowKernel<BlockWork> kernel(BlockWork{&trail, p.keep});
     const long blocks = (long(width) + kBlockPixels - 1) / kBlockPixels;
     DoMultiProcess(request, blocks, [&](long block) {
-      constexpr int bands = kBlockPixels / kBandPixels;
-      const int32_t x0 = int32_t(block) * kBlockPixels;
-      std::unique_ptr<LineScratch> scratch[bands];
-      double* rows[bands];
-      const uint16_t* smeared[bands];
-      for (int b = 0; b < bands; ++b) {
-        scratch[b] = pool.Take();
-        rows[b] = scratch[b]->line.data() + size_t(trail.Taps()) * kBandLanes;
-        smeared[b] = scratch[b]->values.data();
+      std::unique_ptr<LineScratch> taken[kBands];
+      LineScratch* scratch[kBands];
+      for (int b = 0; b < kBands; ++b) {
+        taken[b] = pool.Take();
+        scratch[b] = taken[b].get();
       }
-      WidenBlock(source, x0, rows);
-      for (int b = 0; b < bands; ++b)
-        if (x0 + b * kBandPixels < width) SmearLine(trail, *scratch[b], height, kBandLanes);
-      MergeBlock(smeared, source, x0, p.keep, result);
-      for (auto& one : scratch) pool.Give(std::move(one));
+      kernel(source, int32_t(block) * kBlockPixels, scratch, result);
+      for (auto& one : taken) pool.Give(std::move(one));
     });
   }
 
