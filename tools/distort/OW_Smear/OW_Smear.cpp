@@ -4,9 +4,10 @@
 //
 // The work is done on lines: a row, whose elements are its pixels (four lanes each: the
 // channels), or a column band kBandPixels wide, whose elements are its rows (kBandPixels × 4
-// lanes). A line is widened to doubles with n zero elements on either side, so every element
-// can add all n taps: a zero tap adds exactly nothing, which is the trail stopping at the
-// image edge. Every result is the defined sum, in double and in tap order, truncated.
+// lanes). A line is widened to doubles with zero elements on either side (n, or the line's
+// length if that is less), so every element can add all its taps: a zero tap adds exactly
+// nothing, which is the trail stopping at the image edge. Every result is the defined sum, in
+// double and in tap order, truncated.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -67,6 +68,9 @@ struct Trail {
   double margin = 0.0;           // relative distance the defined sum may be from the estimate
   bool needed[kBandLanes] = {};  // lanes whose channel is replaced
   int32_t Taps() const { return int32_t(weights.size()); }
+  // Taps beyond a line's length only read the zeros around it, which add exactly nothing, so no
+  // line needs more zero elements, nor sums more taps, than it has elements.
+  int32_t Reach(int32_t length) const { return std::min(Taps(), length); }
 };
 
 // trunc(sum held to 0..65535); NaN cannot occur (the weights are finite) but would read 0.
@@ -122,14 +126,14 @@ double FlatSum(const Trail& trail, double v) {
 // one per thread taking part and a row function never allocates. The zero elements around the
 // line are never written.
 struct LineScratch {
-  std::vector<double> line;     // n zero elements, the line, n + 32 zero elements
+  std::vector<double> line;     // zero elements, the line, as many and 32 more zero elements
   std::vector<double> results;  // per lane: the sum, or a whole number with its floor
 };
 
 class ScratchPool {
  public:
-  ScratchPool(int32_t length, int32_t taps, int lanes)
-      : m_line((size_t(length) + 2 * size_t(taps) + kGroup) * size_t(lanes)),
+  ScratchPool(int32_t length, int32_t reach, int lanes)
+      : m_line((size_t(length) + 2 * size_t(reach) + kGroup) * size_t(lanes)),
         m_results((size_t(length) + kGroup) * size_t(lanes)) {}
   std::unique_ptr<LineScratch> Take() {
     {
@@ -228,7 +232,9 @@ SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t leng
   const F64x2 n = Splat<F64x2>(double(taps)), a = Splat<F64x2>(trail.start);
   const F64x2 c = Splat<F64x2>(trail.scale), relative = Splat<F64x2>(trail.margin);
   const F64x2 absolute = Splat<F64x2>(kAbsoluteMargin);
-  const ptrdiff_t reach = trail.back ? -ptrdiff_t(taps) * lanes : ptrdiff_t(taps) * lanes;
+  // The element leaving the window: n back (or on), or a zero beyond the line.
+  const ptrdiff_t gone = ptrdiff_t(trail.Reach(length)) * lanes;
+  const ptrdiff_t reach = trail.back ? -gone : gone;
   for (int32_t k = 0; k < length; ++k) {
     const int32_t e = trail.back ? k : length - 1 - k;
     const size_t at = size_t(e) * size_t(lanes) + size_t(quad) * 4;
@@ -290,7 +296,7 @@ SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t 
     }
     if (pending == 0 || (pending < batchSize && e < length)) continue;
     for (int b = pending; b < batchSize; ++b) batch[b] = batch[0];
-    SumBatch(first, step, trail.weights.data(), trail.Taps(), lanes, batch, sums);
+    SumBatch(first, step, trail.weights.data(), trail.Reach(length), lanes, batch, sums);
     for (int b = 0; b < pending; ++b)
       std::copy(sums + b * lanes, sums + (b + 1) * lanes, results + size_t(batch[b]) * lanes);
     pending = 0;
@@ -298,13 +304,13 @@ SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t 
 }
 #endif
 
-// Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its n
-// leading zero elements, into scratch.results: per lane the defined sum, or a whole number
-// with the same floor. The one-lane code (kScalar) sums every tap as defined; the vector
+// Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its
+// leading zero elements (Reach of them), into scratch.results: per lane the defined sum, or a whole
+// number with the same floor. The one-lane code (kScalar) sums every tap as defined; the vector
 // instruction sets take the straight falloff's estimate where it can.
 template <hostkit::Isa kIsa>
 SMEAR_INLINE void SmearLine(const Trail& trail, LineScratch& scratch, int32_t length, int lanes) {
-  const int32_t taps = trail.Taps();
+  const int32_t taps = trail.Reach(length);
   const double* first = scratch.line.data() + size_t(taps) * size_t(lanes);
   double* results = scratch.results.data();
 #if defined(__SSE2__)
@@ -499,7 +505,8 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
     template <hostkit::Isa kIsa>
     [[gnu::always_inline]] void operator()(const uint16_t* in, int32_t width, LineScratch& scratch,
                                            uint16_t* out) const {
-      Widen(in, size_t(width) * kRowLanes, scratch.line.data() + size_t(trail->Taps()) * kRowLanes);
+      Widen(in, size_t(width) * kRowLanes,
+            scratch.line.data() + size_t(trail->Reach(width)) * kRowLanes);
       SmearLine<kIsa>(*trail, scratch, width, kRowLanes);
       Merge<kIsa>(scratch.results.data(), in, size_t(width), keep, out);
     }
@@ -508,7 +515,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
   void Rows(Request* request, const Params& p, const Trail& trail, const Image& source,
             Image& result) {
     const int32_t width = source.Width();
-    ScratchPool pool(width, trail.Taps(), kRowLanes);
+    ScratchPool pool(width, trail.Reach(width), kRowLanes);
     const hostkit::RowKernel<RowWork> kernel(RowWork{&trail, p.keep});
     DoMultiProcess(request, source.Height(), [&](long row) {
       const int32_t y = int32_t(row);
@@ -531,7 +538,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
       double* rows[kBands];
       const double* smeared[kBands];
       for (int b = 0; b < kBands; ++b) {
-        rows[b] = scratch[b]->line.data() + size_t(trail->Taps()) * kBandLanes;
+        rows[b] = scratch[b]->line.data() + size_t(trail->Reach(source.Height())) * kBandLanes;
         smeared[b] = scratch[b]->results.data();
       }
       WidenBlock(source, x0, rows);
@@ -546,7 +553,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
                      Image& result) {
     const int32_t width = source.Width(), height = source.Height();
     for (int32_t y = 0; y < height; ++y) result.OverwriteRow(y);
-    ScratchPool pool(height, trail.Taps(), kBandLanes);
+    ScratchPool pool(height, trail.Reach(height), kBandLanes);
     const hostkit::RowKernel<BlockWork> kernel(BlockWork{&trail, p.keep});
     const long blocks = (long(width) + kBlockPixels - 1) / kBlockPixels;
     DoMultiProcess(request, blocks, [&](long block) {
