@@ -2,12 +2,12 @@
 // pixels behind it along its row (or column); the weights follow a curve, or fall off in a
 // straight line, and add up to Normalize (docs/distort.md, "Smear").
 //
-// The work is done on lines: a row, whose elements are its pixels (four lanes each: the
-// channels), or a column band kBandPixels wide, whose elements are its rows (kBandPixels × 4
-// lanes). A line is widened to doubles with zero elements on either side (n, or the line's
-// length if that is less), so every element can add all its taps: a zero tap adds exactly
-// nothing, which is the trail stopping at the image edge. Every result is the defined sum, in
-// double and in tap order, truncated.
+// The work is done on lines of elements of 16 lanes, four pixels' channels: for a horizontal
+// smear four rows side by side, whose elements are their columns, and for a vertical one a
+// band of four columns, whose elements are its rows. A line is widened to doubles with zero
+// elements on either side (n, or the line's length if that is less), so every element can add all
+// its taps: a zero tap adds exactly nothing, which is the trail stopping at the image edge. Every
+// result is the defined sum, in double and in tap order, truncated.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,14 +31,14 @@ constexpr uint32_t kDirection = FourCC("SmDi"), kLength = FourCC("SmLe"),
 // Below a Normalize of 0 every replaced channel is 0 whatever the value, so -5 loses nothing.
 constexpr double kMaxLength = 0.5, kMaxNormalize = 5.0;
 
-// Lanes summed tap by tap together: eight pixels of a row, or two rows of a column band.
+// Pixels and lanes of one element of a line; lanes summed tap by tap together (two elements).
+constexpr int kLinePixels = 4;
+constexpr int kLanes = kLinePixels * 4;
 constexpr int kGroup = 32;
-constexpr int kRowLanes = 4;
-constexpr int kBandPixels = 4;
-constexpr int kBandLanes = kBandPixels * 4;
 // A chunk of the vertical smear: two bands, 64 bytes of every row, so no two threads write
 // into one cache line.
 constexpr int kBlockPixels = 8;
+constexpr int kBands = kBlockPixels / kLinePixels;
 
 // The estimate's margin: a quarter more than the bound on its distance from the defined sum,
 // and 2^-20 where only the estimate's own rounding (below 1e-9) counts.
@@ -63,10 +63,10 @@ struct Trail {
   std::vector<float> weights;  // n taps, scaled to add up to N
   bool back = false;           // tap i reads i elements back (a positive length)
   bool straight = false;
-  double start = 0.0;            // a = |Lp| + 1
-  double scale = 0.0;            // c = N × (1 / sum), exact in double
-  double margin = 0.0;           // relative distance the defined sum may be from the estimate
-  bool needed[kBandLanes] = {};  // lanes whose channel is replaced
+  double start = 0.0;        // a = |Lp| + 1
+  double scale = 0.0;        // c = N × (1 / sum), exact in double
+  double margin = 0.0;       // relative distance the defined sum may be from the estimate
+  bool needed[kLanes] = {};  // lanes whose channel is replaced
   int32_t Taps() const { return int32_t(weights.size()); }
   // Taps beyond a line's length only read the zeros around it, which add exactly nothing, so no
   // line needs more zero elements, nor sums more taps, than it has elements.
@@ -105,21 +105,10 @@ SMEAR_INLINE void SumGroup(const double* start, ptrdiff_t step, const float* wei
   SumLanes<kGroup, 1>(start, step, weight, taps, here, sums);
 }
 
-// Elements anywhere on the line, as many as make 32 lanes (repeat one to fill the list).
+// Two elements anywhere on the line (repeat one to fill the list).
 SMEAR_INLINE void SumBatch(const double* first, ptrdiff_t step, const float* weight, int32_t taps,
-                           int lanes, const int32_t* elements, double* sums) {
-  if (lanes == kRowLanes) {
-    SumLanes<kRowLanes, kGroup / kRowLanes>(first, step, weight, taps, elements, sums);
-  } else {
-    SumLanes<kBandLanes, kGroup / kBandLanes>(first, step, weight, taps, elements, sums);
-  }
-}
-
-// The defined sum of w[i] × v over the n taps: what a lane whose taps all read v gives.
-double FlatSum(const Trail& trail, double v) {
-  double sum = 0.0;
-  for (float w : trail.weights) sum += double(w) * v;
-  return sum;
+                           const int32_t* elements, double* sums) {
+  SumLanes<kLanes, kGroup / kLanes>(first, step, weight, taps, elements, sums);
 }
 
 // Working storage of one line, taken by a chunk and given back, so a request allocates at most
@@ -132,9 +121,9 @@ struct LineScratch {
 
 class ScratchPool {
  public:
-  ScratchPool(int32_t length, int32_t reach, int lanes)
-      : m_line((size_t(length) + 2 * size_t(reach) + kGroup) * size_t(lanes)),
-        m_results((size_t(length) + kGroup) * size_t(lanes)) {}
+  ScratchPool(int32_t length, int32_t reach)
+      : m_line((size_t(length) + 2 * size_t(reach) + kGroup) * kLanes),
+        m_results((size_t(length) + kGroup) * kLanes) {}
   std::unique_ptr<LineScratch> Take() {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
@@ -166,86 +155,58 @@ constexpr double kSummedMark = -2e9;  // to be summed tap by tap
 constexpr double kFlatMark = -1e9;    // flat: the sum of its one value
 constexpr double kMarkBelow = -5e8;   // every mark is below this, every result above
 
-#if defined(__SSE2__)
-// What the lane layer has no double form of yet: compares, masks and picks on F64x2.
-using hostkit::lanes::F64x2;
-SMEAR_INLINE F64x2 Equal(F64x2 x, F64x2 y) { return {_mm_cmpeq_pd(x.v, y.v)}; }
-SMEAR_INLINE F64x2 Above(F64x2 x, F64x2 y) { return {_mm_cmpgt_pd(x.v, y.v)}; }
-SMEAR_INLINE F64x2 AtLeast(F64x2 x, F64x2 y) { return {_mm_cmpge_pd(x.v, y.v)}; }
-SMEAR_INLINE F64x2 Either(F64x2 x, F64x2 y) { return {_mm_or_pd(x.v, y.v)}; }
-SMEAR_INLINE F64x2 Choose(F64x2 mask, F64x2 yes, F64x2 no) {
-  return {_mm_or_pd(_mm_and_pd(mask.v, yes.v), _mm_andnot_pd(mask.v, no.v))};
-}
-SMEAR_INLINE F64x2 Magnitude(F64x2 x) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), x.v)}; }
-SMEAR_INLINE F64x2 LaneMask(bool low, bool high) {
-  return {_mm_castsi128_pd(_mm_set_epi64x(high ? -1 : 0, low ? -1 : 0))};
+// The defined sum of w[i] × v over the n taps: what a lane whose taps all read v gives.
+double FlatSum(const Trail& trail, double v) {
+  double sum = 0.0;
+  for (float w : trail.weights) sum += double(w) * v;
+  return sum;
 }
 
-// The running state of two lanes of the straight falloff along a line (see Estimate).
-struct LanePair {
-  F64x2 s0, s1, previous, run;
-  F64x2 skip;  // lanes known whatever E says: N is 0, or the channel is not replaced
-};
-
-// One step of two lanes: the running sums move on by one element and give the lanes' result,
-// floor(E) where it is certain, else a mark.
-SMEAR_INLINE F64x2 Step(LanePair& p, F64x2 in, F64x2 out, F64x2 n, F64x2 a, F64x2 c, F64x2 relative,
-                        F64x2 absolute) {
-  using namespace hostkit::lanes;
-  p.s1 = Add(p.s1, Sub(p.s0, Mul(n, out)));
-  p.s0 = Add(p.s0, Sub(in, out));
-  const F64x2 estimate = Mul(c, Sub(Mul(a, p.s0), p.s1));
-  const F64x2 one = Splat<F64x2>(1.0);
-  p.run = Choose(Equal(in, p.previous), Add(p.run, one), one);
-  p.previous = in;
-  // No whole number lies within the margin when the nearest one, r, is farther; floor(E) is
-  // then r or r - 1. r comes from adding and taking away 1.5 × 2^52, which leaves no fraction
-  // (|E| stays far below 2^51).
-  const F64x2 shift = Splat<F64x2>(6755399441055744.0);
-  const F64x2 nearest = Sub(Add(estimate, shift), shift);
-  const F64x2 margin = Add(Mul(relative, Magnitude(estimate)), absolute);
-  const F64x2 known = Either(Either(Above(Magnitude(Sub(estimate, nearest)), margin), p.skip),
-                             Equal(p.s0, Zero<F64x2>()));
-  const F64x2 floor = Choose(Above(nearest, estimate), Sub(nearest, one), nearest);
-  const F64x2 mark = Choose(AtLeast(p.run, n), Splat<F64x2>(kFlatMark), Splat<F64x2>(kSummedMark));
-  return Choose(known, floor, mark);
-}
-
-// The straight falloff's first pass over four lanes (`quad` of each element of `lanes`
-// values), in the order the trail moves. Two running sums per lane, S0 = sum of p(e - i) and
-// S1 = sum of i × p(e - i) over the n taps (e + i for a trail forward), give the estimate
-// E = c × (a × S0 - S1); they hold whole numbers below 2^53, so they are exact in double.
+// The straight falloff's first pass over a line of elements of L lanes, in the order the trail
+// moves. Two running sums per lane, S0 = sum of p(e - i) and S1 = sum of i × p(e - i) over the
+// n taps (e + i for a trail forward), give the estimate E = c × (a × S0 - S1); they hold whole
+// numbers below 2^53, so they are exact in double.
 // - Known: the margin around E holds no whole number, so the defined sum has E's floor; or
 //   every tap reads 0 (S0 = 0), or N is 0, and the sum is exactly 0 (as is E); or the channel
 //   is not replaced. The result is floor(E).
 // - kFlatMark: the lane's last n values, in the trail's order, are all one v.
 // - kSummedMark: the element is to be summed tap by tap.
-// The state stays in registers: one pass per four lanes.
-SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t length, int lanes,
-                           int quad, double* results) {
-  using namespace hostkit::lanes;
-  LanePair low{}, high{};
-  const bool zero = trail.scale == 0.0;
-  low.skip = LaneMask(zero || !trail.needed[quad * 4], zero || !trail.needed[quad * 4 + 1]);
-  high.skip = LaneMask(zero || !trail.needed[quad * 4 + 2], zero || !trail.needed[quad * 4 + 3]);
-  const int32_t taps = trail.Taps();
-  const F64x2 n = Splat<F64x2>(double(taps)), a = Splat<F64x2>(trail.start);
-  const F64x2 c = Splat<F64x2>(trail.scale), relative = Splat<F64x2>(trail.margin);
-  const F64x2 absolute = Splat<F64x2>(kAbsoluteMargin);
+// The lanes are independent and written without branches, so the compiler vectorises them.
+template <int L>
+SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t length,
+                           double* results) {
+  double s0[L] = {}, s1[L] = {}, previous[L] = {}, run[L] = {}, skip[L];
+  for (int lane = 0; lane < L; ++lane)
+    skip[lane] = trail.scale == 0.0 || !trail.needed[lane] ? 1.0 : 0.0;
+  const double n = double(trail.Taps()), a = trail.start, c = trail.scale;
+  const double relative = trail.margin;
   // The element leaving the window: n back (or on), or a zero beyond the line.
-  const ptrdiff_t gone = ptrdiff_t(trail.Reach(length)) * lanes;
+  const ptrdiff_t gone = ptrdiff_t(trail.Reach(length)) * L;
   const ptrdiff_t reach = trail.back ? -gone : gone;
+  // Adding and taking away 1.5 × 2^52 leaves no fraction: the nearest whole number of values
+  // far below 2^51 in size, which E is.
+  constexpr double kShift = 6755399441055744.0;
   for (int32_t k = 0; k < length; ++k) {
     const int32_t e = trail.back ? k : length - 1 - k;
-    const size_t at = size_t(e) * size_t(lanes) + size_t(quad) * 4;
-    const double* in = first + at;
-    const double* out = first + ptrdiff_t(at) + reach;
-    const F64x2 lowResult =
-        Step(low, LoadDoubles(in), LoadDoubles(out), n, a, c, relative, absolute);
-    const F64x2 highResult =
-        Step(high, LoadDoubles(in + 2), LoadDoubles(out + 2), n, a, c, relative, absolute);
-    _mm_storeu_pd(results + at, lowResult.v);
-    _mm_storeu_pd(results + at + 2, highResult.v);
+    const double* in = first + ptrdiff_t(e) * L;
+    const double* out = in + reach;
+    double* result = results + ptrdiff_t(e) * L;
+    for (int lane = 0; lane < L; ++lane) {
+      s1[lane] = s1[lane] + (s0[lane] - n * out[lane]);
+      s0[lane] = s0[lane] + (in[lane] - out[lane]);
+      const double estimate = c * (a * s0[lane] - s1[lane]);
+      run[lane] = in[lane] == previous[lane] ? run[lane] + 1.0 : 1.0;
+      previous[lane] = in[lane];
+      // No whole number lies within the margin when the nearest one, r, is farther; floor(E)
+      // is then r or r - 1.
+      const double nearest = (estimate + kShift) - kShift;
+      const double margin = relative * std::fabs(estimate) + kAbsoluteMargin;
+      const bool known =
+          (std::fabs(estimate - nearest) > margin) | (skip[lane] != 0.0) | (s0[lane] == 0.0);
+      const double floor = nearest > estimate ? nearest - 1.0 : nearest;
+      const double mark = run[lane] >= n ? kFlatMark : kSummedMark;
+      result[lane] = known ? floor : mark;
+    }
   }
 }
 
@@ -259,25 +220,23 @@ SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t leng
 // flat lane (all n taps read one value v: flat stretches are common in pictures, and their E
 // lands next to a whole number) takes the defined sum of w[i] × v, worked out once per value
 // and lane; any other element is summed tap by tap, 32 lanes at a time.
-SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t length, int lanes,
+SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t length,
                                double* results) {
-  using namespace hostkit::lanes;
-  for (int quad = 0; quad < lanes / 4; ++quad) Estimate(trail, first, length, lanes, quad, results);
+  constexpr int lanes = kLanes;
+  Estimate<kLanes>(trail, first, length, results);
   const ptrdiff_t step = trail.back ? -lanes : lanes;
   const int batchSize = kGroup / lanes;
-  int32_t batch[kGroup / kRowLanes];
+  int32_t batch[kGroup / kLanes];
   int pending = 0;
   double sums[kGroup];
-  double flatValue[kBandLanes], flatSum[kBandLanes] = {};
+  double flatValue[kLanes], flatSum[kLanes] = {};
   std::fill(std::begin(flatValue), std::end(flatValue), -1.0);
-  const F64x2 marked = Splat<F64x2>(kMarkBelow);
   for (int32_t e = 0; e <= length; ++e) {
     if (e < length) {
       double* lane = results + size_t(e) * size_t(lanes);
-      int marks = 0;
-      for (int k = 0; k < lanes; k += 2)
-        marks |= _mm_movemask_pd(_mm_cmplt_pd(LoadDoubles(lane + k).v, marked.v));
-      if (__builtin_expect(marks == 0, 1)) continue;
+      bool marked = false;
+      for (int k = 0; k < lanes; ++k) marked |= lane[k] < kMarkBelow;
+      if (__builtin_expect(!marked, 1)) continue;
       bool summed = false;
       for (int k = 0; k < lanes; ++k) summed = summed || lane[k] == kSummedMark;
       if (!summed) {
@@ -296,46 +255,39 @@ SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t 
     }
     if (pending == 0 || (pending < batchSize && e < length)) continue;
     for (int b = pending; b < batchSize; ++b) batch[b] = batch[0];
-    SumBatch(first, step, trail.weights.data(), trail.Reach(length), lanes, batch, sums);
+    SumBatch(first, step, trail.weights.data(), trail.Reach(length), batch, sums);
     for (int b = 0; b < pending; ++b)
       std::copy(sums + b * lanes, sums + (b + 1) * lanes, results + size_t(batch[b]) * lanes);
     pending = 0;
   }
 }
-#endif
-
 // Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its
 // leading zero elements (Reach of them), into scratch.results: per lane the defined sum, or a whole
 // number with the same floor. The one-lane code (kScalar) sums every tap as defined; the vector
 // instruction sets take the straight falloff's estimate where it can.
-template <hostkit::Isa kIsa>
-SMEAR_INLINE void SmearLine(const Trail& trail, LineScratch& scratch, int32_t length, int lanes) {
+// Smears one line of `length` elements, held in scratch.line after its leading zero elements
+// (Reach of them), into scratch.results: per lane the defined sum, or a whole number with the
+// same floor.
+SMEAR_INLINE void SmearLine(const Trail& trail, LineScratch& scratch, int32_t length) {
   const int32_t taps = trail.Reach(length);
-  const double* first = scratch.line.data() + size_t(taps) * size_t(lanes);
+  const double* first = scratch.line.data() + size_t(taps) * kLanes;
   double* results = scratch.results.data();
-#if defined(__SSE2__)
-  if constexpr (kIsa != hostkit::Isa::kScalar) {
-    if (trail.straight) {
-      StraightLine(trail, first, length, lanes, results);
-      return;
-    }
+  if (trail.straight) {
+    StraightLine(trail, first, length, results);
+    return;
   }
-#endif
-  const ptrdiff_t step = trail.back ? -lanes : lanes;
-  for (int32_t e = 0; e < length; e += kGroup / lanes)
-    SumGroup(first + size_t(e) * size_t(lanes), step, trail.weights.data(), taps,
-             results + size_t(e) * size_t(lanes));
+  const ptrdiff_t step = trail.back ? -kLanes : kLanes;
+  for (int32_t e = 0; e < length; e += kGroup / kLanes)
+    SumGroup(first + size_t(e) * kLanes, step, trail.weights.data(), taps,
+             results + size_t(e) * kLanes);
 }
 
-// A line's values as doubles, and its results merged back as channels, trunc(result held to
-// 0..65535), with the kept channels (`keep` has all bits set in the channels that are not
-// replaced). Plain loops, which the compiler vectorises.
-SMEAR_INLINE void Widen(const uint16_t* in, size_t count, double* out) {
-  for (size_t i = 0; i < count; ++i) out[i] = double(in[i]);
-}
+// Results merged back as channels, trunc(result held to 0..65535), with the kept channels
+// (`keep` has all bits set in the channels that are not replaced): `pixels` pixels whose four
+// results start `stride` doubles apart.
 template <hostkit::Isa kIsa>
-SMEAR_INLINE void Merge(const double* results, const uint16_t* in, size_t pixels, uint64_t keep,
-                        uint16_t* out) {
+SMEAR_INLINE void Merge(const double* results, size_t stride, const uint16_t* in, size_t pixels,
+                        uint64_t keep, uint16_t* out) {
   size_t x = 0;
 #if defined(__SSE2__)
   if constexpr (kIsa != hostkit::Isa::kScalar) {
@@ -344,9 +296,9 @@ SMEAR_INLINE void Merge(const double* results, const uint16_t* in, size_t pixels
     using namespace hostkit::lanes;
     const U16x8 kept = {_mm_set1_epi64x(int64_t(keep))};
     for (; x + 2 <= pixels; x += 2) {
-      const double* r = results + x * 4;
+      const double* r = results + x * stride;
       const I32x4 first = TruncToInt(LoadDoubles(r), LoadDoubles(r + 2));
-      const I32x4 second = TruncToInt(LoadDoubles(r + 4), LoadDoubles(r + 6));
+      const I32x4 second = TruncToInt(LoadDoubles(r + stride), LoadDoubles(r + stride + 2));
       const U16x8 smeared = PackChannels(first, second);
       const U16x8 source = LoadChannels(in + x * 4);
       StoreChannels(out + x * 4, Or(And(kept, source), AndNot(kept, smeared)));
@@ -355,7 +307,7 @@ SMEAR_INLINE void Merge(const double* results, const uint16_t* in, size_t pixels
 #endif
   for (; x < pixels; ++x) {
     uint16_t smeared[4];
-    for (size_t c = 0; c < 4; ++c) smeared[c] = SumToChannel(results[x * 4 + c]);
+    for (size_t c = 0; c < 4; ++c) smeared[c] = SumToChannel(results[x * stride + c]);
     uint64_t a, b;
     std::memcpy(&a, smeared, sizeof a);
     std::memcpy(&b, in + x * 4, sizeof b);
@@ -364,17 +316,37 @@ SMEAR_INLINE void Merge(const double* results, const uint16_t* in, size_t pixels
   }
 }
 
-// The same for a block of columns kBlockPixels wide, one line per band: row y of band b is
-// element y of rows[b] (kBandLanes values, those beyond the image 0). A block's rows are read
-// and written once for all its bands.
+// Four rows from y0 as one line: element x holds pixel x of each row (lanes 4r..4r+3 for row
+// y0 + r; rows beyond the image are 0).
+SMEAR_INLINE void WidenRows(const Image& source, int32_t y0, double* line) {
+  const int32_t width = source.Width();
+  for (int r = 0; r < kLinePixels; ++r) {
+    const bool on = y0 + r < source.Height();
+    const uint16_t* in = on ? source.Row(y0 + r) : nullptr;
+    for (int32_t x = 0; x < width; ++x)
+      for (int c = 0; c < 4; ++c)
+        line[size_t(x) * kLanes + size_t(r * 4 + c)] = on ? double(in[size_t(x) * 4 + c]) : 0.0;
+  }
+}
+template <hostkit::Isa kIsa>
+SMEAR_INLINE void MergeRows(const double* results, const Image& source, int32_t y0, uint64_t keep,
+                            Image& result) {
+  for (int r = 0; r < kLinePixels && y0 + r < source.Height(); ++r)
+    Merge<kIsa>(results + r * 4, kLanes, source.Row(y0 + r), size_t(source.Width()), keep,
+                result.OverwriteRow(y0 + r));
+}
+
+// A block of columns kBlockPixels wide from x0, one line per band of four: row y of band b is
+// element y of rows[b] (columns beyond the image 0). A block's rows are read and written once
+// for all its bands.
 SMEAR_INLINE void WidenBlock(const Image& source, int32_t x0, double* const* rows) {
   const int lanes = std::min(kBlockPixels, source.Width() - x0) * 4;
   for (int32_t y = 0; y < source.Height(); ++y) {
     const uint16_t* in = source.Row(y) + size_t(x0) * 4;
-    for (int b = 0; b < kBlockPixels / kBandPixels; ++b) {
-      double* element = rows[b] + size_t(y) * kBandLanes;
-      for (int i = 0; i < kBandLanes; ++i) {
-        const int lane = b * kBandLanes + i;
+    for (int b = 0; b < kBands; ++b) {
+      double* element = rows[b] + size_t(y) * kLanes;
+      for (int i = 0; i < kLanes; ++i) {
+        const int lane = b * kLanes + i;
         element[i] = lane < lanes ? double(in[lane]) : 0.0;
       }
     }
@@ -387,10 +359,10 @@ SMEAR_INLINE void MergeBlock(const double* const* results, const Image& source, 
   for (int32_t y = 0; y < source.Height(); ++y) {
     const uint16_t* in = source.Row(y) + size_t(x0) * 4;
     uint16_t* out = result.OverwriteRow(y) + size_t(x0) * 4;
-    for (int b = 0; b * kBandPixels < pixels; ++b)
-      Merge<kIsa>(results[b] + size_t(y) * kBandLanes, in + size_t(b) * kBandLanes,
-                  size_t(std::min(kBandPixels, pixels - b * kBandPixels)), keep,
-                  out + size_t(b) * kBandLanes);
+    for (int b = 0; b * kLinePixels < pixels; ++b)
+      Merge<kIsa>(results[b] + size_t(y) * kLanes, 4, in + size_t(b) * kLanes,
+                  size_t(std::min(kLinePixels, pixels - b * kLinePixels)), keep,
+                  out + size_t(b) * kLanes);
   }
 }
 
@@ -480,7 +452,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
     trail.straight = count == 0;
     trail.start = double(start);
     trail.scale = double(p.total) * double(scale);
-    for (int lane = 0; lane < kBandLanes; ++lane) trail.needed[lane] = p.replace[lane % 4];
+    for (int lane = 0; lane < kLanes; ++lane) trail.needed[lane] = p.replace[lane % 4];
     if (trail.straight) {
       // d: each weight's relative distance from c × (a - i), found here (at most 2^-23, two
       // roundings, and 2^-24 for N = 1). The ideal values are exact to 2^-53; 2^-48 covers
@@ -498,37 +470,36 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
     return trail;
   }
 
-  // Rows: each row is one line.
-  struct RowWork {
+  // Rows: four rows at a time are one line. Every pixel of every row is written by its line.
+  struct RowsWork {
     const Trail* trail;
     uint64_t keep;
     template <hostkit::Isa kIsa>
-    [[gnu::always_inline]] void operator()(const uint16_t* in, int32_t width, LineScratch& scratch,
-                                           uint16_t* out) const {
-      Widen(in, size_t(width) * kRowLanes,
-            scratch.line.data() + size_t(trail->Reach(width)) * kRowLanes);
-      SmearLine<kIsa>(*trail, scratch, width, kRowLanes);
-      Merge<kIsa>(scratch.results.data(), in, size_t(width), keep, out);
+    [[gnu::always_inline]] void operator()(const Image& source, int32_t y0, LineScratch& scratch,
+                                           Image& result) const {
+      const int32_t width = source.Width();
+      WidenRows(source, y0, scratch.line.data() + size_t(trail->Reach(width)) * kLanes);
+      SmearLine(*trail, scratch, width);
+      MergeRows<kIsa>(scratch.results.data(), source, y0, keep, result);
     }
   };
 
   void Rows(Request* request, const Params& p, const Trail& trail, const Image& source,
             Image& result) {
     const int32_t width = source.Width();
-    ScratchPool pool(width, trail.Reach(width), kRowLanes);
-    const hostkit::RowKernel<RowWork> kernel(RowWork{&trail, p.keep});
-    DoMultiProcess(request, source.Height(), [&](long row) {
-      const int32_t y = int32_t(row);
+    ScratchPool pool(width, trail.Reach(width));
+    const hostkit::RowKernel<RowsWork> kernel(RowsWork{&trail, p.keep});
+    const long lines = (long(source.Height()) + kLinePixels - 1) / kLinePixels;
+    DoMultiProcess(request, lines, [&](long line) {
       std::unique_ptr<LineScratch> scratch = pool.Take();
-      kernel(source.Row(y), width, *scratch, result.OverwriteRow(y));
+      kernel(source, int32_t(line) * kLinePixels, *scratch, result);
       pool.Give(std::move(scratch));
     });
   }
 
-  // Columns: bands kBandPixels wide are lines whose elements are rows; a chunk is a block of
+  // Columns: bands four columns wide are lines whose elements are rows; a chunk is a block of
   // bands, kBlockPixels wide. Every pixel of every row is written by its band, so the rows are
   // marked written up front instead of cleared.
-  static constexpr int kBands = kBlockPixels / kBandPixels;
   struct BlockWork {
     const Trail* trail;
     uint64_t keep;
@@ -538,13 +509,12 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
       double* rows[kBands];
       const double* smeared[kBands];
       for (int b = 0; b < kBands; ++b) {
-        rows[b] = scratch[b]->line.data() + size_t(trail->Reach(source.Height())) * kBandLanes;
+        rows[b] = scratch[b]->line.data() + size_t(trail->Reach(source.Height())) * kLanes;
         smeared[b] = scratch[b]->results.data();
       }
       WidenBlock(source, x0, rows);
       for (int b = 0; b < kBands; ++b)
-        if (x0 + b * kBandPixels < source.Width())
-          SmearLine<kIsa>(*trail, *scratch[b], source.Height(), kBandLanes);
+        if (x0 + b * kLinePixels < source.Width()) SmearLine(*trail, *scratch[b], source.Height());
       MergeBlock<kIsa>(smeared, source, x0, keep, result);
     }
   };
@@ -553,7 +523,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
                      Image& result) {
     const int32_t width = source.Width(), height = source.Height();
     for (int32_t y = 0; y < height; ++y) result.OverwriteRow(y);
-    ScratchPool pool(height, trail.Reach(height), kBandLanes);
+    ScratchPool pool(height, trail.Reach(height));
     const hostkit::RowKernel<BlockWork> kernel(BlockWork{&trail, p.keep});
     const long blocks = (long(width) + kBlockPixels - 1) / kBlockPixels;
     DoMultiProcess(request, blocks, [&](long block) {
