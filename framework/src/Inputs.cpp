@@ -205,4 +205,11 @@ Image* ReadImage(Input* input, Request* request) {
   return static_cast<Image*>(value);
 }
 
+std::span<const uint16_t> ReadCurve(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Lut) return {};
+  const std::vector<uint16_t>& table = static_cast<const Lut*>(value)->Table();
+  return {table.data(), table.size()};
+}
+
 }  // namespace fw
