@@ -212,4 +212,12 @@ std::span<const uint16_t> ReadCurve(Input* input, Request* request) {
   return {table.data(), table.size()};
 }
 
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {
+  Pixel pixel;
+  Input* const members[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+  int32_t* const channels[4] = {&pixel.Red, &pixel.Green, &pixel.Blue, &pixel.Alpha};
+  for (int m = 0; m < 4; ++m) *channels[m] = UnitToChannel(ReadFinite(members[m], request));
+  return pixel;
+}
+
 }  // namespace fw

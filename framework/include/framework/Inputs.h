@@ -168,4 +168,8 @@ Image* ReadImage(Input* input, Request* request);
 /// ends, so a snapshot may keep the span for its rows.
 std::span<const uint16_t> ReadCurve(Input* input, Request* request);
 
+/// ReadColour with every channel read by ReadFinite: a value that is not finite counts as the
+/// channel's default.
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request);
+
 }  // namespace fw
