@@ -36,8 +36,8 @@ long FrameOf(double time) {
 // their fields: tools that place shapes by the picture's proportions keep them round.
 Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
-  Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
-                          frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect, frame.XAspect,
+                          IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
   field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
@@ -55,8 +55,8 @@ class Loader : public ThreadedOperator, public HostNode {
     m_file = AddInput("File", TYPE_Text, ID_LoaderFile, INP_Control, long(CTRL_FileName),
                       INP_TextDefault, "", TAG_DONE);
     m_offset = AddInput("Frame offset", TYPE_Number, ID_LoaderOffset, INP_Control,
-                        long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin,
-                        -100.0, INP_ShownMax, 100.0, TAG_DONE);
+                        long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, -100.0,
+                        INP_ShownMax, 100.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -94,8 +94,10 @@ class Loader : public ThreadedOperator, public HostNode {
     const Image& full = Cached(path);
     if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
-    if (Context.fieldParity >= 0) result = FieldOf(full, Context.fieldParity);
-    else result = full.CopyOfImage();
+    if (Context.fieldParity >= 0)
+      result = FieldOf(full, Context.fieldParity);
+    else
+      result = full.CopyOfImage();
     if (black) result->Fill(0, 0, 0, 65535);
     m_output->Set(request, result);
   }
@@ -143,7 +145,8 @@ class Loader : public ThreadedOperator, public HostNode {
       if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) ||
           file.compare(file.size() - suffix.size(), suffix.size(), suffix))
         continue;
-      const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+      const std::string digits =
+          file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
       char* stop = nullptr;
       errno = 0;
       const long number = std::strtol(digits.c_str(), &stop, 10);
@@ -180,9 +183,9 @@ class Saver : public ThreadedOperator, public HostNode {
                       INP_TextDefault, "", TAG_DONE);
     m_format = AddInput("Format", TYPE_Text, ID_SaverFormat, INP_Control, long(CTRL_TextEdit),
                         INP_TextDefault, "", TAG_DONE);
-    m_bits = AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider),
-                      INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0,
-                      TAG_DONE);
+    m_bits =
+        AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider), INP_Integer, 1,
+                 INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0, TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -217,10 +220,10 @@ class Pattern : public SourceOperator, public HostNode {
  public:
   Pattern(Registry* registry, CArchive* archive, TagList* tags)
       : SourceOperator(registry, archive, tags) {
-    m_kind = AddInput("Pattern", TYPE_Number, ID_PatternKind, INP_Control, long(CTRL_ComboBox),
-                      INP_Item, "Colour bars", INP_Item, "Checker", INP_Item, "Ramp", INP_Item,
-                      "Flat colour", INP_Default, 0.0, INP_LimitMin, 0.0, INP_LimitMax, 3.0,
-                      TAG_DONE);
+    m_kind =
+        AddInput("Pattern", TYPE_Number, ID_PatternKind, INP_Control, long(CTRL_ComboBox), INP_Item,
+                 "Colour bars", INP_Item, "Checker", INP_Item, "Ramp", INP_Item, "Flat colour",
+                 INP_Default, 0.0, INP_LimitMin, 0.0, INP_LimitMax, 3.0, TAG_DONE);
     auto colour = [this](const char* label, uint32_t id, int member) {
       return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_Colour), INP_Default, 1.0,
                       INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group, 1, INP_Member, member,
@@ -231,8 +234,8 @@ class Pattern : public SourceOperator, public HostNode {
     m_blue = colour("Blue", ID_PatternBlue, 2);
     m_alpha = colour("Alpha", ID_PatternAlpha, 3);
     m_cell = AddInput("Cell size", TYPE_Number, ID_PatternCell, INP_Control, long(CTRL_Slider),
-                      INP_Default, 64.0, INP_LimitMin, 1.0, INP_ShownMin, 1.0, INP_ShownMax,
-                      512.0, TAG_DONE);
+                      INP_Default, 64.0, INP_LimitMin, 1.0, INP_ShownMin, 1.0, INP_ShownMax, 512.0,
+                      TAG_DONE);
     m_shift = AddInput("Shift", TYPE_Number, ID_PatternShift, INP_Control, long(CTRL_Slider),
                        INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
@@ -309,7 +312,8 @@ class Pattern : public SourceOperator, public HostNode {
         }
         break;
       default:
-        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep()) Image::WritePixel(out, m_colour);
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep())
+          Image::WritePixel(out, m_colour);
         break;
     }
   }
@@ -344,9 +348,9 @@ TagList HostTags(OperatorFactory factory, uint32_t classId, const char* display,
                  const char* shortName, const char* description) {
   return TagList::Make(REG_InitHook, &Operator::RegInit, REG_CleanupHook, &Operator::RegCleanup,
                        REG_Factory, reinterpret_cast<const void*>(factory), REG_ClassID,
-                       long(classId), REG_Type, REGTYPE_Tool, REG_Category, "Host",
-                       REG_Company, "Quillmere host", REG_ShortName, shortName, REG_Description,
-                       description, REG_DisplayName, display, TAG_DONE);
+                       long(classId), REG_Type, REGTYPE_Tool, REG_Category, "Host", REG_Company,
+                       "Quillmere host", REG_ShortName, shortName, REG_Description, description,
+                       REG_DisplayName, display, TAG_DONE);
 }
 
 void RegisterHostNodes() {

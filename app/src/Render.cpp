@@ -67,8 +67,7 @@ std::string FrameList(const std::vector<long>& frames) {
   return text.empty() ? "none" : text;
 }
 
-Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags,
-                     const std::atomic<bool>* stop)
+Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags, const std::atomic<bool>* stop)
     : m_flow(flow), m_context(context), m_flags(flags), m_stop(stop) {}
 
 void Evaluator::EndFrame() {
@@ -230,7 +229,8 @@ std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
   if (!value || value->DataType() != TYPE_Image)
     // Usually an image input left unconnected upstream: a fault of the flow.
     throw NodeFailure(kExitBadInput, what + ", frame " + FrameText(time) + ": node \"" +
-                                         from->name + "\" gave no image (is its image input connected?)");
+                                         from->name +
+                                         "\" gave no image (is its image input connected?)");
   return std::static_pointer_cast<Image>(value);
 }
 
@@ -240,7 +240,8 @@ std::shared_ptr<Image> Evaluator::SaverImage(Node& saver, long frame) {
   std::shared_ptr<Image> first = PullImage(saver, double(frame));
   std::shared_ptr<Image> second = PullImage(saver, double(frame) + 0.5);
   const bool upperFirst = fields == Fields::UpperFirst;
-  const std::string what = m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
+  const std::string what =
+      m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
   return std::shared_ptr<Image>(upperFirst ? Interleave(*first, *second, what)
                                            : Interleave(*second, *first, what));
 }

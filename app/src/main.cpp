@@ -3,14 +3,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -64,11 +63,16 @@ void InstallSignalHandlers() {
 
 std::string TypeName(long type) {
   switch (type) {
-    case REGTYPE_Tool: return "tool";
-    case REGTYPE_Modifier: return "modifier";
-    case REGTYPE_PanelControl: return "panel control";
-    case REGTYPE_ViewControl: return "view control";
-    default: return std::to_string(type);
+    case REGTYPE_Tool:
+      return "tool";
+    case REGTYPE_Modifier:
+      return "modifier";
+    case REGTYPE_PanelControl:
+      return "panel control";
+    case REGTYPE_ViewControl:
+      return "view control";
+    default:
+      return std::to_string(type);
   }
 }
 
@@ -132,10 +136,14 @@ int List(bool json, const hostkit::PluginSet& plugins) {
 
 Json DefaultJson(const Input& input) {
   switch (input.Type()) {
-    case TYPE_Number: return input.DefaultValue;
-    case TYPE_Point: return Json::array({input.DefaultX, input.DefaultY});
-    case TYPE_Text: return Str(input.Declaration().GetString(INP_TextDefault, ""));
-    default: return nullptr;
+    case TYPE_Number:
+      return input.DefaultValue;
+    case TYPE_Point:
+      return Json::array({input.DefaultX, input.DefaultY});
+    case TYPE_Text:
+      return Str(input.Declaration().GetString(INP_TextDefault, ""));
+    default:
+      return nullptr;
   }
 }
 
@@ -181,7 +189,8 @@ void ApplySetting(Operator& op, const std::string& setting, double time) {
 
 std::string Range(const Json& low, const Json& high) {
   if (low.is_null() && high.is_null()) return "";
-  return (low.is_null() ? std::string("..") : low.dump()) + " to " + (high.is_null() ? std::string("..") : high.dump());
+  return (low.is_null() ? std::string("..") : low.dump()) + " to " +
+         (high.is_null() ? std::string("..") : high.dump());
 }
 
 int Info(const std::string& tool, bool json, const std::vector<std::string>& sets) {
@@ -194,17 +203,23 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   for (const auto& input : op->BaseInputs()) inputs.push_back(InputInfo(*op, *input));
   Json outputs = Json::array();
   for (const auto& output : op->Outputs())
-    outputs.push_back(Json{{"label", output->Name()}, {"id", FourCCText(output->ID())},
-                           {"hex", Hex(output->ID())}, {"type", FourCCText(output->Type())}});
+    outputs.push_back(Json{{"label", output->Name()},
+                           {"id", FourCCText(output->ID())},
+                           {"hex", Hex(output->ID())},
+                           {"type", FourCCText(output->Type())}});
   if (json) {
-    std::cout << Json{{"class", registry.ClassName()}, {"name", registry.DisplayName()},
-                      {"id", Hex(registry.ClassID())}, {"pages", pages}, {"inputs", inputs},
+    std::cout << Json{{"class", registry.ClassName()},
+                      {"name", registry.DisplayName()},
+                      {"id", Hex(registry.ClassID())},
+                      {"pages", pages},
+                      {"inputs", inputs},
                       {"outputs", outputs}}
                      .dump(2)
               << "\n";
     return kExitOk;
   }
-  std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", " << Hex(registry.ClassID()) << ")\n";
+  std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", "
+            << Hex(registry.ClassID()) << ")\n";
   std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
     if (!page || in["page"] != *page) {
@@ -213,11 +228,15 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     }
     std::cout << "  " << in["id"].get<std::string>() << " " << in["hex"].get<std::string>() << "  "
               << in["label"].get<std::string>();
-    if (in["shown_label"] != in["label"]) std::cout << "  shown as \"" << in["shown_label"].get<std::string>() << "\"";
-    if (!in["caption"].get<std::string>().empty()) std::cout << "  caption \"" << in["caption"].get<std::string>() << "\"";
+    if (in["shown_label"] != in["label"])
+      std::cout << "  shown as \"" << in["shown_label"].get<std::string>() << "\"";
+    if (!in["caption"].get<std::string>().empty())
+      std::cout << "  caption \"" << in["caption"].get<std::string>() << "\"";
     std::cout << "\n      type " << in["type"].get<std::string>();
-    if (!in["control"].get<std::string>().empty()) std::cout << ", control " << in["control"].get<std::string>();
-    if (!in["view_control"].get<std::string>().empty()) std::cout << ", on-screen " << in["view_control"].get<std::string>();
+    if (!in["control"].get<std::string>().empty())
+      std::cout << ", control " << in["control"].get<std::string>();
+    if (!in["view_control"].get<std::string>().empty())
+      std::cout << ", on-screen " << in["view_control"].get<std::string>();
     if (!in["default"].is_null()) std::cout << ", default " << in["default"].dump();
     if (auto r = Range(in["shown_min"], in["shown_max"]); !r.empty()) std::cout << ", shown " << r;
     if (auto r = Range(in["limit_min"], in["limit_max"]); !r.empty()) std::cout << ", limits " << r;
@@ -228,8 +247,9 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   }
   std::cout << "outputs:\n";
   for (const Json& out : outputs)
-    std::cout << "  " << out["id"].get<std::string>() << " " << out["hex"].get<std::string>() << "  "
-              << out["label"].get<std::string>() << "  type " << out["type"].get<std::string>() << "\n";
+    std::cout << "  " << out["id"].get<std::string>() << " " << out["hex"].get<std::string>()
+              << "  " << out["label"].get<std::string>() << "  type "
+              << out["type"].get<std::string>() << "\n";
   return kExitOk;
 }
 
@@ -275,14 +295,20 @@ std::string ValueText(const Parameter& value) {
   std::ostringstream text;
   text.precision(std::numeric_limits<double>::max_digits10);  // reads back as the same double
   switch (value.DataType()) {
-    case TYPE_Number: text << static_cast<const Number&>(value).Value(); break;
-    case TYPE_Text: text << static_cast<const Text&>(value).Value(); break;
+    case TYPE_Number:
+      text << static_cast<const Number&>(value).Value();
+      break;
+    case TYPE_Text:
+      text << static_cast<const Text&>(value).Value();
+      break;
     case TYPE_Point: {
       const auto& p = static_cast<const Point&>(value);
       text << p.X << "," << p.Y;
       break;
     }
-    default: text << "(" << FourCCText(value.DataType()) << ")"; break;
+    default:
+      text << "(" << FourCCText(value.DataType()) << ")";
+      break;
   }
   return text.str();
 }
@@ -332,7 +358,8 @@ int Run(const RunArgs& args) {
     } catch (const std::exception& e) {
       throw BadInput(std::string("--press ") + press + ": " + e.what());
     }
-    if (!input->IsButton()) throw BadInput("--press " + press + ": " + InputName(*input) + " is not a button");
+    if (!input->IsButton())
+      throw BadInput("--press " + press + ": " + InputName(*input) + " is not a button");
     AutoNumber one(1.0);
     input->SetValue(&one, args.time);
   }
@@ -342,7 +369,8 @@ int Run(const RunArgs& args) {
   for (const auto& output : node.op->Outputs())
     if (output->Type() == TYPE_Image && !imageOutput) imageOutput = output.get();
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
-  if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
+  if (!imageOutput && !args.output.empty())
+    throw BadInput(at + " makes no image to write to " + args.output);
   const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
   if (!args.output.empty()) {
     ResolveOutputPath(args.output);
@@ -362,7 +390,8 @@ int Run(const RunArgs& args) {
   }
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
-    if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
+    if (!value)
+      throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::vector<uint8_t> bytes =
         EncodeImage(static_cast<const Image&>(*value), args.output, format, 0);
     WriteOwnFile(args.output, bytes.data(), bytes.size());
@@ -447,11 +476,13 @@ int main(int argc, char** argv) {
   CLI::App app{"Quillmere: renders compositing flows of plug-in tools from the command line."};
   app.require_subcommand(1);
   std::string pluginDir;
-  app.add_option("--plugins", pluginDir,
-                 "plug-in folder (default: QUILLMERE_PLUGIN_PATH, else plugins/ beside the program)");
+  app.add_option(
+      "--plugins", pluginDir,
+      "plug-in folder (default: QUILLMERE_PLUGIN_PATH, else plugins/ beside the program)");
 
   bool listJson = false;
-  CLI::App* list = app.add_subcommand("list", "list every registered class and every plug-in file that failed to load");
+  CLI::App* list = app.add_subcommand(
+      "list", "list every registered class and every plug-in file that failed to load");
   list->add_flag("--json", listJson, "print JSON");
 
   std::string infoTool;
@@ -465,7 +496,8 @@ int main(int argc, char** argv) {
   RunArgs run;
   CLI::App* runCmd = app.add_subcommand("run", "run one tool on image files");
   runCmd->add_option("TOOL", run.tool, "display name, class name or short name")->required();
-  runCmd->add_option("IMAGE", run.images, "images for the tool's image inputs, in declaration order");
+  runCmd->add_option("IMAGE", run.images,
+                     "images for the tool's image inputs, in declaration order");
   runCmd->add_option("-o,--output", run.output, "output image file (PNG, TIFF, EXR, ...)");
   runCmd->add_option("--set", run.sets, "INPUT=VALUE (ID, hex ID or unique label)");
   runCmd->add_option("--press", run.presses, "press a button input (ID, hex ID or label)");
@@ -526,7 +558,8 @@ int main(int argc, char** argv) {
       ->needs(submit);
 
   std::string convertIn, convertOut;
-  CLI::App* convert = app.add_subcommand("convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
+  CLI::App* convert = app.add_subcommand(
+      "convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
   convert->add_option("IN", convertIn, "flow to read")->required();
   convert->add_option("OUT", convertOut, "flow to write")->required();
 
@@ -549,7 +582,8 @@ int main(int argc, char** argv) {
       std::cerr << "quillmere: error: the plug-in folder \"" << folder << "\" cannot be read\n";
       return kExitBadInput;
     }
-    std::cerr << "quillmere: warning: the plug-in folder \"" << folder << "\" cannot be read; only the host's nodes are there\n";
+    std::cerr << "quillmere: warning: the plug-in folder \"" << folder
+              << "\" cannot be read; only the host's nodes are there\n";
   }
   RegisterHostNodes();
   for (const auto& failure : plugins.Failures())

@@ -102,17 +102,21 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   return run;
 }
 
-std::string SmallFlow(const std::string& pattern, int width, int height, const std::string& frames) {
+std::string SmallFlow(const std::string& pattern, int width, int height,
+                      const std::string& frames) {
   return R"({
-  "frames": ")" + frames + R"(",
-  "size": [)" + std::to_string(width) + ", " + std::to_string(height) + R"(],
+  "frames": ")" +
+         frames + R"(",
+  "size": [)" +
+         std::to_string(width) + ", " + std::to_string(height) + R"(],
   "nodes": [
     {"name": "flat", "tool": "Pattern",
      "inputs": {"Pattern": 3, "PaRd": 0.2, "PaGn": 0.4, "PaBl": 0.6, "PaAl": 1}},
     {"name": "tint", "tool": "Color",
      "inputs": {"Image": {"from": "flat"}, "0x68436ec7": 0, "0x68436cc2": 0, "0x68436cc1": 0,
                 "CSRd": [[1, 0.0], [3, 1.0]]}},
-    {"name": "out", "tool": "Saver", "inputs": {"File": ")" + pattern + R"(", "Image": {"from": "tint"}}}
+    {"name": "out", "tool": "Saver", "inputs": {"File": ")" +
+         pattern + R"(", "Image": {"from": "tint"}}}
   ]
 })";
 }

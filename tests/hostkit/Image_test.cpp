@@ -93,7 +93,8 @@ TEST(Image, ReusedMemoryStillStartsAtZero) {
     std::unique_ptr<Image> image(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
     for (int32_t y = 0; y < 300; ++y) {
       const uint16_t* row = image->Row(y);
-      for (int32_t i = 0; i < 512 * 4; ++i) ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
+      for (int32_t i = 0; i < 512 * 4; ++i)
+        ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
     }
     image->Fill(1, 2, 3, 4);
     std::unique_ptr<Image> overwritten(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));

@@ -34,8 +34,7 @@ class Evaluator : public ValueSource {
   /// How many node evaluations ran since the evaluator was made.
   long Evaluations() const { return m_evaluations; }
 
-  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot,
-                                   double time) override;
+  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot, double time) override;
 
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
