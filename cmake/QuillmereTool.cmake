@@ -1,13 +1,14 @@
-# quillmere_add_tool(group/OW_Name [SOURCES extra.cpp ...])
+# quillmere_add_tool(group/OW_Name [MODIFIER] [SOURCES extra.cpp ...])
 #
 # Builds tools/group/OW_Name/OW_Name.cpp (and any extra sources of that folder) as the plug-in
 # file OW_Name.so in the plug-in folder, with the framework compiled in under hidden visibility
 # (the file exports nothing: its static registration is its only entry), embeds OW_Name.bmp as
 # the tool's bitmap (its resource number is the one in the tool's identity), and adds the
 # tool's test suite tests/tools/group/OW_Name_test.cpp when it exists. One line in
-# tools/CMakeLists.txt per tool.
+# tools/CMakeLists.txt per tool. A MODIFIER (a class that gives a number or a text, not an image)
+# has no bitmap.
 function(quillmere_add_tool path)
-  cmake_parse_arguments(TOOL "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(TOOL "MODIFIER" "" "SOURCES" ${ARGN})
   get_filename_component(name ${path} NAME)
   get_filename_component(group ${path} DIRECTORY)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${path})
@@ -16,9 +17,11 @@ function(quillmere_add_tool path)
   foreach(extra ${TOOL_SOURCES})
     list(APPEND sources ${dir}/${extra})
   endforeach()
-  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
-  quillmere_embed_bitmap(${dir}/${name}.bmp ${generated})
-  list(APPEND sources ${generated})
+  if(NOT TOOL_MODIFIER)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
+    quillmere_embed_bitmap(${dir}/${name}.bmp ${generated})
+    list(APPEND sources ${generated})
+  endif()
 
   add_library(${name} MODULE ${sources})
   set_target_properties(${name} PROPERTIES

@@ -456,8 +456,8 @@ class ImageToolConformance : public testing::TestWithParam<PluginClass> {};
 
 // ---- The rules themselves ----
 
-// No modifier or control exists yet, so the rules for them are tried here on made-up lists:
-// the host's order passes, any other fails.
+// The rules are tried here on made-up lists too, so that the kinds the folder holds no class of
+// yet (controls) are held to them as well: the host's order passes, any other fails.
 TEST(KindRules, AcceptTheHostOrderAndRefuseAnyOther) {
   auto list = [](std::vector<uint32_t> tags) {
     TagList made;
@@ -702,7 +702,9 @@ TEST_P(OperatorConformance, InputAndOutputIdsAreUnique) {
         << Describe(c) << ": two outputs have the ID " << FourCCText(output->ID());
 }
 
-TEST_P(OperatorConformance, ImageInputsAndOutputsAreDeclaredLast) {
+// Image tools only: a modifier declares the image it reads among its other inputs, on the page
+// they share (the probe's "Image to probe" opens its page).
+TEST_P(ImageToolConformance, ImageInputsAndOutputsAreDeclaredLast) {
   const PluginClass& c = GetParam();
   auto tool = MakeTool(c);
   const auto& inputs = tool->Op().Inputs();

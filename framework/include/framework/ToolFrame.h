@@ -1,6 +1,7 @@
 // What the frames of image tools (framework/ImageTool.h) and source tools
 // (framework/SourceTool.h) share: the identity header as the first input, the image output as
-// the last declaration with the saved trailer read after it, and the save frame.
+// the last declaration with the saved trailer read after it, and the save frame. Modifiers
+// (framework/ModifierTool.h) share the header and the save frame.
 #pragma once
 
 #include <memory>
@@ -20,7 +21,10 @@ template <class Base>
 class ToolFrame : public Base {
  public:
   ToolFrame(Registry* registry, CArchive* archive, TagList* tags, const ToolIdentity& identity)
-      : Base(registry, archive, tags), m_classId(identity.classId) {
+      : ToolFrame(registry, archive, tags, identity.classId) {}
+  /// The frame of a class saved under `classId` (a tool or a modifier).
+  ToolFrame(Registry* registry, CArchive* archive, TagList* tags, uint32_t classId)
+      : Base(registry, archive, tags), m_classId(classId) {
     DeclareIdentityHeader(*this);
   }
 
