@@ -152,8 +152,7 @@ TEST(TimeSlots, ANodeReadAsCurrentAndAsNeighbourInOneFrameGivesEachItsAnswer) {
   WriteSequence(folder, {1, 2, 3});
   testing_support::Plugins();
   // "late" reads frame 4 (beyond the sequence: made up black) as its current frame; "early" at
-  // the same time
-  // reads it as a neighbour of frame 3, where it is none.
+  // the same time reads it as a neighbour of frame 3, where it is none.
   Flow flow = ReadJsonFlow(R"({"nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": ")" +
                                folder / "seq.#.png" + R"("}},
