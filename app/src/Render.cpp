@@ -9,6 +9,8 @@
 
 #include "RenderSteps.h"
 #include "quillmere/Errors.h"
+#include "quillmere/LogText.h"
+#include "quillmere/Numbers.h"
 
 namespace quill {
 namespace {
@@ -294,6 +296,7 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   RenderPlan plan;
   try {
     plan = CheckBeforeRendering(flow, options, evaluator);
+    if (!options.numbers.empty()) CheckNumbersFile(options.numbers);
   } catch (const QuillError& e) {
     return report.Failure(e.what(), e.ExitCode());
   }
@@ -311,6 +314,7 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
   FrameWriter writer(flow.file, maxPending, stop);
+  NumberTable numbers(flow);
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
@@ -327,11 +331,19 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
         }
         images.emplace_back(target, evaluator.SaverImage(*target.saver, frame));
       }
+      // Skipped frames too: the table of a resumed render is the whole table.
+      if (!options.numbers.empty()) numbers.AddFrame(evaluator, frame);
       evaluator.EndFrame();
       writer.Start(frame, started, std::move(images), std::move(skipped));
       while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
     }
     while (!writer.Empty()) report.Frame(writer.FinishFront());
+    if (!options.numbers.empty()) {
+      if (stop.load()) throw Interrupted{};
+      numbers.Write(options.numbers);
+      out << (options.progress ? "\n" : "") << "numbers rows=" << numbers.Rows()
+          << " columns=" << numbers.Columns() << " wrote=" << LoggedPath(options.numbers) << "\n";
+    }
   } catch (const Interrupted&) {
     writer.Discard();
     return report.Interrupted();

@@ -417,6 +417,9 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"error", "black", "hold"}));
   std::string sizeOverride;
   render->add_option("--size", sizeOverride, "WxH for every source tool (overrides the flow)");
+  render->add_option(
+      "--numbers", options.numbers,
+      "FILE.csv or FILE.json: every Number and Text output of the flow, a row per frame");
 
   std::string convertIn, convertOut;
   CLI::App* convert = app.add_subcommand("convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");

@@ -82,6 +82,8 @@ struct RenderOptions {
   bool progress = false;
   /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
   bool overwriteInputs = false;
+  /// Where the numbers of every frame go (quillmere/Numbers.h); "" for none.
+  std::string numbers;
 };
 
 /// The most frames whose files are encoded at once.
