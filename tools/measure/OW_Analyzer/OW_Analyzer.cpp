@@ -29,6 +29,10 @@ struct Params {
   int32_t sampledRows = 0;
 };
 
+// The bin of every channel value, bin = trunc(value × W / 65535) held to W − 1, made once per
+// request so that counting a pixel is four look-ups.
+using BinTable = std::vector<uint16_t>;
+
 // The counts of the rows one block of the counting pass covers, in 32-bit counters (no block
 // holds more than an image's 2^28 pixels), two sets that alternate pixel by pixel so that a run
 // of equal values does not wait on one counter.
@@ -36,24 +40,22 @@ class BlockCounts {
  public:
   explicit BlockCounts(int32_t bins) : m_bins(bins), m_counts(size_t(2 * kChannels) * bins) {}
 
-  void CountRow(const uint16_t* row, int32_t width, const Params& p) {
-    uint32_t* even = m_counts.data();
-    uint32_t* odd = even + size_t(kChannels) * m_bins;
-    const int32_t last = m_bins - 1;
-    const double scale = p.binScale;
-    auto add = [&](uint32_t* counts, const uint16_t* pixel) {
-      for (int c = 0; c < kChannels; ++c) {
-        // At most 65535 × 1000 / 65535: the conversion is always in range.
-        const int32_t bin = std::min(int32_t(double(pixel[c]) * scale), last);
-        ++counts[size_t(c) * size_t(m_bins) + size_t(bin)];
-      }
-    };
-    int32_t x = 0;
-    for (; x + 1 < width; x += 2) {
-      add(even, row + size_t(x) * Image::PixelStep());
-      add(odd, row + size_t(x + 1) * Image::PixelStep());
+  void CountRow(const uint16_t* row, int32_t width, const BinTable& binOf) {
+    const size_t bins = size_t(m_bins);
+    uint32_t* even[kChannels];
+    uint32_t* odd[kChannels];
+    for (int c = 0; c < kChannels; ++c) {
+      even[c] = m_counts.data() + size_t(c) * bins;
+      odd[c] = even[c] + size_t(kChannels) * bins;
     }
-    if (x < width) add(even, row + size_t(x) * Image::PixelStep());
+    const uint16_t* bin = binOf.data();
+    const uint16_t* end = row + size_t(width) * Image::PixelStep();
+    for (; end - row >= 2 * Image::PixelStep(); row += 2 * Image::PixelStep()) {
+      for (int c = 0; c < kChannels; ++c) ++even[c][bin[row[c]]];
+      for (int c = 0; c < kChannels; ++c) ++odd[c][bin[row[Image::PixelStep() + c]]];
+    }
+    if (row < end)
+      for (int c = 0; c < kChannels; ++c) ++even[c][bin[row[c]]];
   }
 
   void AddTo(std::vector<int64_t>& totals) const {
@@ -118,13 +120,21 @@ class OW_Analyzer : public fw::SourceTool<OW_Analyzer, Params> {
   // Counting in blocks of rows, each with counts of its own, added up after the pass: exact on
   // any number of threads, with no shared counter touched per pixel.
   void Render(Request* request, const Params& p, Image& frame) {
+    constexpr long kTableChunks = 16, kTableChunk = 65536 / kTableChunks;
+    BinTable binOf(65536);
+    const int32_t last = p.bins - 1;
+    DoMultiProcess(request, kTableChunks, [&](long chunk) {
+      for (long v = chunk * kTableChunk; v < (chunk + 1) * kTableChunk; ++v)
+        // At most 65535 × 1000 / 65535: the conversion is always in range.
+        binOf[size_t(v)] = uint16_t(std::min(int32_t(double(v) * p.binScale), last));
+    });
     const long blocks = std::min<long>(p.sampledRows, 2L * hostkit::ThreadCount());
     std::vector<BlockCounts> counts(size_t(blocks), BlockCounts(p.bins));
     const Image& source = *p.source;
     DoMultiProcess(request, blocks, [&](long block) {
       const long first = block * p.sampledRows / blocks, end = (block + 1) * p.sampledRows / blocks;
       for (long a = first; a < end; ++a)
-        counts[size_t(block)].CountRow(source.Row(int32_t(a * p.rowStep)), source.Width(), p);
+        counts[size_t(block)].CountRow(source.Row(int32_t(a * p.rowStep)), source.Width(), binOf);
     });
     std::vector<int64_t> totals(size_t(kChannels) * p.bins, 0);
     for (const BlockCounts& block : counts) block.AddTo(totals);

@@ -49,11 +49,6 @@ inline uint32_t Scale(uint32_t v) {
 
 inline uint16_t Difference(uint16_t a, uint16_t b) { return uint16_t(a > b ? a - b : b - a); }
 
-// The largest colour difference of two stored pixels (blue, green, red; alpha takes no part).
-inline uint16_t ColourDifference(const uint16_t* s, const uint16_t* o) {
-  return std::max({Difference(s[0], o[0]), Difference(s[1], o[1]), Difference(s[2], o[2])});
-}
-
 class OW_SmartFieldStrobe : public fw::ImageTool<OW_SmartFieldStrobe, Params> {
  public:
   OW_SmartFieldStrobe(Registry* registry, CArchive* archive, TagList* tags)
@@ -148,10 +143,12 @@ class OW_SmartFieldStrobe : public fw::ImageTool<OW_SmartFieldStrobe, Params> {
       DoLevels(&shaped, double(p.contract), double(p.gamma), p.low, p.high, 3, 3);
 
     DoMultiProcess(request, current.Height(), [&](long y) {
-      if (int32_t(y % 2) == p.parity)
-        RebuildRow(p, current, shaped, *result, int32_t(y));
-      else
+      if (int32_t(y % 2) != p.parity)
         CopyRow(p, current, *result, int32_t(y));
+      else if (p.toAlpha)
+        RebuildRow<true>(current, shaped, *result, int32_t(y));
+      else
+        RebuildRow<false>(current, shaped, *result, int32_t(y));
     });
     return result;
   }
@@ -193,27 +190,37 @@ class OW_SmartFieldStrobe : public fw::ImageTool<OW_SmartFieldStrobe, Params> {
 
   // Mask row y: the current pixel's colour with the motion as alpha: the largest colour
   // difference to the previous and next frames, or full motion when neither is there.
-  // `Which` says which neighbours exist: bit 0 the previous frame, bit 1 the next.
+  // `Which` says which neighbours exist: bit 0 the previous frame, bit 1 the next. The row goes
+  // in runs: first every channel's difference at once (the same steps for every value, which
+  // vectorise), then the largest of each pixel's three colour differences.
   template <int Which>
   static void FillMaskRow(const Image& current, const Image* previous, const Image* next,
                           Image& mask, int32_t y) {
+    constexpr int32_t kRun = 256;
     const uint16_t* s = current.Row(y);
     const uint16_t* pr = (Which & 1) ? previous->Row(y) : nullptr;
     const uint16_t* nx = (Which & 2) ? next->Row(y) : nullptr;
     uint16_t* out = mask.OverwriteRow(y);
-    const size_t end = size_t(current.Width()) * Image::PixelStep();
-    for (size_t i = 0; i < end; i += Image::PixelStep()) {
-      uint16_t motion = 65535;
-      if constexpr (Which == 3)
-        motion = std::max(ColourDifference(s + i, pr + i), ColourDifference(s + i, nx + i));
-      else if constexpr (Which == 1)
-        motion = ColourDifference(s + i, pr + i);
-      else if constexpr (Which == 2)
-        motion = ColourDifference(s + i, nx + i);
-      out[i] = s[i];
-      out[i + 1] = s[i + 1];
-      out[i + 2] = s[i + 2];
-      out[i + 3] = motion;
+    uint16_t difference[kRun * Image::PixelStep()];
+    for (int32_t first = 0, width = current.Width(); first < width; first += kRun) {
+      const size_t at = size_t(first) * Image::PixelStep();
+      const size_t values = size_t(std::min(kRun, width - first)) * Image::PixelStep();
+      if constexpr (Which != 0) {
+        for (size_t i = 0; i < values; ++i) {
+          uint16_t d = 0;
+          if constexpr (Which & 1) d = Difference(s[at + i], pr[at + i]);
+          if constexpr (Which & 2) d = std::max(d, Difference(s[at + i], nx[at + i]));
+          difference[i] = d;
+        }
+      }
+      for (size_t i = 0; i < values; i += Image::PixelStep()) {
+        out[at + i] = s[at + i];
+        out[at + i + 1] = s[at + i + 1];
+        out[at + i + 2] = s[at + i + 2];
+        out[at + i + 3] =
+            Which == 0 ? uint16_t(65535)
+                       : std::max(std::max(difference[i], difference[i + 1]), difference[i + 2]);
+      }
     }
   }
 
@@ -229,9 +236,12 @@ class OW_SmartFieldStrobe : public fw::ImageTool<OW_SmartFieldStrobe, Params> {
   }
 
   // A rebuilt row: each pixel mixes the current pixel with the mean of the pixels above and
-  // below by the largest motion of the mask at this row and its two neighbours.
-  static void RebuildRow(const Params& p, const Image& current, const Image& mask, Image& result,
-                         int32_t y) {
+  // below by the largest motion of the mask at this row and its two neighbours. `ToAlpha`: the
+  // alpha shows that motion instead of being mixed. In runs, as the mask: first each pixel's
+  // motion, given to its four channels, then every channel's mix with the same steps.
+  template <bool ToAlpha>
+  static void RebuildRow(const Image& current, const Image& mask, Image& result, int32_t y) {
+    constexpr int32_t kRun = 256;
     const int32_t above = std::max(y - 1, 0), below = std::min(y + 1, current.Height() - 1);
     const uint16_t* s = current.Row(y);
     const uint16_t* u = current.Row(above);
@@ -240,16 +250,23 @@ class OW_SmartFieldStrobe : public fw::ImageTool<OW_SmartFieldStrobe, Params> {
     const uint16_t* m1 = mask.Row(above);
     const uint16_t* m2 = mask.Row(below);
     uint16_t* out = result.OverwriteRow(y);
-    const size_t end = size_t(current.Width()) * Image::PixelStep();
-    const int channels = p.toAlpha ? 3 : 4;
-    for (size_t i = 0; i < end; i += Image::PixelStep()) {
-      const uint32_t m = std::max({m0[i + 3], m1[i + 3], m2[i + 3]});
-      const uint32_t w = 65535u - m;
-      for (int k = 0; k < channels; ++k) {
-        const uint32_t mean = (uint32_t(u[i + k]) + d[i + k]) >> 1;
-        out[i + k] = uint16_t(std::min(Scale(m * mean) + Scale(w * s[i + k]), 65535u));
+    uint16_t motion[kRun * Image::PixelStep()];
+    for (int32_t first = 0, width = current.Width(); first < width; first += kRun) {
+      const size_t at = size_t(first) * Image::PixelStep();
+      const size_t values = size_t(std::min(kRun, width - first)) * Image::PixelStep();
+      for (size_t i = 0; i < values; i += Image::PixelStep()) {
+        const uint16_t m = std::max(std::max(m0[at + i + 3], m1[at + i + 3]), m2[at + i + 3]);
+        motion[i] = motion[i + 1] = motion[i + 2] = motion[i + 3] = m;
       }
-      if (p.toAlpha) out[i + 3] = uint16_t(m);
+      // Every factor held in 16 bits, so that the products are 16 × 16 → 32-bit multiplies.
+      for (size_t i = 0; i < values; ++i) {
+        const uint16_t m = motion[i], w = uint16_t(65535u - m);
+        const uint16_t mean = uint16_t((uint32_t(u[at + i]) + uint32_t(d[at + i])) >> 1);
+        const uint32_t mix = Scale(uint32_t(m) * mean) + Scale(uint32_t(w) * s[at + i]);
+        out[at + i] = uint16_t(std::min(mix, 65535u));
+      }
+      if constexpr (ToAlpha)
+        for (size_t i = 3; i < values; i += Image::PixelStep()) out[at + i] = motion[i];
     }
   }
 
