@@ -1,14 +1,15 @@
-# quillmere_add_tool(group/OW_Name [MODIFIER] [SOURCES extra.cpp ...])
+# quillmere_add_tool(group/OW_Name [SOURCES extra.cpp ...] [ISA] [MODIFIER])
 #
 # Builds tools/group/OW_Name/OW_Name.cpp (and any extra sources of that folder) as the plug-in
 # file OW_Name.so in the plug-in folder, with the framework compiled in under hidden visibility
 # (the file exports nothing: its static registration is its only entry), embeds OW_Name.bmp as
 # the tool's bitmap (its resource number is the one in the tool's identity), and adds the
 # tool's test suite tests/tools/group/OW_Name_test.cpp when it exists. One line in
-# tools/CMakeLists.txt per tool. A MODIFIER (a class that gives a number or a text, not an image)
-# has no bitmap.
+# tools/CMakeLists.txt per tool. ISA: the tool has vector paths, so its suite also runs under
+# each instruction set (quillmere_add_isa_runs). A MODIFIER (a class that gives a number or a
+# text, not an image) has no bitmap.
 function(quillmere_add_tool path)
-  cmake_parse_arguments(TOOL "MODIFIER" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(TOOL "ISA;MODIFIER" "" "SOURCES" ${ARGN})
   get_filename_component(name ${path} NAME)
   get_filename_component(group ${path} DIRECTORY)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${path})
@@ -38,7 +39,11 @@ function(quillmere_add_tool path)
 
   set(test_source ${PROJECT_SOURCE_DIR}/tests/tools/${group}/${name}_test.cpp)
   if(QUILLMERE_TESTS AND EXISTS ${test_source})
-    quillmere_add_test(${name}_test ${test_source} PLUGINS ${name})
+    if(TOOL_ISA)
+      quillmere_add_test(${name}_test ${test_source} PLUGINS ${name} ISA)
+    else()
+      quillmere_add_test(${name}_test ${test_source} PLUGINS ${name})
+    endif()
   endif()
 endfunction()
 
@@ -57,12 +62,14 @@ function(quillmere_embed_bitmap bmp out)
   file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
 endfunction()
 
-# quillmere_add_test(name source... [PLUGINS target...])
+# quillmere_add_test(name source... [PLUGINS target...] [LIBS library...] [ISA])
 #
 # A GoogleTest suite run by CTest twice: on one row thread and on all of them. The suites load
 # the real plug-in files from the plug-in folder, so the plug-ins they need are built first.
+# ISA marks a suite whose code has vector paths: it also runs once under each instruction set
+# (see quillmere_add_isa_runs).
 function(quillmere_add_test name)
-  cmake_parse_arguments(T "" "" "PLUGINS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ISA" "" "PLUGINS;LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE quillmere_testing ${T_LIBS})
   if(T_PLUGINS)
@@ -74,4 +81,29 @@ function(quillmere_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0;${tsan}")
   add_test(NAME ${name}.1thread COMMAND ${name})
   set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1;${tsan}")
+  if(T_ISA)
+    quillmere_add_isa_runs(${name})
+  endif()
+endfunction()
+
+# quillmere_add_isa_runs(name)
+#
+# Runs the suite `name` (a test program already built) under QUILLMERE_ISA=scalar, sse2 and vex
+# as the tests name.isa-scalar, name.isa-sse2 and name.isa-vex, on all row threads, so that every
+# vector path runs on every machine: the default run takes only the best set the machine has. A
+# processor that lacks a set stops the program at its start with status 77, which CTest reports
+# as skipped. A suite is given its runs once, however many places ask for them.
+function(quillmere_add_isa_runs name)
+  get_property(done GLOBAL PROPERTY QUILLMERE_ISA_SUITES)
+  if(name IN_LIST done)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUILLMERE_ISA_SUITES ${name})
+  set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  foreach(isa scalar sse2 vex)
+    add_test(NAME ${name}.isa-${isa} COMMAND ${name})
+    set_tests_properties(${name}.isa-${isa} PROPERTIES
+      ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan}"
+      SKIP_RETURN_CODE 77)
+  endforeach()
 endfunction()

@@ -350,8 +350,10 @@ Flow LoadFlowFile(const std::string& path) {
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
-  if (IsSavedFlow(bytes)) return ReadSavedFlow(bytes, path);
-  return ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
+  Flow flow = IsSavedFlow(bytes) ? ReadSavedFlow(bytes, path)
+                                 : ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);
+  flow.folder = std::filesystem::path(path).parent_path().string();
+  return flow;
 }
 
 }  // namespace quill

@@ -87,8 +87,10 @@ void NumberTable::AddFrame(Evaluator& evaluator, long frame) {
 
 std::string NumberTable::Csv() const {
   std::string text = "frame";
-  for (const Column& column : m_columns)
-    text += "," + CsvField(column.node->name + "." + column.output->Name());
+  for (const Column& column : m_columns) {
+    text += ',';
+    text += CsvField(column.node->name + "." + column.output->Name());
+  }
   text += "\n";
   for (const Row& row : m_rows) {
     text += std::to_string(row.frame);

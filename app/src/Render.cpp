@@ -86,10 +86,23 @@ std::shared_ptr<Parameter> Evaluator::Fetch(Request& request, Input& input, long
     const bool neighbour = slot != 0 || m_neighbourRequests.count(&request) != 0;
     Results& results = Run(*from, time, neighbour && ReadsSequence(*from));
     auto found = results.find(input.LinkOutput);
-    return found == results.end() ? nullptr : found->second;
+    return InFlowFolder(input, found == results.end() ? nullptr : found->second);
   }
   if (input.Type() == TYPE_Image) return nullptr;
-  return input.ValueAt(time);
+  return InFlowFolder(input, input.ValueAt(time));
+}
+
+// A relative name in a tool's file-name input is taken from the flow's folder, so that a flow
+// and the files it names move together; the Loader and the Saver keep their paths relative to
+// the working folder (docs/host.md).
+std::shared_ptr<Parameter> Evaluator::InFlowFolder(const Input& input,
+                                                   std::shared_ptr<Parameter> value) const {
+  if (m_flow.folder.empty() || input.Control() != CTRL_FileName || !value ||
+      value->DataType() != TYPE_Text || IsLoader(*input.Owner()) || IsSaver(*input.Owner()))
+    return value;
+  const std::string& name = static_cast<const Text&>(*value).Value();
+  if (name.empty() || std::filesystem::path(name).is_absolute()) return value;
+  return std::make_shared<Text>((std::filesystem::path(m_flow.folder) / name).string());
 }
 
 std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, double time) {

@@ -1,6 +1,8 @@
 #include "framework/Inputs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/ColourSpace.h"
 
@@ -164,6 +166,11 @@ double ReadFinite(Input* input, Request* request) {
   return std::isfinite(value) ? value : fallback;
 }
 
+float ReadFiniteFloat(Input* input, Request* request) {
+  const double largest = double(std::numeric_limits<float>::max());
+  return float(std::clamp(ReadFinite(input, request), -largest, largest));
+}
+
 int32_t ReadInt(Input* input, Request* request) { return TruncToInt(ReadFinite(input, request)); }
 
 double FiniteValue(const Input* input, const Parameter* value) {
@@ -177,6 +184,13 @@ double FiniteValue(const Input* input, const Parameter* value) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Point) return ::Point();
   return *static_cast<::Point*>(value);
+}
+
+::Point ReadFinitePoint(Input* input, Request* request) {
+  ::Point point = ReadPoint(input, request);
+  if (!std::isfinite(point.X)) point.X = input ? input->DefaultX : 0.0;
+  if (!std::isfinite(point.Y)) point.Y = input ? input->DefaultY : 0.0;
+  return point;
 }
 
 Image* ReadImage(Input* input, Request* request) {

@@ -53,18 +53,10 @@ TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
 }
 
 void ReadTrailer(CArchive* archive) {
-  if (!archive) return;
-  const uint32_t length = archive->ReadWord();
-  // Any block length is skipped whole (bounds-checked), so a longer block cannot shift the
-  // reading of the tools after this one.
-  if (length != 0) archive->Skip(length);
-  archive->ReadWord();
+  if (archive) archive->ReadToolTrailer();
 }
 
-void WriteTrailer(CArchive* archive) {
-  archive->WriteWord(0);
-  archive->WriteWord(kEndMark);
-}
+void WriteTrailer(CArchive* archive) { archive->WriteToolTrailer(); }
 
 BitmapRegistrar::BitmapRegistrar(int32_t number, const uint8_t* data, size_t size)
     : m_module(hostkit::LoadingModule()), m_number(number) {

@@ -1,6 +1,6 @@
 #include "hostkit/Image.h"
 
-#include "hostkit/Operator.h"
+#include "hostkit/Threads.h"
 
 #include <sys/mman.h>
 

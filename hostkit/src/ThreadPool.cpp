@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "hostkit/Operator.h"
+#include "hostkit/Threads.h"
 
 namespace {
 

@@ -8,6 +8,12 @@
 // one kernel serves both directions. A single fixed-point box along columns instead streams the
 // rows in memory order through a small ring (VerticalStreamFixed), with the same arithmetic.
 //
+// The passes are built for each instruction set and run in the one hostkit::ChosenIsa names:
+// kScalar without the lane code, kSse2 with it, and kVex compiled for AVX2 where the processor
+// has it (the compiler then vectorises the lane loops 256 bits wide; no fused multiply-add, so
+// the bytes do not depend on the machine), else as kSse2. The choice is made once per blur, at
+// run time rather than by the loader, so sanitizer builds keep every version too.
+//
 // Cost per pixel does not depend on the size: the box family uses running sums, the Gaussian
 // a recursive filter (Deriche's fourth-order approximation: two complex poles per side, run
 // causally and anti-causally). Edge repeat is exact for both: running sums read the clamped
@@ -20,27 +26,73 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "Isa_pvt.h"
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
-#include "hostkit/Operator.h"
+#include "hostkit/Isa.h"
+#include "hostkit/Lanes.h"
+#include "hostkit/Threads.h"
 
 namespace {
 
-// The line kernels are also built for AVX2 and chosen at load time where the processor has it:
-// the same operations on wider vectors (no fused multiply-add), so the bytes do not depend on
-// the machine. ThreadSanitizer builds keep one version: their run-time is not yet set up when
-// the loader picks a clone, and the process would crash at start.
-#if defined(QUILLMERE_WIDE_VECTORS)
-#elif defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define QUILLMERE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QUILLMERE_WIDE_VECTORS
+using hostkit::Isa;
+#if defined(__SSE2__)
+using namespace hostkit::lanes;
 #endif
 
+// ---- Instruction sets ---------------------------------------------------------------------
+
+// The instantiation of the passes that runs: kVex is compiled for AVX2, and runs as kSse2 on a
+// processor with AVX but not AVX2.
+enum class PassTarget { kScalar, kSse2, kAvx2 };
+
+PassTarget ChosenTarget() {
+  switch (hostkit::ChosenIsa()) {
+    case Isa::kVex:
+      return hostkit::ProcessorHasAvx2() ? PassTarget::kAvx2 : PassTarget::kSse2;
+    case Isa::kSse2:
+      return PassTarget::kSse2;
+    case Isa::kScalar:
+      break;
+  }
+  return PassTarget::kScalar;
+}
+
+// Runs one block of a pass, `body` being a lambda templated on the instruction set (always
+// inlined, and so is everything it calls per value), in the instantiation for `target`.
+template <class Body>
+class PassKernel {
+ public:
+  PassKernel(const Body& body, PassTarget target) : m_body(body), m_target(target) {}
+  void operator()(long block) const {
+#if defined(__SSE2__)
+    if (m_target == PassTarget::kAvx2) return Avx2(m_body, block);
+    if (m_target == PassTarget::kSse2) return Sse2(m_body, block);
+#endif
+    Scalar(m_body, block);
+  }
+
+ private:
+  static void Scalar(const Body& body, long block) {
+    body.template operator()<Isa::kScalar>(block);
+  }
+#if defined(__SSE2__)
+  static void Sse2(const Body& body, long block) { body.template operator()<Isa::kSse2>(block); }
+  [[gnu::target("avx2")]] static void Avx2(const Body& body, long block) {
+    body.template operator()<Isa::kVex>(block);
+  }
+#endif
+
+  Body m_body;
+  PassTarget m_target;
+};
+
+// Runs `body` for blocks 0..count-1 on the row threads in the instantiation for `target`.
+template <class Body>
+void RunPass(long count, PassTarget target, const Body& body) {
+  const PassKernel<Body> kernel(body, target);
+  hostkit::ParallelFor(count, [&kernel](long block) { kernel(block); });
+}
 
 // ---- Plans ------------------------------------------------------------------------------
 
@@ -115,13 +167,15 @@ struct AxisPlan {
 // `in` and `out` hold n positions of L values each; position i of lane l is at i * L + l. Lanes
 // are independent; L is a compile-time constant so the lane loops vectorise. The box family
 // works in double precision, whose running sums stay exact to far below a code step at any
-// radius; the Gaussian in single precision (see the pole form above).
+// radius; the Gaussian in single precision (see the pole form above). They are inlined into
+// each instantiation of the passes, so that the AVX2 one vectorises them 256 bits wide.
 
 template <int L>
-QUILLMERE_WIDE_VECTORS void BoxLines(const float* in, float* out, long n, const BoxPass& box) {
+[[gnu::always_inline]] inline void BoxLines(const float* in, float* out, long n,
+                                            const BoxPass& box) {
   double sum[L];
   const long last = n - 1;
-  auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
+  auto at = [&](long i) __attribute__((always_inline)) { return in + std::clamp(i, 0L, last) * L; };
   // Window [-k, k] around position 0 of the edge-repeated line.
   const long inside = std::min(box.k, last);
   const double left = double(box.k + 1), right = double(box.k - inside);
@@ -149,11 +203,11 @@ constexpr int32_t kFixedOne = 16;
 constexpr long kMaxFixedHalfWidth = 1022;
 
 template <int L>
-QUILLMERE_WIDE_VECTORS void BoxLinesFixed(const int32_t* in, int32_t* out, long n,
-                                          const BoxPass& box) {
+[[gnu::always_inline]] inline void BoxLinesFixed(const int32_t* in, int32_t* out, long n,
+                                                 const BoxPass& box) {
   int32_t sum[L];
   const long last = n - 1;
-  auto at = [&](long i) { return in + std::clamp(i, 0L, last) * L; };
+  auto at = [&](long i) __attribute__((always_inline)) { return in + std::clamp(i, 0L, last) * L; };
   const long inside = std::min(box.k, last);
   const int32_t left = int32_t(box.k + 1), right = int32_t(box.k - inside);
   for (int l = 0; l < L; ++l) sum[l] = left * in[l] + right * in[last * L + l];
@@ -175,8 +229,8 @@ QUILLMERE_WIDE_VECTORS void BoxLinesFixed(const int32_t* in, int32_t* out, long 
 }
 
 template <int L>
-QUILLMERE_WIDE_VECTORS void GaussLines(const float* in, float* out, long n,
-                                       const GaussPlan& plan) {
+[[gnu::always_inline]] inline void GaussLines(const float* in, float* out, long n,
+                                              const GaussPlan& plan) {
   const Pole& P = plan.p[0];
   const Pole& Q = plan.p[1];
   float pr[L], pi[L], qr[L], qi[L];
@@ -250,7 +304,8 @@ Scratch<T>& ThreadScratch() {
 
 // Runs an axis plan over scratch a (input) using b; returns the buffer holding the result.
 template <int L>
-const int32_t* RunPlan(const AxisPlan& plan, int32_t* a, int32_t* b, long n) {
+[[gnu::always_inline]] inline const int32_t* RunPlan(const AxisPlan& plan, int32_t* a, int32_t* b,
+                                                     long n) {
   for (int pass = 0; pass < plan.passes; ++pass) {
     BoxLinesFixed<L>(a, b, n, plan.box);
     std::swap(a, b);
@@ -258,7 +313,8 @@ const int32_t* RunPlan(const AxisPlan& plan, int32_t* a, int32_t* b, long n) {
   return a;
 }
 template <int L>
-const float* RunPlan(const AxisPlan& plan, float* a, float* b, long n) {
+[[gnu::always_inline]] inline const float* RunPlan(const AxisPlan& plan, float* a, float* b,
+                                                   long n) {
   if (plan.kind == AxisPlan::kGauss) {
     GaussLines<L>(a, b, n, plan.gauss);
     return b;
@@ -274,33 +330,32 @@ struct Flags {
   bool channel[4];  // in Pixel order: blue, green, red, alpha
 };
 
-// RoundToChannel over n values (n a multiple of 4), written with SSE2 where the compiler does
-// not vectorise the clamped conversion by itself. Same results: max(v, 0) turns NaN into 0,
-// then the clamp to 65535, then + 0.5 truncated.
-inline void RoundLanes(const double* in, int32_t* out, int n) {
+// RoundToChannel over n values (n a multiple of 4), in lanes where the compiler does not
+// vectorise the clamped conversion by itself.
+template <Isa kIsa>
+[[gnu::always_inline]] inline void RoundLanes(const double* in, int32_t* out, int n) {
 #if defined(__SSE2__)
-  const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(65535.0), half = _mm_set1_pd(0.5);
-  for (int i = 0; i < n; i += 2) {
-    __m128d v = _mm_min_pd(_mm_max_pd(_mm_loadu_pd(in + i), zero), top);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_cvttpd_epi32(_mm_add_pd(v, half)));
+  if constexpr (kIsa != Isa::kScalar) {
+    for (int i = 0; i < n; i += 4)
+      StoreInts(out + i, RoundToChannel(LoadDoubles(in + i), LoadDoubles(in + i + 2)));
+    return;
   }
-#else
-  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 #endif
+  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 }
-inline void RoundLanes(const int32_t* in, int32_t* out, int n) {
+template <Isa kIsa>
+[[gnu::always_inline]] inline void RoundLanes(const int32_t* in, int32_t* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = std::clamp((in[i] + kFixedOne / 2) / kFixedOne, 0, 65535);
 }
-inline void RoundLanes(const float* in, int32_t* out, int n) {
+template <Isa kIsa>
+[[gnu::always_inline]] inline void RoundLanes(const float* in, int32_t* out, int n) {
 #if defined(__SSE2__)
-  const __m128 zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f), half = _mm_set1_ps(0.5f);
-  for (int i = 0; i < n; i += 4) {
-    __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(in + i), zero), top);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_cvttps_epi32(_mm_add_ps(v, half)));
+  if constexpr (kIsa != Isa::kScalar) {
+    for (int i = 0; i < n; i += 4) StoreInts(out + i, RoundToChannel(LoadFloats(in + i)));
+    return;
   }
-#else
-  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 #endif
+  for (int i = 0; i < n; ++i) out[i] = RoundToChannel(in[i]);
 }
 
 // One channel step in the lane type.
@@ -309,50 +364,42 @@ constexpr T Unit() {
   return std::is_integral_v<T> ? T(kFixedOne) : T(1);
 }
 
+// Whether an instantiation moves the fixed-point lanes eight 16-bit values at a time.
+template <typename T, Isa kIsa>
+constexpr bool kFixedLanes = kIsa != Isa::kScalar && std::is_same_v<T, int32_t>;
+
 #if defined(__SSE2__)
 // The fixed-point lanes' gather and write-back, eight 16-bit values at a time: the same
 // results as Unit<int32_t>() scaling and RoundLanes (values are 16ths, so (v + 8) / 16 is
-// (v + 8) >> 4 wherever the clamp does not decide; the signed pack of v - 32768 is the clamp
-// to 0..65535), then the mask blend of the channels not chosen.
+// (v + 8) >> 4 wherever the clamp does not decide), then the mask blend of the channels not
+// chosen.
 static_assert(kFixedOne == 16, "the shifts below assume 16ths");
 
-inline void SpreadFixed(const uint16_t* p, int32_t* first, int32_t* second) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i zero = _mm_setzero_si128();
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_slli_epi32(_mm_unpacklo_epi16(v, zero), 4));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(second), _mm_slli_epi32(_mm_unpackhi_epi16(v, zero), 4));
+[[gnu::always_inline]] inline void SpreadFixed(const uint16_t* p, int32_t* first, int32_t* second) {
+  const U16x8 v = LoadChannels(p);
+  StoreInts(first, ShiftLeft(WidenLow(v), 4));
+  StoreInts(second, ShiftLeft(WidenHigh(v), 4));
 }
 
-inline __m128i RoundFixed(const int32_t* first, const int32_t* second) {
-  const __m128i half = _mm_set1_epi32(kFixedOne / 2), bias = _mm_set1_epi32(32768);
-  auto round = [&](const int32_t* in) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    return _mm_sub_epi32(_mm_srai_epi32(_mm_add_epi32(v, half), 4), bias);
-  };
-  return _mm_xor_si128(_mm_packs_epi32(round(first), round(second)),
-                       _mm_set1_epi16(int16_t(0x8000)));
+[[gnu::always_inline]] inline U16x8 RoundFixed(const int32_t* first, const int32_t* second) {
+  const I32x4 half = Splat<I32x4>(kFixedOne / 2);
+  // The sums are never negative.
+  return PackNonNegative(ShiftRight(Add(LoadInts(first), half), 4),
+                         ShiftRight(Add(LoadInts(second), half), 4));
 }
 
-inline void BlendStore(uint16_t* out, const uint16_t* source, __m128i blurred, __m128i keep) {
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                   _mm_or_si128(_mm_and_si128(s, keep), _mm_andnot_si128(keep, blurred)));
+[[gnu::always_inline]] inline void BlendStore(uint16_t* out, const uint16_t* source, U16x8 blurred,
+                                              U16x8 keep) {
+  StoreChannels(out, Pick(keep, LoadChannels(source), blurred));
 }
-
-inline __m128i KeepMask(const uint16_t keep[4]) {
-  return _mm_setr_epi16(int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]),
-                        int16_t(keep[0]), int16_t(keep[1]), int16_t(keep[2]), int16_t(keep[3]));
-}
-#define QUILLMERE_FIXED_SSE2 1
-#else
-#define QUILLMERE_FIXED_SSE2 0
 #endif
 
 // Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
 // chosen are copied.
-template <typename T>
-void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const AxisPlan& plan,
-                     const Flags& flags) {
+template <typename T, Isa kIsa>
+[[gnu::always_inline]] inline void HorizontalBlock(const Image& in, Image& out, int32_t y0,
+                                                   int count, const AxisPlan& plan,
+                                                   const Flags& flags) {
   constexpr int L = kRowLanes;
   const long n = in.Width();
   Scratch<T>& s = ThreadScratch<T>();
@@ -362,9 +409,12 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
     if (r < count) {
       const uint16_t* row = in.Row(y0 + r);
       long x = 0;
-      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
-        for (; x + 2 <= n; x += 2) SpreadFixed(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
+#if defined(__SSE2__)
+      if constexpr (kFixedLanes<T, kIsa>) {
+        for (; x + 2 <= n; x += 2)
+          SpreadFixed(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
       }
+#endif
       for (; x < n; ++x) {
         for (int c = 0; c < 4; ++c) a[x * L + r * 4 + c] = T(row[x * 4 + c]) * Unit<T>();
       }
@@ -382,16 +432,18 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
     const uint16_t* source = in.Row(y0 + r);
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
     long x = 0;
-    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
-      const __m128i keepMask = KeepMask(keep);
+#if defined(__SSE2__)
+    if constexpr (kFixedLanes<T, kIsa>) {
+      const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
       for (; x + 2 <= n; x += 2) {
         BlendStore(row + x * 4, source + x * 4,
                    RoundFixed(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
       }
     }
+#endif
     for (; x < n; ++x) {
       int32_t blurred[4];
-      RoundLanes(result + x * L + r * 4, blurred, 4);
+      RoundLanes<kIsa>(result + x * L + r * 4, blurred, 4);
       for (int c = 0; c < 4; ++c) {
         row[x * 4 + c] = uint16_t((source[x * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
       }
@@ -401,9 +453,9 @@ void HorizontalBlock(const Image& in, Image& out, int32_t y0, int count, const A
 
 // Filters columns [x0, x0 + count) of `in` along y into `out` (which may be `in`); channels
 // not chosen are copied.
-template <typename T>
-void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const AxisPlan& plan,
-                   const Flags& flags) {
+template <typename T, Isa kIsa>
+[[gnu::always_inline]] inline void VerticalBlock(const Image& in, Image& out, int32_t x0, int count,
+                                                 const AxisPlan& plan, const Flags& flags) {
   constexpr int L = kColumnLanes;
   const long n = in.Height();
   const int used = count * 4;
@@ -417,11 +469,13 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
     const uint16_t* p = in.Row(int32_t(y)) + size_t(x0) * 4;
     T* d = a + y * L;
     if (used == L) {
-      if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+#if defined(__SSE2__)
+      if constexpr (kFixedLanes<T, kIsa>) {
         for (int l = 0; l < L; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
-      } else {
-        for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
+        continue;
       }
+#endif
+      for (int l = 0; l < L; ++l) d[l] = T(p[l]) * Unit<T>();
     } else {
       for (int l = 0; l < L; ++l) d[l] = l < used ? T(p[l]) * Unit<T>() : T(0);
     }
@@ -439,28 +493,30 @@ void VerticalBlock(const Image& in, Image& out, int32_t x0, int count, const Axi
                   size_t(x0) * 4;
     const T* d = result + y * L;
     int32_t blurred[L];
-    if constexpr (std::is_same_v<T, int32_t> && QUILLMERE_FIXED_SSE2) {
+#if defined(__SSE2__)
+    if constexpr (kFixedLanes<T, kIsa>) {
       if (used == L) {
-        const __m128i keepMask = KeepMask(keep);
-        for (int l = 0; l < L; l += 8) BlendStore(p + l, s + l, RoundFixed(d + l, d + l + 4), keepMask);
+        const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+        for (int l = 0; l < L; l += 8)
+          BlendStore(p + l, s + l, RoundFixed(d + l, d + l + 4), keepMask);
         continue;
       }
     }
+#endif
     if (used == L) {
-      RoundLanes(d, blurred, L);
+      RoundLanes<kIsa>(d, blurred, L);
       for (int l = 0; l < L; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
     } else {
-      RoundLanes(d, blurred, used);
+      RoundLanes<kIsa>(d, blurred, used);
       for (int l = 0; l < used; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
     }
   }
 }
 
-#if QUILLMERE_FIXED_SSE2
 // One row step of the fixed-point box over a band's lanes: exactly BoxLinesFixed's arithmetic.
-QUILLMERE_WIDE_VECTORS void BoxStepFixed(const int32_t* before, const int32_t* after,
-                                         const int32_t* leaving, int32_t* sum, int32_t* o,
-                                         int lanes, float f, float norm) {
+[[gnu::always_inline]] inline void BoxStepFixed(const int32_t* before, const int32_t* after,
+                                                const int32_t* leaving, int32_t* sum, int32_t* o,
+                                                int lanes, float f, float norm) {
   for (int l = 0; l < lanes; ++l) {
     o[l] = int32_t((float(sum[l]) + f * float(before[l] + after[l])) * norm + 0.5f);
     sum[l] += after[l] - leaving[l];
@@ -473,8 +529,10 @@ constexpr long kMaxStreamHalfWidth = 512;  // ring of 2k + 3 rows stays small
 // A single fixed-point box along columns [x0, x0 + count), reading the rows top to bottom
 // (the order memory is laid out in) instead of gathering the band: the rows in the window are
 // kept converted in a ring of 2k + 3, which also lets `out` be `in`. Needs k + 1 < height.
-void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, const BoxPass& box,
-                         const Flags& flags) {
+template <Isa kIsa>
+[[gnu::always_inline]] inline void VerticalStreamFixed(const Image& in, Image& out, int32_t x0,
+                                                       int count, const BoxPass& box,
+                                                       const Flags& flags) {
   const int lanes = count * 4;
   const long n = in.Height(), last = n - 1, k = box.k;
   const long ringRows = 2 * k + 3;
@@ -483,14 +541,16 @@ void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, con
   int32_t* ring = s.a.data();
   int32_t* sum = s.b.data();
   int32_t* o = sum + lanes;
-  auto slot = [&](long i) { return ring + (std::clamp(i, 0L, last) % ringRows) * lanes; };
+  auto slot = [&](long i) __attribute__((always_inline)) {
+    return ring + (std::clamp(i, 0L, last) % ringRows) * lanes;
+  };
   long next = 0;  // next row to convert into the ring
-  auto load = [&](long i) {
+  // A plain loop, which the compiler vectorises: as fast as SpreadFixed with AVX2, and twice as
+  // fast with SSE2 alone (measured on the 1920 x 1080 box of bench_services).
+  auto load = [&](long i) __attribute__((always_inline)) {
     const uint16_t* p = in.Row(int32_t(i)) + size_t(x0) * 4;
     int32_t* d = ring + (i % ringRows) * lanes;
-    int l = 0;
-    for (; l + 8 <= lanes; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
-    for (; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
+    for (int l = 0; l < lanes; ++l) d[l] = int32_t(p[l]) * kFixedOne;
   };
   for (; next <= k; ++next) load(next);
   const int32_t left = int32_t(k + 1);
@@ -500,7 +560,9 @@ void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, con
   }
   uint16_t keep[4];
   for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
-  const __m128i keepMask = KeepMask(keep);
+#if defined(__SSE2__)
+  const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+#endif
   const float f = float(box.f), norm = float(box.norm);
   for (long x = 0; x < n; ++x) {
     for (; next <= std::min(x + k + 1, last); ++next) load(next);
@@ -509,49 +571,56 @@ void VerticalStreamFixed(const Image& in, Image& out, int32_t x0, int count, con
     uint16_t* p = (&out == &in ? out.Row(int32_t(x)) : out.OverwriteRow(int32_t(x))) +
                   size_t(x0) * 4;
     int l = 0;
-    for (; l + 8 <= lanes; l += 8) BlendStore(p + l, source + l, RoundFixed(o + l, o + l + 4), keepMask);
-    if (l < lanes) {
+#if defined(__SSE2__)
+    if constexpr (kIsa != Isa::kScalar) {
+      for (; l + 8 <= lanes; l += 8)
+        BlendStore(p + l, source + l, RoundFixed(o + l, o + l + 4), keepMask);
+    }
+#endif
+    for (; l < lanes; l += 4) {
       int32_t blurred[4];
-      RoundLanes(o + l, blurred, 4);
-      for (int c = 0; c < 4; ++c) p[l + c] = uint16_t((source[l + c] & keep[c]) | (blurred[c] & ~keep[c]));
+      RoundLanes<kIsa>(o + l, blurred, 4);
+      for (int c = 0; c < 4; ++c)
+        p[l + c] = uint16_t((source[l + c] & keep[c]) | (blurred[c] & ~keep[c]));
     }
   }
 }
-#endif
 
 // Runs the two axes from `source` into `result`, which the first pass run fills completely.
 template <typename T>
 void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan,
              const Flags& flags) {
   const int32_t width = source.Width(), height = source.Height();
+  const PassTarget target = ChosenTarget();
   const Image* from = &source;
   if (xPlan.kind != AxisPlan::kNone) {
     constexpr int rows = kRowLanes / 4;
-    hostkit::ParallelFor((height + rows - 1) / rows, [&](long block) {
-      const int32_t y0 = int32_t(block * rows);
-      HorizontalBlock<T>(source, result, y0, std::min(rows, height - y0), xPlan, flags);
-    });
+    RunPass((height + rows - 1) / rows,
+            target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
+              const int32_t y0 = int32_t(block * rows);
+              HorizontalBlock<T, kIsa>(source, result, y0, std::min(rows, height - y0), xPlan,
+                                       flags);
+            });
     from = &result;
   }
-  if (yPlan.kind != AxisPlan::kNone) {
-#if QUILLMERE_FIXED_SSE2
-    if constexpr (std::is_same_v<T, int32_t>) {
-      if (yPlan.passes == 1 && yPlan.box.k <= kMaxStreamHalfWidth && yPlan.box.k + 1 < height) {
-        hostkit::ParallelFor((width + kStreamColumns - 1) / kStreamColumns, [&](long block) {
-          const int32_t x0 = int32_t(block * kStreamColumns);
-          VerticalStreamFixed(*from, result, x0, std::min(kStreamColumns, width - x0),
-                              yPlan.box, flags);
-        });
-        return;
-      }
+  if (yPlan.kind == AxisPlan::kNone) return;
+  if constexpr (std::is_same_v<T, int32_t>) {
+    if (yPlan.passes == 1 && yPlan.box.k <= kMaxStreamHalfWidth && yPlan.box.k + 1 < height) {
+      RunPass((width + kStreamColumns - 1) / kStreamColumns,
+              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
+                const int32_t x0 = int32_t(block * kStreamColumns);
+                VerticalStreamFixed<kIsa>(*from, result, x0, std::min(kStreamColumns, width - x0),
+                                          yPlan.box, flags);
+              });
+      return;
     }
-#endif
-    constexpr int columns = kColumnLanes / 4;
-    hostkit::ParallelFor((width + columns - 1) / columns, [&](long block) {
-      const int32_t x0 = int32_t(block * columns);
-      VerticalBlock<T>(*from, result, x0, std::min(columns, width - x0), yPlan, flags);
-    });
   }
+  constexpr int columns = kColumnLanes / 4;
+  RunPass((width + columns - 1) / columns,
+          target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
+            const int32_t x0 = int32_t(block * columns);
+            VerticalBlock<T, kIsa>(*from, result, x0, std::min(columns, width - x0), yPlan, flags);
+          });
 }
 
 // A size in pixels: non-finite or negative sizes leave the axis alone, and sizes are capped

@@ -21,14 +21,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#include <xmmintrin.h>
-#endif
-
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
-#include "hostkit/Operator.h"
+#include "hostkit/Lanes.h"
+#include "hostkit/Threads.h"
 
 namespace {
 
@@ -401,315 +397,267 @@ inline void LabToRgb(const SrgbTables& s, Triple& t) {
   RgbFromNormXyz(s, xyz, t);
 }
 
-// ---- Dispatch ----------------------------------------------------------------------------
-
 // CMY = 1 - RGB, exactly.
 inline void Invert16(Triple& t) {
   for (auto& v : t) v = uint16_t(65535 - v);
 }
 
-// What the kernels read, copied out of the function-local statics once per conversion so the
-// pixel loop has no initialisation guard in it.
 #if defined(__SSE2__)
-// RGB to or from YUV or YIQ, four pixels at a time: out = m · (in - a) + b per pixel, with
-// exactly the operations and order of LinearFromRgb / LinearToRgb and RoundToChannel, so the
-// bytes are the same as the one-pixel code (which does the last pixels of a row).
+// ---- Four pixels at a time ---------------------------------------------------------------
+// Each kernel takes channels 1..3 of four pixels (red, green, blue positions) as int32 lanes
+// and gives the three rounded results; it repeats its one-pixel function above operation for
+// operation, with the branches turned into selections, so both give the same bytes.
+using namespace hostkit::lanes;
+
+// RGB to or from YUV or YIQ: out = m · (in - a) + b per pixel, with exactly the operations and
+// order of LinearFromRgb / LinearToRgb (a is 0 going forward, b is 0 coming back).
 struct LinearRow {
-  __m128 m[3][3];
-  __m128 a[3], b[3];
+  F32x4 m[3][3];
+  F32x4 a[3], b[3];
 };
 
 LinearRow MakeLinearRow(const LinearSpace& s, bool forward) {
   LinearRow row;
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) row.m[r][c] = _mm_set1_ps(forward ? s.fwd[r][c] : s.inv[r][c]);
-    row.a[r] = _mm_set1_ps(forward ? 0.0f : s.offset[r]);
-    row.b[r] = _mm_set1_ps(forward ? s.offset[r] : 0.0f);
+    for (int c = 0; c < 3; ++c) row.m[r][c] = Splat<F32x4>(forward ? s.fwd[r][c] : s.inv[r][c]);
+    row.a[r] = Splat<F32x4>(forward ? 0.0f : s.offset[r]);
+    row.b[r] = Splat<F32x4>(forward ? s.offset[r] : 0.0f);
   }
   return row;
 }
 
-inline __m128 RoundChannels(__m128 v) {
-  v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(65535.0f));
-  return _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))));
-}
-
-inline __m128 Gather(const float* table, __m128i index) {
-  alignas(16) int32_t i[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(i), index);
-  return _mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
-}
-
-inline __m128 Select(__m128 mask, __m128 yes, __m128 no) {
-  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-
-// Runs `kernel` over the row four pixels at a time: in[0..2] are channels 1..3 (red, green,
-// blue positions) as floats, out[0..2] the rounded results; alpha goes back untouched.
-// Returns the number of pixels done (a multiple of four); the caller does the rest.
-template <typename Kernel>
-int32_t RowSse(const Kernel& kernel, uint16_t* p, int32_t width) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i bias = _mm_set1_epi32(32768);
-  const __m128i flip = _mm_set1_epi16(int16_t(0x8000));
-  int32_t x = 0;
-  for (; x + 4 <= width; x += 4, p += 16) {
-    const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 8));
-    // Two rounds of 16-bit interleaving sort the four pixels' channels into runs:
-    // bg = b0 b1 b2 b3 g0 g1 g2 g3, ra = r0 r1 r2 r3 a0 a1 a2 a3.
-    const __m128i t0 = _mm_unpacklo_epi16(lo, hi), t1 = _mm_unpackhi_epi16(lo, hi);
-    const __m128i bg = _mm_unpacklo_epi16(t0, t1), ra = _mm_unpackhi_epi16(t0, t1);
-    const __m128 in[3] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(ra, zero)),
-                          _mm_cvtepi32_ps(_mm_unpackhi_epi16(bg, zero)),
-                          _mm_cvtepi32_ps(_mm_unpacklo_epi16(bg, zero))};
-    __m128 out[3];
-    kernel(in, out);
-    // 0..65535 into unsigned 16 bits with the signed pack: shift by 32768 and back.
-    auto biased = [&](__m128 v) { return _mm_sub_epi32(_mm_cvttps_epi32(v), bias); };
-    const __m128i newBg = _mm_xor_si128(_mm_packs_epi32(biased(out[2]), biased(out[1])), flip);
-    const __m128i red = biased(out[0]);
-    const __m128i newRa = _mm_unpacklo_epi64(_mm_xor_si128(_mm_packs_epi32(red, red), flip),
-                                             _mm_srli_si128(ra, 8));
-    // And back: b r b r ..., g a g a ..., then b g r a per pixel.
-    const __m128i br = _mm_unpacklo_epi16(newBg, newRa), ga = _mm_unpackhi_epi16(newBg, newRa);
-    _mm_store_si128(reinterpret_cast<__m128i*>(p), _mm_unpacklo_epi16(br, ga));
-    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), _mm_unpackhi_epi16(br, ga));
-  }
-  return x;
-}
-
 struct LinearKernel {
   LinearRow k;
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 x1 = _mm_sub_ps(in[0], k.a[0]);
-    const __m128 x2 = _mm_sub_ps(in[1], k.a[1]);
-    const __m128 x3 = _mm_sub_ps(in[2], k.a[2]);
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 x1 = Sub(ToFloat(in[0]), k.a[0]);
+    const F32x4 x2 = Sub(ToFloat(in[1]), k.a[1]);
+    const F32x4 x3 = Sub(ToFloat(in[2]), k.a[2]);
     for (int r = 0; r < 3; ++r) {
-      __m128 v = _mm_add_ps(_mm_mul_ps(k.m[r][0], x1), _mm_mul_ps(k.m[r][1], x2));
-      v = _mm_add_ps(v, _mm_mul_ps(k.m[r][2], x3));
-      out[r] = RoundChannels(_mm_add_ps(v, k.b[r]));
+      const F32x4 v = Add(Add(Mul(k.m[r][0], x1), Mul(k.m[r][1], x2)), Mul(k.m[r][2], x3));
+      out[r] = RoundToChannel(Add(v, k.b[r]));
     }
   }
 };
 
-// The sRGB spaces, four pixels at a time, step for step as NormXyzFromRgb, RgbFromNormXyz,
-// LabF and LabFInverse above (table look-ups one value at a time, the arithmetic in vectors).
-inline void NormXyzSse(const SrgbTables& s, const __m128 in[3], __m128 xyz[3]) {
-  const __m128 r = Gather(s.decode.data(), _mm_cvttps_epi32(in[0]));
-  const __m128 g = Gather(s.decode.data(), _mm_cvttps_epi32(in[1]));
-  const __m128 b = Gather(s.decode.data(), _mm_cvttps_epi32(in[2]));
+// The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
+// (table look-ups one value at a time, the arithmetic in lanes).
+[[gnu::always_inline]] inline void NormXyzLanes(const SrgbTables& s, const I32x4 in[3],
+                                                F32x4 xyz[3]) {
+  const F32x4 r = Gather(s.decode.data(), in[0]);
+  const F32x4 g = Gather(s.decode.data(), in[1]);
+  const F32x4 b = Gather(s.decode.data(), in[2]);
   for (int k = 0; k < 3; ++k) {
-    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][0]), r),
-                          _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][1]), g));
-    xyz[k] = _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.toNormXyz[k][2]), b));
+    const F32x4 v =
+        Add(Mul(Splat<F32x4>(s.toNormXyz[k][0]), r), Mul(Splat<F32x4>(s.toNormXyz[k][1]), g));
+    xyz[k] = Add(v, Mul(Splat<F32x4>(s.toNormXyz[k][2]), b));
   }
 }
 
-inline __m128 EncodeSse(const SrgbTables& s, __m128 linear) {
-  linear = _mm_min_ps(_mm_max_ps(linear, _mm_setzero_ps()), _mm_set1_ps(1.0f));
-  const __m128 position = _mm_mul_ps(linear, _mm_set1_ps(float(kEncodeSegments)));
-  const __m128i i = _mm_cvttps_epi32(position);
-  const __m128 f = _mm_sub_ps(position, _mm_cvtepi32_ps(i));
-  const __m128 lo = Gather(s.encode.data(), i);
-  const __m128 hi = Gather(s.encode.data(), _mm_add_epi32(i, _mm_set1_epi32(1)));
-  return RoundChannels(_mm_add_ps(lo, _mm_mul_ps(_mm_sub_ps(hi, lo), f)));
+[[gnu::always_inline]] inline I32x4 EncodeLanes(const SrgbTables& s, F32x4 linear) {
+  linear = Min(Max(linear, Zero<F32x4>()), Splat<F32x4>(1.0f));
+  const F32x4 position = Mul(linear, Splat<F32x4>(float(kEncodeSegments)));
+  const I32x4 i = CastToInt(position);  // 0..kEncodeSegments after the clamp
+  const F32x4 f = Sub(position, ToFloat(i));
+  const F32x4 lo = Gather(s.encode.data(), i);
+  const F32x4 hi = Gather(s.encode.data(), Add(i, Splat<I32x4>(1)));
+  return RoundToChannel(Add(lo, Mul(Sub(hi, lo), f)));
 }
 
-inline void RgbFromNormXyzSse(const SrgbTables& s, const __m128 xyz[3], __m128 out[3]) {
+[[gnu::always_inline]] inline void RgbFromNormXyzLanes(const SrgbTables& s, const F32x4 xyz[3],
+                                                       I32x4 out[3]) {
   for (int k = 0; k < 3; ++k) {
-    __m128 v = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][0]), xyz[0]),
-                          _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][1]), xyz[1]));
-    out[k] = EncodeSse(s, _mm_add_ps(v, _mm_mul_ps(_mm_set1_ps(s.fromNormXyz[k][2]), xyz[2])));
+    const F32x4 v = Add(Mul(Splat<F32x4>(s.fromNormXyz[k][0]), xyz[0]),
+                        Mul(Splat<F32x4>(s.fromNormXyz[k][1]), xyz[1]));
+    out[k] = EncodeLanes(s, Add(v, Mul(Splat<F32x4>(s.fromNormXyz[k][2]), xyz[2])));
   }
 }
 
-inline __m128 LabFSse(const CubeRootTable& table, __m128 t) {
-  __m128i cell = _mm_srli_epi32(_mm_castps_si128(t), 16);
-  // Clamp to the table (signed compares are fine: the values are below 2^16).
-  const __m128i base = _mm_set1_epi32(int32_t(kCubeRootBase));
-  const __m128i top = _mm_set1_epi32(int32_t(kCubeRootBase + 1023u));
-  cell = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(cell, base), cell),
-                      _mm_andnot_si128(_mm_cmpgt_epi32(cell, base), base));
-  cell = _mm_or_si128(_mm_and_si128(_mm_cmplt_epi32(cell, top), cell),
-                      _mm_andnot_si128(_mm_cmplt_epi32(cell, top), top));
-  const __m128 y = Gather(table.guess, _mm_sub_epi32(cell, base));
-  const __m128 two = _mm_set1_ps(2.0f);
-  const __m128 y3 = _mm_mul_ps(_mm_mul_ps(y, y), y);
-  const __m128 root = _mm_div_ps(_mm_mul_ps(y, _mm_add_ps(y3, _mm_mul_ps(two, t))),
-                                 _mm_add_ps(_mm_mul_ps(two, y3), t));
-  const __m128 linear = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLabSlope), t),
-                                   _mm_set1_ps(4.0f / 29.0f));
-  return Select(_mm_cmpgt_ps(t, _mm_set1_ps(kLabEpsilon)), root, linear);
+[[gnu::always_inline]] inline F32x4 LabFLanes(const CubeRootTable& table, F32x4 t) {
+  const I32x4 base = Splat<I32x4>(int32_t(kCubeRootBase));
+  const I32x4 top = Splat<I32x4>(int32_t(kCubeRootBase + 1023u));
+  // Signed compares are right: the cells are below 2^16.
+  const I32x4 cell = Min(Max(ShiftRightLogical(BitsToInt(t), 16), base), top);
+  const F32x4 y = Gather(table.guess, Sub(cell, base));
+  const F32x4 two = Splat<F32x4>(2.0f);
+  const F32x4 y3 = Mul(Mul(y, y), y);
+  const F32x4 root = Div(Mul(y, Add(y3, Mul(two, t))), Add(Mul(two, y3), t));
+  const F32x4 linear = Add(Mul(Splat<F32x4>(kLabSlope), t), Splat<F32x4>(4.0f / 29.0f));
+  return Pick(CmpGt(t, Splat<F32x4>(kLabEpsilon)), root, linear);
 }
 
-inline __m128 LabFInverseSse(__m128 f) {
-  const __m128 cube = _mm_mul_ps(_mm_mul_ps(f, f), f);
-  const __m128 linear = _mm_mul_ps(_mm_sub_ps(f, _mm_set1_ps(4.0f / 29.0f)),
-                                   _mm_set1_ps(1.0f / kLabSlope));
-  return Select(_mm_cmpgt_ps(f, _mm_set1_ps(kLabDelta)), cube, linear);
+[[gnu::always_inline]] inline F32x4 LabFInverseLanes(F32x4 f) {
+  const F32x4 cube = Mul(Mul(f, f), f);
+  const F32x4 linear = Mul(Sub(f, Splat<F32x4>(4.0f / 29.0f)), Splat<F32x4>(1.0f / kLabSlope));
+  return Pick(CmpGt(f, Splat<F32x4>(kLabDelta)), cube, linear);
 }
 
 struct XyzFromRgbKernel {
   const SrgbTables* s;
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    __m128 xyz[3];
-    NormXyzSse(*s, in, xyz);
-    for (int k = 0; k < 3; ++k) out[k] = RoundChannels(_mm_mul_ps(xyz[k], _mm_set1_ps(65535.0f)));
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    F32x4 xyz[3];
+    NormXyzLanes(*s, in, xyz);
+    for (int k = 0; k < 3; ++k) out[k] = RoundToChannel(Mul(xyz[k], Splat<F32x4>(65535.0f)));
   }
 };
 
 struct XyzToRgbKernel {
   const SrgbTables* s;
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 unit = _mm_set1_ps(1.0f / 65535.0f);
-    const __m128 xyz[3] = {_mm_mul_ps(in[0], unit), _mm_mul_ps(in[1], unit),
-                           _mm_mul_ps(in[2], unit)};
-    RgbFromNormXyzSse(*s, xyz, out);
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 unit = Splat<F32x4>(1.0f / 65535.0f);
+    const F32x4 xyz[3] = {Mul(ToFloat(in[0]), unit), Mul(ToFloat(in[1]), unit),
+                          Mul(ToFloat(in[2]), unit)};
+    RgbFromNormXyzLanes(*s, xyz, out);
   }
 };
 
 struct LabFromRgbKernel {
   const SrgbTables* s;
   const CubeRootTable* roots;
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    __m128 xyz[3];
-    NormXyzSse(*s, in, xyz);
-    const __m128 fx = LabFSse(*roots, xyz[0]), fy = LabFSse(*roots, xyz[1]),
-                 fz = LabFSse(*roots, xyz[2]);
-    const __m128 mid = _mm_set1_ps(32768.0f), ab = _mm_set1_ps(kLabScaleAB);
-    out[0] = RoundChannels(_mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_set1_ps(116.0f), fy),
-                                                 _mm_set1_ps(16.0f)),
-                                      _mm_set1_ps(kLabScaleL)));
-    out[1] = RoundChannels(_mm_add_ps(
-        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(500.0f), _mm_sub_ps(fx, fy)), ab), mid));
-    out[2] = RoundChannels(_mm_add_ps(
-        _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(200.0f), _mm_sub_ps(fy, fz)), ab), mid));
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    F32x4 xyz[3];
+    NormXyzLanes(*s, in, xyz);
+    const F32x4 fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
+                fz = LabFLanes(*roots, xyz[2]);
+    const F32x4 mid = Splat<F32x4>(32768.0f), ab = Splat<F32x4>(kLabScaleAB);
+    out[0] = RoundToChannel(
+        Mul(Sub(Mul(Splat<F32x4>(116.0f), fy), Splat<F32x4>(16.0f)), Splat<F32x4>(kLabScaleL)));
+    out[1] = RoundToChannel(Add(Mul(Mul(Splat<F32x4>(500.0f), Sub(fx, fy)), ab), mid));
+    out[2] = RoundToChannel(Add(Mul(Mul(Splat<F32x4>(200.0f), Sub(fy, fz)), ab), mid));
   }
 };
 
 struct LabToRgbKernel {
   const SrgbTables* s;
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 mid = _mm_set1_ps(32768.0f);
-    const __m128 l = _mm_mul_ps(in[0], _mm_set1_ps(1.0f / kLabScaleL));
-    const __m128 a = _mm_mul_ps(_mm_sub_ps(in[1], mid), _mm_set1_ps(1.0f / kLabScaleAB));
-    const __m128 b = _mm_mul_ps(_mm_sub_ps(in[2], mid), _mm_set1_ps(1.0f / kLabScaleAB));
-    const __m128 fy = _mm_mul_ps(_mm_add_ps(l, _mm_set1_ps(16.0f)), _mm_set1_ps(1.0f / 116.0f));
-    const __m128 xyz[3] = {
-        LabFInverseSse(_mm_add_ps(fy, _mm_mul_ps(a, _mm_set1_ps(1.0f / 500.0f)))),
-        LabFInverseSse(fy),
-        LabFInverseSse(_mm_sub_ps(fy, _mm_mul_ps(b, _mm_set1_ps(1.0f / 200.0f))))};
-    RgbFromNormXyzSse(*s, xyz, out);
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 mid = Splat<F32x4>(32768.0f);
+    const F32x4 l = Mul(ToFloat(in[0]), Splat<F32x4>(1.0f / kLabScaleL));
+    const F32x4 a = Mul(Sub(ToFloat(in[1]), mid), Splat<F32x4>(1.0f / kLabScaleAB));
+    const F32x4 b = Mul(Sub(ToFloat(in[2]), mid), Splat<F32x4>(1.0f / kLabScaleAB));
+    const F32x4 fy = Mul(Add(l, Splat<F32x4>(16.0f)), Splat<F32x4>(1.0f / 116.0f));
+    const F32x4 xyz[3] = {LabFInverseLanes(Add(fy, Mul(a, Splat<F32x4>(1.0f / 500.0f)))),
+                          LabFInverseLanes(fy),
+                          LabFInverseLanes(Sub(fy, Mul(b, Splat<F32x4>(1.0f / 200.0f))))};
+    RgbFromNormXyzLanes(*s, xyz, out);
   }
 };
-// The hexcones, four pixels at a time, step for step as HueSixths, QuantHue, FromHue and the
-// HSV and HLS functions above, with the branches turned into selections.
-inline __m128 HueSixthsSse(__m128 r, __m128 g, __m128 b, __m128 hi, __m128 lo) {
+
+// The hexcones, step for step as HueSixths, QuantHue, FromHue and the HSV and HLS functions.
+[[gnu::always_inline]] inline F32x4 HueSixthsLanes(F32x4 r, F32x4 g, F32x4 b, F32x4 hi, F32x4 lo) {
   // One division: the numerator of the branch HueSixths takes, then its offset. Adding 0 to
   // the red quotient changes nothing (it is never -0: g - b is +0 when g == b).
-  const __m128 d = _mm_sub_ps(hi, lo);
-  const __m128 isRed = _mm_cmpeq_ps(hi, r), isGreen = _mm_cmpeq_ps(hi, g);
-  const __m128 numerator =
-      Select(isRed, _mm_sub_ps(g, b), Select(isGreen, _mm_sub_ps(b, r), _mm_sub_ps(r, g)));
-  const __m128 q = _mm_div_ps(numerator, d);
-  const __m128 redOffset = _mm_and_ps(_mm_cmplt_ps(q, _mm_setzero_ps()), _mm_set1_ps(6.0f));
-  const __m128 offset =
-      Select(isRed, redOffset, Select(isGreen, _mm_set1_ps(2.0f), _mm_set1_ps(4.0f)));
-  const __m128 h = _mm_add_ps(q, offset);
-  return Select(_mm_cmpgt_ps(d, _mm_setzero_ps()), h, _mm_setzero_ps());
+  const F32x4 d = Sub(hi, lo);
+  const F32x4 isRed = CmpEq(hi, r), isGreen = CmpEq(hi, g);
+  const F32x4 numerator = Pick(isRed, Sub(g, b), Pick(isGreen, Sub(b, r), Sub(r, g)));
+  const F32x4 q = Div(numerator, d);
+  const F32x4 redOffset = And(CmpLt(q, Zero<F32x4>()), Splat<F32x4>(6.0f));
+  const F32x4 offset =
+      Pick(isRed, redOffset, Pick(isGreen, Splat<F32x4>(2.0f), Splat<F32x4>(4.0f)));
+  return Pick(CmpGt(d, Zero<F32x4>()), Add(q, offset), Zero<F32x4>());
 }
 
-inline __m128 QuantHueSse(__m128 sixths) {
-  const __m128i code = _mm_cvttps_epi32(
-      _mm_add_ps(_mm_mul_ps(sixths, _mm_set1_ps(kHueSteps / 6.0f)), _mm_set1_ps(0.5f)));
-  return _mm_cvtepi32_ps(_mm_and_si128(code, _mm_set1_epi32(0xffff)));
+[[gnu::always_inline]] inline I32x4 QuantHueLanes(F32x4 sixths) {
+  const I32x4 code =
+      CastToInt(Add(Mul(sixths, Splat<F32x4>(kHueSteps / 6.0f)), Splat<F32x4>(0.5f)));
+  return And(code, Splat<I32x4>(0xffff));
 }
 
-inline void FromHueSse(__m128 stored, __m128 hi, __m128 lo, __m128 out[3]) {
-  __m128 h = _mm_mul_ps(stored, _mm_set1_ps(6.0f / kHueSteps));
-  const __m128 boundary =
-      _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(h, _mm_set1_ps(0.5f))));
-  const __m128 distance =
-      _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(h, boundary));  // |h - boundary|
-  h = Select(_mm_cmplt_ps(distance, _mm_set1_ps(3.0f / kHueSteps)), boundary, h);
-  __m128i sector = _mm_cvttps_epi32(h);
-  const __m128 wrap = _mm_castsi128_ps(_mm_cmpgt_epi32(sector, _mm_set1_epi32(5)));
-  h = _mm_andnot_ps(wrap, h);
-  sector = _mm_andnot_si128(_mm_castps_si128(wrap), sector);
-  const __m128 f = _mm_sub_ps(h, _mm_cvtepi32_ps(sector));
-  const __m128 span = _mm_sub_ps(hi, lo);
-  const __m128 rising = _mm_add_ps(lo, _mm_mul_ps(span, f));
-  const __m128 falling = _mm_sub_ps(hi, _mm_mul_ps(span, f));
+[[gnu::always_inline]] inline void FromHueLanes(I32x4 stored, F32x4 hi, F32x4 lo, I32x4 out[3]) {
+  F32x4 h = Mul(ToFloat(stored), Splat<F32x4>(6.0f / kHueSteps));
+  const F32x4 boundary = ToFloat(CastToInt(Add(h, Splat<F32x4>(0.5f))));
+  h = Pick(CmpLt(Abs(Sub(h, boundary)), Splat<F32x4>(3.0f / kHueSteps)), boundary, h);
+  I32x4 sector = CastToInt(h);
+  const I32x4 wrap = CmpGt(sector, Splat<I32x4>(5));
+  h = AndNot(BitsToFloat(wrap), h);
+  sector = AndNot(wrap, sector);
+  const F32x4 f = Sub(h, ToFloat(sector));
+  const F32x4 span = Sub(hi, lo);
+  const F32x4 rising = Add(lo, Mul(span, f));
+  const F32x4 falling = Sub(hi, Mul(span, f));
   // Each output channel is hi, lo or the sector's moving value (rising in the even sectors,
   // falling in the odd ones); rounding commutes with the choice, so each is rounded once.
-  __m128 in[6];
-  for (int i = 0; i < 6; ++i) {
-    in[i] = _mm_castsi128_ps(_mm_cmpeq_epi32(sector, _mm_set1_epi32(i)));
-  }
-  const __m128 odd = _mm_or_ps(_mm_or_ps(in[1], in[3]), in[5]);
-  const __m128 top = RoundChannels(hi), bottom = RoundChannels(lo),
-               moving = RoundChannels(Select(odd, falling, rising));
-  auto pick = [&](__m128 isTop, __m128 isBottom) {
-    return _mm_or_ps(_mm_or_ps(_mm_and_ps(isTop, top), _mm_and_ps(isBottom, bottom)),
-                     _mm_andnot_ps(_mm_or_ps(isTop, isBottom), moving));
+  I32x4 in[6];
+  for (int i = 0; i < 6; ++i) in[i] = CmpEq(sector, Splat<I32x4>(i));
+  const I32x4 odd = Or(Or(in[1], in[3]), in[5]);
+  const I32x4 top = RoundToChannel(hi), bottom = RoundToChannel(lo),
+              moving = RoundToChannel(Pick(BitsToFloat(odd), falling, rising));
+  const auto pick = [&](I32x4 isTop, I32x4 isBottom) __attribute__((always_inline)) {
+    return Pick(isTop, top, Pick(isBottom, bottom, moving));
   };
-  out[0] = pick(_mm_or_ps(in[0], in[5]), _mm_or_ps(in[2], in[3]));
-  out[1] = pick(_mm_or_ps(in[1], in[2]), _mm_or_ps(in[4], in[5]));
-  out[2] = pick(_mm_or_ps(in[3], in[4]), _mm_or_ps(in[0], in[1]));
+  out[0] = pick(Or(in[0], in[5]), Or(in[2], in[3]));
+  out[1] = pick(Or(in[1], in[2]), Or(in[4], in[5]));
+  out[2] = pick(Or(in[3], in[4]), Or(in[0], in[1]));
 }
 
 struct HsvFromRgbKernel {
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 r = in[0], g = in[1], b = in[2];
-    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
-    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
-    const __m128 saturation =
-        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), hi), _mm_set1_ps(65535.0f)));
-    out[1] = Select(_mm_cmpgt_ps(hi, _mm_setzero_ps()), saturation, _mm_setzero_ps());
-    out[2] = hi;
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 r = ToFloat(in[0]), g = ToFloat(in[1]), b = ToFloat(in[2]);
+    const F32x4 hi = Max(r, Max(g, b)), lo = Min(r, Min(g, b));
+    out[0] = QuantHueLanes(HueSixthsLanes(r, g, b, hi, lo));
+    const I32x4 saturation = RoundToChannel(Mul(Div(Sub(hi, lo), hi), Splat<F32x4>(65535.0f)));
+    out[1] = Pick(BitsToInt(CmpGt(hi, Zero<F32x4>())), saturation, Zero<I32x4>());
+    out[2] = Max(in[0], Max(in[1], in[2]));
   }
 };
 
 struct HsvToRgbKernel {
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 v = in[2];
-    const __m128 lo = _mm_mul_ps(
-        v, _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(in[1], _mm_set1_ps(1.0f / 65535.0f))));
-    FromHueSse(in[0], v, lo, out);
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 v = ToFloat(in[2]);
+    const F32x4 lo =
+        Mul(v, Sub(Splat<F32x4>(1.0f), Mul(ToFloat(in[1]), Splat<F32x4>(1.0f / 65535.0f))));
+    FromHueLanes(in[0], v, lo, out);
   }
 };
 
 struct HlsFromRgbKernel {
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 r = in[0], g = in[1], b = in[2];
-    const __m128 hi = _mm_max_ps(r, _mm_max_ps(g, b)), lo = _mm_min_ps(r, _mm_min_ps(g, b));
-    const __m128 full = _mm_set1_ps(65535.0f);
-    const __m128 sum = _mm_add_ps(hi, lo);
-    const __m128 room = Select(_mm_cmple_ps(sum, full), sum,
-                               _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), full), sum));
-    out[0] = QuantHueSse(HueSixthsSse(r, g, b, hi, lo));
-    out[1] = RoundChannels(_mm_mul_ps(sum, _mm_set1_ps(0.5f)));
-    const __m128 saturation =
-        RoundChannels(_mm_mul_ps(_mm_div_ps(_mm_sub_ps(hi, lo), room), full));
-    out[2] = Select(_mm_cmpgt_ps(room, _mm_setzero_ps()), saturation, _mm_setzero_ps());
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 r = ToFloat(in[0]), g = ToFloat(in[1]), b = ToFloat(in[2]);
+    const F32x4 hi = Max(r, Max(g, b)), lo = Min(r, Min(g, b));
+    const F32x4 full = Splat<F32x4>(65535.0f);
+    const F32x4 sum = Add(hi, lo);
+    const F32x4 room = Pick(CmpLe(sum, full), sum, Sub(Mul(Splat<F32x4>(2.0f), full), sum));
+    out[0] = QuantHueLanes(HueSixthsLanes(r, g, b, hi, lo));
+    out[1] = RoundToChannel(Mul(sum, Splat<F32x4>(0.5f)));
+    const I32x4 saturation = RoundToChannel(Mul(Div(Sub(hi, lo), room), full));
+    out[2] = Pick(BitsToInt(CmpGt(room, Zero<F32x4>())), saturation, Zero<I32x4>());
   }
 };
 
 struct HlsToRgbKernel {
-  void operator()(const __m128 in[3], __m128 out[3]) const {
-    const __m128 l = in[1];
-    const __m128 s = _mm_mul_ps(in[2], _mm_set1_ps(1.0f / 65535.0f));
-    const __m128 full = _mm_set1_ps(65535.0f);
-    const __m128 distance = _mm_andnot_ps(
-        _mm_set1_ps(-0.0f), _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), l), full));
-    const __m128 chroma = _mm_mul_ps(_mm_sub_ps(full, distance), s);
-    const __m128 half = _mm_mul_ps(chroma, _mm_set1_ps(0.5f));
-    FromHueSse(in[0], _mm_add_ps(l, half), _mm_sub_ps(l, half), out);
+  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
+    const F32x4 l = ToFloat(in[1]);
+    const F32x4 s = Mul(ToFloat(in[2]), Splat<F32x4>(1.0f / 65535.0f));
+    const F32x4 full = Splat<F32x4>(65535.0f);
+    const F32x4 distance = Abs(Sub(Mul(Splat<F32x4>(2.0f), l), full));
+    const F32x4 chroma = Mul(Sub(full, distance), s);
+    const F32x4 half = Mul(chroma, Splat<F32x4>(0.5f));
+    FromHueLanes(in[0], Add(l, half), Sub(l, half), out);
   }
 };
+
+// Runs `kernel` over the row four pixels at a time; alpha goes back as it was. Returns the
+// number of pixels done (a multiple of four); the caller does the rest.
+template <typename Kernel>
+[[gnu::always_inline]] inline int32_t KernelPixels(const Kernel& kernel, uint16_t* p,
+                                                   int32_t width) {
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4, p += 4 * Image::PixelStep()) {
+    Channels<I32x4> c = LoadPixels(p);
+    const I32x4 in[3] = {c.red, c.green, c.blue};
+    I32x4 out[3];
+    kernel(in, out);
+    c.red = out[0];
+    c.green = out[1];
+    c.blue = out[2];
+    StorePixels(p, c);
+  }
+  return x;
+}
 #endif
 
+// ---- Dispatch ----------------------------------------------------------------------------
+
+// What the kernels read, copied out of the function-local statics once per conversion so the
+// pixel loop has no initialisation guard in it.
 struct Context {
   LinearSpace yuv, yiq;
   const SrgbTables* srgb;
@@ -719,11 +667,17 @@ struct Context {
 #endif
 };
 
-// RGB to or from YUV or YIQ: the conversions with a four-pixel row function.
+// RGB to or from YUV or YIQ: the conversions with a linear four-pixel kernel.
 template <int From, int To>
 constexpr bool Linear() {
   return (From == CS_RGB && (To == CS_YUV || To == CS_YIQ)) ||
          (To == CS_RGB && (From == CS_YUV || From == CS_YIQ));
+}
+
+// RGB to or from every space but CMY (whose one-pixel code the compiler vectorises itself).
+template <int From, int To>
+constexpr bool HasKernel() {
+  return From != To && ((From == CS_RGB && To != CS_CMY) || (To == CS_RGB && From != CS_CMY));
 }
 
 template <int Code>
@@ -748,6 +702,55 @@ inline void FromRgb(const Context& c, Triple& t) {
   else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, *c.roots, t);
 }
 
+// The pixels of one row from `x` on, one at a time.
+template <int From, int To>
+[[gnu::always_inline]] inline void OnePixelAtATime(const Context& c, uint16_t* p, int32_t x,
+                                                   int32_t width) {
+  for (p += size_t(x) * Image::PixelStep(); x < width; ++x, p += Image::PixelStep()) {
+    Triple t{p[2], p[1], p[0]};
+    ToRgb<From>(c, t);
+    FromRgb<To>(c, t);
+    p[2] = t[0];
+    p[1] = t[1];
+    p[0] = t[2];
+  }
+}
+
+// One row in the instantiation for the chosen instruction set: the kernel for all but the last
+// few pixels, the one-pixel code for the rest (and for the whole row in kScalar).
+template <int From, int To>
+struct ConvertRow {
+  const Context* context;
+  template <hostkit::Isa kIsa>
+  [[gnu::always_inline]] void operator()(uint16_t* p, int32_t width) const {
+    const Context c = *context;
+    int32_t x = 0;
+#if defined(__SSE2__)
+    if constexpr (kIsa != hostkit::Isa::kScalar) {
+      if constexpr (Linear<From, To>()) {
+        x = KernelPixels(LinearKernel{c.row}, p, width);
+      } else if constexpr (From == CS_RGB && To == CS_XYZ) {
+        x = KernelPixels(XyzFromRgbKernel{c.srgb}, p, width);
+      } else if constexpr (From == CS_XYZ && To == CS_RGB) {
+        x = KernelPixels(XyzToRgbKernel{c.srgb}, p, width);
+      } else if constexpr (From == CS_RGB && To == CS_LAB) {
+        x = KernelPixels(LabFromRgbKernel{c.srgb, c.roots}, p, width);
+      } else if constexpr (From == CS_LAB && To == CS_RGB) {
+        x = KernelPixels(LabToRgbKernel{c.srgb}, p, width);
+      } else if constexpr (From == CS_RGB && To == CS_HSV) {
+        x = KernelPixels(HsvFromRgbKernel{}, p, width);
+      } else if constexpr (From == CS_HSV && To == CS_RGB) {
+        x = KernelPixels(HsvToRgbKernel{}, p, width);
+      } else if constexpr (From == CS_RGB && To == CS_HLS) {
+        x = KernelPixels(HlsFromRgbKernel{}, p, width);
+      } else if constexpr (From == CS_HLS && To == CS_RGB) {
+        x = KernelPixels(HlsToRgbKernel{}, p, width);
+      }
+    }
+#endif
+    OnePixelAtATime<From, To>(c, p, x, width);
+  }
+};
 
 template <int From, int To>
 void ConvertRows(Image& image) {
@@ -759,41 +762,16 @@ void ConvertRows(Image& image) {
   }
 #endif
   const int32_t width = image.Width();
-  hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
-    const Context c = context;
-    uint16_t* p = image.Row(int32_t(y));
-    int32_t x = 0;
-#if defined(__SSE2__)
-    if constexpr (Linear<From, To>()) {
-      x = RowSse(LinearKernel{c.row}, p, width);
-    } else if constexpr (From == CS_RGB && To == CS_XYZ) {
-      x = RowSse(XyzFromRgbKernel{c.srgb}, p, width);
-    } else if constexpr (From == CS_XYZ && To == CS_RGB) {
-      x = RowSse(XyzToRgbKernel{c.srgb}, p, width);
-    } else if constexpr (From == CS_RGB && To == CS_LAB) {
-      x = RowSse(LabFromRgbKernel{c.srgb, c.roots}, p, width);
-    } else if constexpr (From == CS_LAB && To == CS_RGB) {
-      x = RowSse(LabToRgbKernel{c.srgb}, p, width);
-    } else if constexpr (From == CS_RGB && To == CS_HSV) {
-      x = RowSse(HsvFromRgbKernel{}, p, width);
-    } else if constexpr (From == CS_HSV && To == CS_RGB) {
-      x = RowSse(HsvToRgbKernel{}, p, width);
-    } else if constexpr (From == CS_RGB && To == CS_HLS) {
-      x = RowSse(HlsFromRgbKernel{}, p, width);
-    } else if constexpr (From == CS_HLS && To == CS_RGB) {
-      x = RowSse(HlsToRgbKernel{}, p, width);
-    }
-    p += size_t(x) * Image::PixelStep();
-#endif
-    for (; x < width; ++x, p += Image::PixelStep()) {
-      Triple t{p[2], p[1], p[0]};
-      ToRgb<From>(c, t);
-      FromRgb<To>(c, t);
-      p[2] = t[0];
-      p[1] = t[1];
-      p[0] = t[2];
-    }
-  });
+  if constexpr (HasKernel<From, To>()) {
+    const hostkit::RowKernel<ConvertRow<From, To>> kernel(ConvertRow<From, To>{&context});
+    hostkit::ParallelFor(
+        image.Height(), [&image, &kernel, width](long y) { kernel(image.Row(int32_t(y)), width); });
+  } else {
+    hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
+      const Context c = context;
+      OnePixelAtATime<From, To>(c, image.Row(int32_t(y)), 0, width);
+    });
+  }
 }
 
 template <int From, int To = 0>

@@ -17,7 +17,7 @@
 
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
-#include "hostkit/Operator.h"
+#include "hostkit/Threads.h"
 
 namespace {
 

@@ -248,12 +248,14 @@ TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
 TEST(Cli, AnInterruptedRunLeavesNoFile) {
   for (int signal : {SIGINT, SIGTERM}) {
     ScratchFolder folder("cli-run-interrupt");
-    // Large enough that the file takes a while to encode: the signal arrives while it is written.
-    const Running run = Start({"run", "Pattern", "-o", "big.png", "--size", "4000x3000"}, folder);
+    // Images are encoded in memory and then written out, so the temporary file exists only
+    // while its bytes go to the disk: an uncompressed 96 MB DPX keeps it there long enough for
+    // the signal to arrive while it is written.
+    const Running run = Start({"run", "Pattern", "-o", "big.dpx", "--size", "4000x3000"}, folder);
     bool writing = false;
     for (int wait = 0; wait < 20000 && !writing; ++wait) {
       for (const std::string& name : folder.Files())
-        writing = writing || name.rfind(".big.png.quillmere-", 0) == 0;
+        writing = writing || name.rfind(".big.dpx.quillmere-", 0) == 0;
       if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(writing) << "the temporary file never appeared";

@@ -247,6 +247,53 @@ TEST(Reading, NonFiniteNumbersReadAsTheDeclaredDefault) {
   }
 }
 
+TEST(Reading, SinglePrecisionHoldsValuesToTheFloatRange) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* number = op.AddInput("Amount", TYPE_Number, FourCC("Amnt"), INP_Default, 0.75, TAG_DONE);
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const struct {
+    double delivered;
+    float read;
+  } cases[] = {{0.1, 0.1f},        {-2.5, -2.5f}, {1e300, kLargest}, {-1e300, -kLargest},
+               {3.5e38, kLargest}, {kNaN, 0.75f}, {-kInf, 0.75f},    {1e-50, 0.0f}};
+  for (const auto& c : cases) {
+    FixedSource source;
+    source.values[number] = std::make_shared<Number>(c.delivered);
+    Request request(0.0);
+    request.SetSource(&source);
+    EXPECT_EQ(fw::ReadFiniteFloat(number, &request), c.read) << c.delivered;
+  }
+}
+
+TEST(Reading, PointCoordinatesThatAreNotFiniteReadAsTheDefault) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* point = op.AddInput("Centre", TYPE_Point, FourCC("Cent"), INP_DefaultX, 0.25, INP_DefaultY,
+                             0.75, TAG_DONE);
+  const struct {
+    double x, y, readX, readY;
+  } cases[] = {{0.5, -3.0, 0.5, -3.0},
+               {kNaN, 0.5, 0.25, 0.5},
+               {0.1, kInf, 0.1, 0.75},
+               {-kInf, kNaN, 0.25, 0.75},
+               {1e300, -1e300, 1e300, -1e300}};
+  for (const auto& c : cases) {
+    FixedSource source;
+    source.values[point] = std::make_shared<Point>(c.x, c.y);
+    Request request(0.0);
+    request.SetSource(&source);
+    const Point read = fw::ReadFinitePoint(point, &request);
+    EXPECT_EQ(read.X, c.readX) << c.x << ", " << c.y;
+    EXPECT_EQ(read.Y, c.readY) << c.x << ", " << c.y;
+  }
+  // A value of another type, or no input, reads as (0, 0) as ReadPoint does.
+  FixedSource source;
+  source.values[point] = std::make_shared<Number>(1.0);
+  Request request(0.0);
+  request.SetSource(&source);
+  EXPECT_EQ(fw::ReadFinitePoint(point, &request).X, 0.0);
+  EXPECT_EQ(fw::ReadFinitePoint(nullptr, &request).Y, 0.0);
+}
+
 TEST(Reading, MissingOrOtherValuesGiveTheFallback) {
   Operator op(nullptr, nullptr, nullptr);
   Input* number = op.AddInput("Amount", TYPE_Number, FourCC("Amnt"), INP_Default, 0.75, TAG_DONE);

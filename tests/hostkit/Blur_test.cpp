@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "TestSupport.h"
 #include "hostkit/HostKit.h"
 
 namespace {
@@ -268,4 +269,38 @@ TEST(BlurOfImage, OneThreadGivesTheSameBytesAsAll) {
     EXPECT_TRUE(SameBytes(*single, *many)) << filter;
   }
   hostkit::SetThreadCount(before);
+}
+
+// The passes in every instruction set against the scalar code: the same bytes for the
+// fixed-point box (streamed and gathered along columns), the float box beyond the fixed range,
+// the Gaussian and sharpen, with some channels left alone, on images whose blocks and bands end
+// part-way.
+TEST(BlurOfImage, EveryInstructionSetGivesTheBytesOfTheScalarCode) {
+  const std::shared_ptr<Image> square = Noise(150, 97, 12);
+  const std::shared_ptr<Image> wide = Noise(1201, 9, 13);
+  const std::shared_ptr<Image> tall = Noise(7, 1203, 14);
+  struct Case {
+    const Image* image;
+    int32_t filter;
+    double x, y;
+    int red, green, blue, alpha;
+  } cases[] = {
+      {square.get(), BLUR_Box, 2.5, 3.5, 1, 1, 1, 1},
+      {square.get(), BLUR_Box, 0.0, 40.25, 1, 0, 1, 1},
+      {square.get(), BLUR_Soften, 9.0, 7.3, 1, 1, 0, 1},
+      {square.get(), BLUR_Bartlett, 5.25, 0.0, 0, 1, 1, 0},
+      {square.get(), BLUR_Gaussian, 3.0, 2.0, 1, 1, 1, 1},
+      {square.get(), BLUR_Sharpen, 2.0, 1.5, 1, 0, 1, 1},
+      {wide.get(), BLUR_Box, 1100.0, 2.0, 1, 1, 1, 1},
+      {tall.get(), BLUR_Box, 3.0, 1100.0, 1, 1, 0, 1},
+      {tall.get(), BLUR_Gaussian, 0.0, 30.0, 1, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string difference = testing_support::EveryIsaVersusScalar([&] {
+      return std::shared_ptr<Image>(
+          Blur(*c.image, c.filter, c.x, c.y, c.red, c.green, c.blue, c.alpha));
+    });
+    EXPECT_EQ(difference, "") << "filter " << c.filter << " size " << c.x << " x " << c.y << " on "
+                              << c.image->Width() << "x" << c.image->Height();
+  }
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "TestSupport.h"
 #include "hostkit/HostKit.h"
 
 namespace {
@@ -323,6 +324,26 @@ TEST(CSConvert, WideAndOnePixelWideImagesGiveTheSameBytes) {
     narrow->CSConvert(space, CS_RGB);
     for (size_t i = 0; i < colours.size(); ++i)
       ASSERT_EQ(At(*wide, i), At(*narrow, i)) << "from space " << space << " colour " << i;
+  }
+}
+
+// The kernels in every instruction set against the scalar code, which converts every pixel one
+// at a time: the same bytes, for random colours read as RGB and as each space (so values no RGB
+// colour converts to, such as LAB far outside the cube, are covered too).
+TEST(CSConvert, EveryInstructionSetGivesTheBytesOfTheScalarCode) {
+  std::vector<Rgb> colours = Random(30000, 21);
+  const auto grid = Grid(17);
+  colours.insert(colours.end(), grid.begin(), grid.end());
+  const std::shared_ptr<Image> source = ImageOf(colours, 203);  // rows end in a partial group
+  for (int space = CS_HLS; space <= CS_LAB; ++space) {
+    for (const bool toRgb : {false, true}) {
+      const std::string difference = testing_support::EveryIsaVersusScalar([&] {
+        std::shared_ptr<Image> image(source->CopyOfImage());
+        image->CSConvert(toRgb ? space : CS_RGB, toRgb ? CS_RGB : space);
+        return image;
+      });
+      EXPECT_EQ(difference, "") << (toRgb ? "from space " : "to space ") << space;
+    }
   }
 }
 

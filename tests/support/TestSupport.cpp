@@ -120,4 +120,23 @@ std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time, int thre
   return FirstDifference(*single, *many);
 }
 
+std::string EveryIsaVersusScalar(const std::function<std::shared_ptr<Image>()>& make) {
+  const hostkit::Isa before = hostkit::ChosenIsa();
+  hostkit::SetIsa(hostkit::Isa::kScalar);
+  const std::shared_ptr<Image> scalar = make();
+  std::string difference = scalar ? "" : "no image";
+  for (hostkit::Isa isa : {hostkit::Isa::kSse2, hostkit::Isa::kVex}) {
+    if (!difference.empty() || !hostkit::SetIsa(isa)) continue;
+    const std::shared_ptr<Image> image = make();
+    difference = image ? FirstDifference(*scalar, *image) : "no image";
+    if (!difference.empty()) difference = std::string(hostkit::IsaName(isa)) + ": " + difference;
+  }
+  hostkit::SetIsa(before);
+  return difference;
+}
+
+std::string EveryIsaVersusScalar(hostkit::ToolDriver& tool, double time) {
+  return EveryIsaVersusScalar([&]() -> std::shared_ptr<Image> { return tool.RunImage(time); });
+}
+
 }  // namespace testing_support

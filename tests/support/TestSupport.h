@@ -37,6 +37,14 @@ std::shared_ptr<Image> MakeScene(int32_t width, int32_t height, uint32_t seed = 
 std::string OneThreadVersusMany(hostkit::ToolDriver& tool, double time = 0.0, int threads = 0,
                                 uint32_t outputId = ID_Output1);
 
+/// Runs `make` under the scalar instruction set and then under every other one this processor
+/// has, and gives the first difference from the scalar image as "sse2: pixel (x, y): ...", ""
+/// when every set gives the same bytes ("no image" when a run gave none). The chosen set is
+/// restored.
+std::string EveryIsaVersusScalar(const std::function<std::shared_ptr<Image>()>& make);
+/// The same for a tool run at `time`.
+std::string EveryIsaVersusScalar(hostkit::ToolDriver& tool, double time = 0.0);
+
 /// Checks an input's declared name, ID ("CSRd" or hex), panel control and default.
 void ExpectDeclared(const Input& input, const char* name, const char* id, uint32_t control,
                     double defaultValue);

@@ -716,8 +716,18 @@ TEST_P(ImageToolConformance, ImageInputsAndOutputsAreDeclaredLast) {
       EXPECT_FALSE(images) << Describe(c) << ": " << NameOf(*input)
                            << " is declared after an image input";
   }
+  // An image tool declares its image output after any other; a source tool's image is its
+  // main output, the one the source base hands on, and comes first (Audio's Volume follows).
+  const auto& outputs = tool->Op().Outputs();
+  if (dynamic_cast<SourceOperator*>(&tool->Op())) {
+    for (size_t i = 1; i < outputs.size(); ++i)
+      EXPECT_NE(outputs[i]->Type(), TYPE_Image)
+          << Describe(c) << ": output \"" << outputs[i]->Name()
+          << "\" is an image after the first output of a source tool";
+    return;
+  }
   images = false;
-  for (const auto& output : tool->Op().Outputs()) {
+  for (const auto& output : outputs) {
     if (output->Type() == TYPE_Image)
       images = true;
     else

@@ -46,6 +46,9 @@ struct Node {
 struct Flow {
   /// Where the flow came from, for messages.
   std::string file = "flow";
+  /// The folder of the flow file, from which a tool's relative file names are taken ("" for
+  /// the working folder: a flow that was not read from a file, `quillmere run`).
+  std::string folder;
   /// The frames rendered when the command line gives none ("" for frame 1).
   std::string frames;
   /// Flow-level source settings; absent ones leave the tools' own values.

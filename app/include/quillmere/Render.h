@@ -54,6 +54,8 @@ class Evaluator : public ValueSource {
   /// Runs a step of the node's request; errors come out naming the node and the frame.
   template <typename Step>
   void Guarded(const Node& node, double time, Step step);
+  std::shared_ptr<Parameter> InFlowFolder(const Input& input,
+                                          std::shared_ptr<Parameter> value) const;
   std::shared_ptr<Image> PullImage(Node& saver, double time);
 
   Flow& m_flow;

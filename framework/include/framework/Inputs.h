@@ -144,6 +144,9 @@ double ReadNumber(Input* input, Request* request, double fallback = 0.0);
 /// An input's number for the request; a value that is not finite (NaN or infinite, as a
 /// connection or an expression may deliver) reads as the input's declared default.
 double ReadFinite(Input* input, Request* request);
+/// ReadFinite as single precision for tools defined in it: values beyond the float range are
+/// held to its largest finite values (a plain conversion of them is undefined).
+float ReadFiniteFloat(Input* input, Request* request);
 /// ReadFinite truncated toward zero (check boxes, drop-downs, counts).
 int32_t ReadInt(Input* input, Request* request);
 /// The number a change handler is given for `input`, read the same way: a value that is not
@@ -151,6 +154,9 @@ int32_t ReadInt(Input* input, Request* request);
 double FiniteValue(const Input* input, const Parameter* value);
 /// An input's point for the request; (0, 0) when it has none.
 ::Point ReadPoint(Input* input, Request* request);
+/// An input's point for the request, each coordinate that is not finite (as a connection or
+/// keyframes may deliver) read as the input's default coordinate.
+::Point ReadFinitePoint(Input* input, Request* request);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 

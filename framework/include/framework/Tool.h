@@ -22,6 +22,8 @@ struct ToolIdentity {
   const char* description;
   uint32_t classId;
   int32_t bitmap;
+  /// The word the identity header input passes in INP_Bound0 (1 for Audio, 0 for the others).
+  long headerBound0 = 0;
 };
 
 /// The attributes of a modifier class (registration type 5).
@@ -65,12 +67,11 @@ TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
 extern const uint8_t kToolBitmap[];
 extern const size_t kToolBitmapSize;
 
-/// Reads the tool trailer: a length word, that many bytes of a block the tool ignores (0, or 4
-/// in flows whose tool block holds one word), then the end mark, read and not compared.
+/// Reads the tool trailer when loading (HostKit's archive format; nothing without an archive).
 void ReadTrailer(CArchive* archive);
 /// Writes the trailer every tool saves: length 0, then the end mark "EndC".
 void WriteTrailer(CArchive* archive);
-constexpr uint32_t kEndMark = 0x43646e45;
+constexpr uint32_t kEndMark = CArchive::kToolEndMark;
 
 /// The save frame: the class ID word, the base class's data, the trailer; the base result & 1.
 template <typename Base, typename Self>

@@ -21,11 +21,13 @@ template <class Base>
 class ToolFrame : public Base {
  public:
   ToolFrame(Registry* registry, CArchive* archive, TagList* tags, const ToolIdentity& identity)
-      : ToolFrame(registry, archive, tags, identity.classId) {}
-  /// The frame of a class saved under `classId` (a tool or a modifier).
-  ToolFrame(Registry* registry, CArchive* archive, TagList* tags, uint32_t classId)
+      : ToolFrame(registry, archive, tags, identity.classId, identity.headerBound0) {}
+  /// The frame of a class saved under `classId` (a tool or a modifier); `headerBound0` is the
+  /// identity header's bound word.
+  ToolFrame(Registry* registry, CArchive* archive, TagList* tags, uint32_t classId,
+            long headerBound0 = 0)
       : Base(registry, archive, tags), m_classId(classId) {
-    DeclareIdentityHeader(*this);
+    DeclareIdentityHeader(*this, headerBound0);
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {

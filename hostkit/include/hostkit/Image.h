@@ -9,7 +9,8 @@
 ///   of 1.5 becomes 65535, a negative value 0).
 /// - Every channel of a new image starts at 0.
 /// - Services that visit every row (colour conversion, blurs, levels) run on the host's row
-///   threads; one thread gives the same bytes as many.
+///   threads; one thread gives the same bytes as many. Their vector paths run in the
+///   instruction set hostkit::ChosenIsa names (Isa.h); every set gives the same bytes.
 /// - Blurs repeat the edge pixel beyond the image.
 /// - An image is at most kMaxImageDimension pixels on either side and kMaxImagePixels in all;
 ///   asking for more throws ImageError.
