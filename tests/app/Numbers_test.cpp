@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "AppTestSupport.h"
 #include "TestSupport.h"
+#include "WaveFixtures.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Flow.h"
 #include "quillmere/ImageFiles.h"
@@ -47,11 +49,13 @@ Result Quillmere(const std::vector<std::string>& args, const ScratchFolder& fold
 }
 
 // A ramp sliding right; a Probe reads its brightness at the middle and drives the red of a
-// Color over the ramp. The ramp is saved too, so that the test can probe it itself.
+// Color over the ramp. The ramp is saved too, so that the test can probe it itself. Audio reads
+// the sound beside the flow.
 const char* kProbeFlow = R"({
   "frames": "1-10",
   "size": [40, 6],
   "nodes": [
+    {"name": "sound", "tool": "Audio", "inputs": {"FiNa": "tone.wav"}},
     {"name": "ramp", "tool": "Pattern", "inputs": {"Pattern": 2, "Shift": [[1, 0.0], [10, 0.45]]}},
     {"name": "probe", "tool": "Probe", "inputs": {"PsIm": {"from": "ramp"},
      "0x746e65c3": [0.5, 0.5], "CuSh": 1, "PpWi": 0.1, "PpHe": 0.2, "PpMi": 0.1, "PpMa": 0.9}},
@@ -74,6 +78,26 @@ double ProbeOf(const std::shared_ptr<Image>& image) {
   probe.Set("PpMi", 0.1);
   probe.Set("PpMa", 0.9);
   return static_cast<const Number&>(*probe.Run()).Value();
+}
+
+// A stereo sound of half a second whose loudness changes from frame to frame.
+void WriteTone(const std::string& path) {
+  std::vector<int32_t> samples;
+  for (int i = 0; i < 22050; ++i) {
+    const double envelope = double(i) / 22050.0;
+    samples.push_back(int32_t(30000 * envelope * std::sin(i * 0.05)));
+    samples.push_back(int32_t(-20000 * (1 - envelope) * std::sin(i * 0.031)));
+  }
+  const wave_fixtures::Bytes bytes = wave_fixtures::PcmWave(2, 44100, 16, samples);
+  app_testing::WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// Audio's Volume at a frame, from the tool itself.
+double VolumeAt(const std::string& file, long frame) {
+  testing_support::Plugins();
+  hostkit::ToolDriver audio("Audio");
+  audio.SetText("FiNa", file);
+  return static_cast<const Number&>(*audio.Run(double(frame), 0, ID_Output2)).Value();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -126,13 +150,16 @@ Registry& TellerClass() {
 
 TEST(Numbers, ChunksConcatenateToTheWholeRangeAndEachRowIsTheProbesValue) {
   ScratchFolder whole("numbers-whole"), chunks("numbers-chunks");
-  for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", kProbeFlow);
+  for (const ScratchFolder* f : {&whole, &chunks}) {
+    WriteFile(*f / "f.json", kProbeFlow);
+    WriteTone(*f / "tone.wav");
+  }
   for (const char* format : {"csv", "json"}) {
     const std::string all = std::string("all.") + format, first = std::string("a.") + format,
                       second = std::string("b.") + format;
     Result r = Quillmere({"render", "f.json", "--numbers", all}, whole);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("numbers rows=10 columns=1 wrote=" + all), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("numbers rows=10 columns=2 wrote=" + all), std::string::npos) << r.out;
     ASSERT_EQ(Quillmere({"render", "f.json", "--frames", "1-5", "--numbers", first}, chunks).code,
               0);
     ASSERT_EQ(
@@ -144,17 +171,22 @@ TEST(Numbers, ChunksConcatenateToTheWholeRangeAndEachRowIsTheProbesValue) {
       const auto lines = Lines(ReadFile(whole / all));
       auto a = Lines(ReadFile(chunks / first)), b = Lines(ReadFile(chunks / second));
       ASSERT_EQ(lines.size(), 11u);
-      EXPECT_EQ(lines[0], "frame,probe.Number");
+      EXPECT_EQ(lines[0], "frame,sound.Volume,probe.Number");
       EXPECT_EQ(a[0], lines[0]);
       EXPECT_EQ(b[0], lines[0]);
       a.insert(a.end(), b.begin() + 1, b.end());
       EXPECT_EQ(a, lines);
+      std::set<double> volumes;
       for (long frame = 1; frame <= 10; ++frame) {
         const std::string& row = lines[size_t(frame)];
-        const size_t comma = row.find(',');
-        ASSERT_NE(comma, std::string::npos) << row;
-        EXPECT_EQ(std::stol(row.substr(0, comma)), frame);
-        const double value = std::strtod(row.c_str() + comma + 1, nullptr);
+        char* at = nullptr;
+        EXPECT_EQ(std::strtol(row.c_str(), &at, 10), frame);
+        ASSERT_EQ(*at, ',') << row;
+        const double volume = std::strtod(at + 1, &at);
+        ASSERT_EQ(*at, ',') << row;
+        const double value = std::strtod(at + 1, nullptr);
+        EXPECT_EQ(volume, VolumeAt(whole / "tone.wav", frame)) << "frame " << frame;
+        volumes.insert(volume);
         char name[32];
         std::snprintf(name, sizeof name, "ramp.%04ld.png", frame);
         EXPECT_EQ(value, ProbeOf(ReadImageFile(whole / name))) << "frame " << frame;
@@ -164,13 +196,15 @@ TEST(Numbers, ChunksConcatenateToTheWholeRangeAndEachRowIsTheProbesValue) {
         ReadImageFile(whole / name)->GetPixel(0, 0, p);
         EXPECT_EQ(p.Red, UnitToChannel(value)) << "frame " << frame;
       }
+      EXPECT_GT(volumes.size(), 5u) << "the loudness changes from frame to frame";
     } else {
       const auto json = nlohmann::json::parse(ReadFile(whole / all));
       const auto a = nlohmann::json::parse(ReadFile(chunks / first));
       const auto b = nlohmann::json::parse(ReadFile(chunks / second));
       EXPECT_EQ(
           json["columns"],
-          (nlohmann::json::array({{{"node", "probe"}, {"output", "Number"}, {"type", "Numb"}}})));
+          (nlohmann::json::array({{{"node", "sound"}, {"output", "Volume"}, {"type", "Numb"}},
+                                  {{"node", "probe"}, {"output", "Number"}, {"type", "Numb"}}})));
       EXPECT_EQ(a["columns"], json["columns"]);
       nlohmann::json rows = a["rows"];
       for (const auto& row : b["rows"]) rows.push_back(row);
@@ -179,8 +213,8 @@ TEST(Numbers, ChunksConcatenateToTheWholeRangeAndEachRowIsTheProbesValue) {
       ASSERT_EQ(json["rows"].size(), 10u);
       for (size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(json["rows"][i]["frame"], long(i + 1));
-        EXPECT_EQ(json["rows"][i]["values"][0].get<double>(),
-                  std::strtod(csv[i + 1].c_str() + csv[i + 1].find(',') + 1, nullptr));
+        EXPECT_EQ(json["rows"][i]["values"][1].get<double>(),
+                  std::strtod(csv[i + 1].c_str() + csv[i + 1].rfind(',') + 1, nullptr));
       }
     }
   }
@@ -189,6 +223,7 @@ TEST(Numbers, ChunksConcatenateToTheWholeRangeAndEachRowIsTheProbesValue) {
 TEST(Numbers, SkippedFramesKeepTheirRowsAndABadFileIsRefusedBeforeAnythingIsWritten) {
   ScratchFolder folder("numbers-skip");
   WriteFile(folder / "f.json", kProbeFlow);
+  WriteTone(folder / "tone.wav");
   ASSERT_EQ(
       Quillmere({"render", "f.json", "--frames", "1-4", "--numbers", "full.csv"}, folder).code, 0);
   Result r = Quillmere(
@@ -199,6 +234,7 @@ TEST(Numbers, SkippedFramesKeepTheirRowsAndABadFileIsRefusedBeforeAnythingIsWrit
 
   ScratchFolder empty("numbers-refused");
   WriteFile(empty / "f.json", kProbeFlow);
+  WriteTone(empty / "tone.wav");
   std::filesystem::create_directories(empty.Path() / "folder.csv");
   const struct {
     const char* file;
@@ -210,7 +246,7 @@ TEST(Numbers, SkippedFramesKeepTheirRowsAndABadFileIsRefusedBeforeAnythingIsWrit
     r = Quillmere({"render", "f.json", "--numbers", c.file}, empty);
     EXPECT_EQ(r.code, kExitBadInput) << c.file;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(empty.Files(), std::vector<std::string>{"f.json"}) << c.file;
+    EXPECT_EQ(empty.Files(), (std::vector<std::string>{"f.json", "tone.wav"})) << c.file;
   }
 }
 
