@@ -1,6 +1,6 @@
 // Smart Field Strobe: the frames it asks the host for, the motion mask, the rebuilt and the
 // passed-through rows of every pixel against a transcription in this file, the field choice by
-// time, missing and mismatched neighbours, declarations and threads (docs/time.md).
+// time, missing and mismatched neighbours, declarations and threads (docs/measure.md).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // moves. The current source frame is compared with the previous and the next one into a motion
 // mask, the mask is softened and shaped with the host's blur and levels, and the lines of one
 // field are rebuilt from the lines above and below, weighted by the motion found there
-// (docs/time.md).
+// (docs/measure.md).
 #include <algorithm>
 #include <cmath>
 
