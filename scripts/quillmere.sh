@@ -10,9 +10,13 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
+# libssl-dev: SHA-256 for render manifests. slurmd, slurmctld, slurm-client and munge: the
+# single-node cluster of the farm test (their services are not started by the install).
 packages=(build-essential cmake ninja-build pkg-config clang
-          libopenimageio-dev libcli11-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libopenimageio-dev libcli11-dev nlohmann-json3-dev libfmt-dev libssl-dev
+          libfreetype-dev libfontconfig-dev fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev
+          slurmd slurmctld slurm-client munge)
 
 install_missing() {
   local missing=()

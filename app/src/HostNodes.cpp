@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "HostNode.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 
@@ -45,22 +46,6 @@ Image* FieldOf(const Image& frame, int parity) {
   return field;
 }
 
-class HostNode {
- public:
-  virtual ~HostNode() = default;
-  HostContext Context;
-};
-
-// A host node saves itself as a tool does: its class ID word, the base class's data, the tool
-// trailer. The base class's result & 1 says whether it saved.
-template <typename Base, typename Self>
-uint32_t SaveHostNode(Self* self, uint32_t classId, CArchive* archive, TagList* tags) {
-  archive->WriteWord(classId);
-  const uint32_t result = self->Base::Save(archive, tags);
-  archive->WriteToolTrailer();
-  return result & 1u;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 class Loader : public ThreadedOperator, public HostNode {
@@ -81,6 +66,13 @@ class Loader : public ThreadedOperator, public HostNode {
     if (pattern.empty()) return "";
     const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     return ExpandFrame(pattern, FrameOf(request->Time) + offset);
+  }
+
+  // The file read in place of a frame the sequence lacks, with --missing black or hold.
+  std::string NearestPathAt(Request* request) {
+    const std::string pattern = ReadText(m_file, request);
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
+    return IsSequence(pattern) ? NearestFrame(pattern, FrameOf(request->Time) + offset) : "";
   }
 
   void Process(Request* request) override {
@@ -368,10 +360,7 @@ class Pattern : public SourceOperator, public HostNode {
   int m_parity = -1;
 };
 
-template <typename T>
-Operator* Make(Registry* registry, CArchive* archive, TagList* tags) {
-  return new T(registry, archive, tags);
-}
+}  // namespace
 
 TagList HostTags(OperatorFactory factory, uint32_t classId, const char* display,
                  const char* shortName, const char* description) {
@@ -382,18 +371,18 @@ TagList HostTags(OperatorFactory factory, uint32_t classId, const char* display,
                        description, REG_DisplayName, display, TAG_DONE);
 }
 
-}  // namespace
-
 void RegisterHostNodes() {
   static Registry loader(&ClassRegistry, "QM_Loader",
-                         HostTags(&Make<Loader>, kLoaderClassId, "Loader", "Ldr",
+                         HostTags(&MakeHostNode<Loader>, kLoaderClassId, "Loader", "Ldr",
                                   "Reads an image file or a numbered sequence"));
   static Registry saver(&ClassRegistry, "QM_Saver",
-                        HostTags(&Make<Saver>, kSaverClassId, "Saver", "Svr",
+                        HostTags(&MakeHostNode<Saver>, kSaverClassId, "Saver", "Svr",
                                  "Writes the frames of a render to image files"));
   static Registry pattern(&ClassRegistry, "QM_Pattern",
-                          HostTags(&Make<Pattern>, kPatternClassId, "Pattern", "Pat",
+                          HostTags(&MakeHostNode<Pattern>, kPatternClassId, "Pattern", "Pat",
                                    "Colour bars, checker, ramp or a flat colour"));
+  RegisterTextNode();
+  RegisterFrameNode();
 }
 
 bool IsSequence(const std::string& pattern) { return pattern.find('#') != std::string::npos; }
@@ -419,6 +408,11 @@ std::string ExpandFrame(const std::string& pattern, long frame) {
 std::string LoaderPath(Operator& loader, double time) {
   Request request(time);
   return static_cast<Loader&>(loader).PathAt(&request);
+}
+
+std::string LoaderNearestPath(Operator& loader, double time) {
+  Request request(time);
+  return static_cast<Loader&>(loader).NearestPathAt(&request);
 }
 
 SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -324,9 +325,33 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   }
 
   const auto start = std::chrono::steady_clock::now();
+  std::optional<ManifestRecorder> manifest;
+  if (!options.manifest.empty()) {
+    try {
+      Manifest begun;
+      begun.source = options.manifestSource;
+      begun.threads = hostkit::ThreadCount();
+      begun.frames = options.frames;
+      manifest.emplace(options.manifest, std::move(begun));
+    } catch (const QuillError& e) {
+      return report.Failure(e.what(), e.ExitCode());
+    }
+  }
+  // The manifest hears of every frame as the report does; its last word says how it ended.
+  const auto finished = [&](const FinishedFrame& frame) {
+    report.Frame(frame);
+    if (manifest) manifest->Add(frame);
+  };
+  const auto endManifest = [&](const char* status) {
+    try {
+      if (manifest) manifest->Finish(status);
+    } catch (const QuillError& e) {
+      report.Note("error: " + std::string(e.what()));
+    }
+  };
   // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
-  FrameWriter writer(flow.file, maxPending, stop);
+  FrameWriter writer(flow.file, maxPending, stop, manifest.has_value());
   NumberTable numbers(flow);
   try {
     for (long frame : options.frames) {
@@ -348,23 +373,27 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       if (!options.numbers.empty()) numbers.AddFrame(evaluator, frame);
       evaluator.EndFrame();
       writer.Start(frame, started, std::move(images), std::move(skipped));
-      while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
+      while (writer.FrontShouldFinish()) finished(writer.FinishFront());
     }
-    while (!writer.Empty()) report.Frame(writer.FinishFront());
+    while (!writer.Empty()) finished(writer.FinishFront());
     if (!options.numbers.empty()) {
       if (stop.load()) throw Interrupted{};
       numbers.Write(options.numbers);
       out << (options.progress ? "\n" : "") << "numbers rows=" << numbers.Rows()
           << " columns=" << numbers.Columns() << " wrote=" << LoggedPath(options.numbers) << "\n";
     }
+    if (manifest) manifest->Finish("complete");
   } catch (const Interrupted&) {
     writer.Discard();
+    endManifest("interrupted");
     return report.Interrupted();
   } catch (const QuillError& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(flow.file + ": " + e.what(), kExitFailed);
   }
   report.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

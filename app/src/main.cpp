@@ -1,4 +1,5 @@
-// The `quillmere` command line: list, info, run, render, convert.
+// The `quillmere` command line: list, info, run, render, convert, check, deps, verify and
+// farm slurm.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -15,13 +16,17 @@
 
 #include "hostkit/Driver.h"
 #include "hostkit/Loader.h"
+#include "quillmere/Deps.h"
 #include "quillmere/Errors.h"
+#include "quillmere/Farm.h"
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
 #include "quillmere/LogText.h"
+#include "quillmere/Manifest.h"
 #include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
+#include "quillmere/Verify.h"
 
 using namespace quill;
 using Json = nlohmann::ordered_json;
@@ -366,6 +371,76 @@ int Run(const RunArgs& args) {
   return kExitOk;
 }
 
+// ---------------------------------------------------------------------------------------------
+
+// The options of `render` that `check`, `deps` and `farm slurm` take too, so that they check
+// what the render would.
+struct RenderArgs {
+  std::string flowFile, frames, missing = "error", size;
+  int threads = 0;
+  RenderOptions options;
+};
+
+void AddRenderOptions(CLI::App* command, RenderArgs& args) {
+  command->add_option("FLOW", args.flowFile, "JSON flow or saved flow")->required();
+  command->add_option("--frames", args.frames,
+                      "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
+  command
+      ->add_option(
+          "--threads", args.threads,
+          "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
+  command->add_flag("--quick", args.options.quick, "quick requests");
+  command->add_flag("--skip-existing", args.options.skipExisting, "leave output files that exist");
+  command->add_flag("--overwrite-inputs", args.options.overwriteInputs,
+                    "let a Saver write over a file a Loader reads");
+  command
+      ->add_option("--missing", args.missing,
+                   "a missing frame of a Loader sequence: error, black or hold")
+      ->check(CLI::IsMember({"error", "black", "hold"}));
+  command->add_option("--size", args.size, "WxH for every source tool (overrides the flow)");
+}
+
+// Reads the flow and the frames as the render does before its checks.
+Flow LoadRenderFlow(const CLI::App& command, RenderArgs& args) {
+  Flow flow = LoadFlowFile(args.flowFile);
+  if (!args.size.empty()) {
+    auto [w, h] = ParseSize(args.size, "--size");
+    flow.defaults.width = w;
+    flow.defaults.height = h;
+    for (auto& node : flow.nodes) node->ownSize = false;
+    flow.ApplySourceSettings();
+    flow.Validate();
+  }
+  // An empty --frames is refused as an empty set, not taken for "no --frames".
+  const bool framesGiven = command.count("--frames") > 0;
+  args.options.frames = ParseFrameSet(framesGiven           ? args.frames
+                                      : flow.frames.empty() ? "1"
+                                                            : flow.frames,
+                                      framesGiven ? "--frames" : args.flowFile);
+  args.options.missing = args.missing == "black"  ? MissingFrames::Black
+                         : args.missing == "hold" ? MissingFrames::Hold
+                                                  : MissingFrames::Error;
+  return flow;
+}
+
+// The options a farm task's render gets besides its frames, threads and manifest.
+std::vector<std::string> PassedOnRenderOptions(const RenderArgs& args) {
+  std::vector<std::string> options;
+  if (args.options.quick) options.push_back("--quick");
+  if (args.options.skipExisting) options.push_back("--skip-existing");
+  if (args.options.overwriteInputs) options.push_back("--overwrite-inputs");
+  if (args.missing != "error") options.insert(options.end(), {"--missing", args.missing});
+  if (!args.size.empty()) options.insert(options.end(), {"--size", args.size});
+  return options;
+}
+
+std::string ThisProgram(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::absolute(argv0).string() : self.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -399,27 +474,59 @@ int main(int argc, char** argv) {
   runCmd->add_option("--size", run.size, "WxH of a source tool");
   runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
 
-  std::string flowFile, frames, missing = "error";
-  int threads = 0;
-  RenderOptions options;
+  RenderArgs renderArgs;
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
-  render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
-  render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
-  render
-      ->add_option("--threads", threads,
-                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
-      ->check(CLI::Range(0, hostkit::kMaxThreads));
-  render->add_flag("--quick", options.quick, "quick requests");
-  render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
-  render->add_flag("--overwrite-inputs", options.overwriteInputs,
-                   "let a Saver write over a file a Loader reads");
-  render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
-      ->check(CLI::IsMember({"error", "black", "hold"}));
-  std::string sizeOverride;
-  render->add_option("--size", sizeOverride, "WxH for every source tool (overrides the flow)");
+  AddRenderOptions(render, renderArgs);
+  render->add_option("--manifest", renderArgs.options.manifest,
+                     "JSON file listing every file written with its SHA-256, and what made them");
   render->add_option(
-      "--numbers", options.numbers,
+      "--numbers", renderArgs.options.numbers,
       "FILE.csv or FILE.json: every Number and Text output of the flow, a row per frame");
+  CLI::App* check = app.add_subcommand(
+      "check", "make the render's checks (file names, formats, Loader files) and render nothing");
+  AddRenderOptions(check, renderArgs);
+  bool depsJson = false;
+  CLI::App* deps = app.add_subcommand("deps", "list the files a render reads and writes");
+  AddRenderOptions(deps, renderArgs);
+  deps->add_flag("--json", depsJson, "print JSON");
+
+  std::vector<std::string> verifyManifests;
+  std::string verifyFrames;
+  CLI::App* verify = app.add_subcommand(
+      "verify", "prove from render manifests that every frame was written once and is intact");
+  verify->add_option("MANIFEST", verifyManifests, "manifests of the chunks of a render")
+      ->required();
+  verify->add_option("--frames", verifyFrames,
+                     "the frames that must be there (default: the manifests')");
+
+  CLI::App* farm = app.add_subcommand("farm", "render on a cluster's scheduler");
+  farm->require_subcommand(1);
+  RenderArgs farmArgs;
+  farmArgs.threads = 1;
+  FarmOptions farmOptions;
+  CLI::App* slurm = farm->add_subcommand(
+      "slurm", "write (and submit) a Slurm job array rendering the frames in chunks");
+  AddRenderOptions(slurm, farmArgs);
+  slurm->get_option("--frames")
+      ->required()
+      ->description("frame set to render: 1-10, 1,5,9, 10-20x2, -5--1");
+  slurm->get_option("--threads")
+      ->description(
+          "CPUs per task and their row threads, 1 to 1024 (default 1; a task takes "
+          "SLURM_CPUS_PER_TASK when Slurm sets it)")
+      ->check(CLI::Range(1, hostkit::kMaxThreads));
+  slurm->add_option("--chunk", farmOptions.chunk, "frames per task")
+      ->required()
+      ->check(CLI::Range(size_t(1), size_t(1) << 40));
+  slurm->add_option("--partition", farmOptions.partition,
+                    "Slurm partition (default: the cluster's)");
+  slurm->add_option(
+      "--dir", farmOptions.folder,
+      "folder of the job script, manifests and task logs (default: farm/FLOW's name)");
+  CLI::Option* submit =
+      slurm->add_flag("--submit", farmOptions.submit, "submit the job with sbatch");
+  slurm->add_flag("--wait", farmOptions.wait, "wait for the job, then verify its manifests")
+      ->needs(submit);
 
   std::string convertIn, convertOut;
   CLI::App* convert = app.add_subcommand("convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
@@ -457,32 +564,53 @@ int main(int argc, char** argv) {
     if (*list) return List(listJson, plugins);
     if (*info) return Info(infoTool, infoJson, infoSets);
     if (*convert) return Convert(convertIn, convertOut);
+    if (*verify) {
+      std::vector<long> frames;
+      if (verify->count("--frames")) frames = ParseFrameSet(verifyFrames, "--frames");
+      return Verify(verifyManifests, verify->count("--frames") ? &frames : nullptr, std::cout);
+    }
     // Started here, before any flow is read, so that a bad setting or a system that cannot
-    // start the threads ends the command before it does any work.
-    hostkit::SetThreadCount(render->count("--threads") ? threads
-                                                       : hostkit::ThreadCountFromEnvironment());
+    // start the threads ends the command before it does any work. A farm's --threads are
+    // those of its tasks.
+    CLI::App* withThreads = *check ? check : *deps ? deps : render;
+    hostkit::SetThreadCount(withThreads->count("--threads")
+                                ? renderArgs.threads
+                                : hostkit::ThreadCountFromEnvironment());
     if (*runCmd) return Run(run);
     if (*render) {
-      Flow flow = LoadFlowFile(flowFile);
-      if (!sizeOverride.empty()) {
-        auto [w, h] = ParseSize(sizeOverride, "--size");
-        flow.defaults.width = w;
-        flow.defaults.height = h;
-        for (auto& node : flow.nodes) node->ownSize = false;
-        flow.ApplySourceSettings();
-        flow.Validate();
-      }
-      // An empty --frames is refused as an empty set, not taken for "no --frames".
-      const bool framesGiven = render->count("--frames") > 0;
-      options.frames = ParseFrameSet(framesGiven           ? frames
-                                     : flow.frames.empty() ? "1"
-                                                           : flow.frames,
-                                     framesGiven ? "--frames" : flowFile);
-      options.missing = missing == "black" ? MissingFrames::Black
-                        : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
+      Flow flow = LoadRenderFlow(*render, renderArgs);
+      RenderOptions& options = renderArgs.options;
+      if (!options.manifest.empty())
+        options.manifestSource = DescribeRenderSource(renderArgs.flowFile, plugins, options.quick,
+                                                      renderArgs.size, renderArgs.missing);
       options.progress = isatty(STDOUT_FILENO) != 0;
       g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);
+    }
+    if (*check) {
+      Flow flow = LoadRenderFlow(*check, renderArgs);
+      return CheckFlow(flow, renderArgs.options, std::cout, std::cerr);
+    }
+    if (*deps) {
+      Flow flow = LoadRenderFlow(*deps, renderArgs);
+      return ListDependencies(flow, renderArgs.options, depsJson, std::cout, std::cerr);
+    }
+    if (*slurm) {
+      Flow flow = LoadRenderFlow(*slurm, farmArgs);
+      // A flow the render would refuse is refused before a task is submitted.
+      if (const int checked = CheckFlow(flow, farmArgs.options, std::cout, std::cerr))
+        return checked;
+      const std::filesystem::path flowPath = std::filesystem::absolute(farmArgs.flowFile);
+      farmOptions.flowFile = flowPath.string();
+      farmOptions.frames = farmArgs.options.frames;
+      farmOptions.threads = farmArgs.threads;
+      if (farmOptions.folder.empty()) farmOptions.folder = "farm/" + flowPath.stem().string();
+      farmOptions.workFolder = std::filesystem::current_path().string();
+      farmOptions.program = ThisProgram(argv[0]);
+      farmOptions.pluginFolder = std::filesystem::absolute(folder).string();
+      farmOptions.renderOptions = PassedOnRenderOptions(farmArgs);
+      g_mayHoldFiles.store(true);
+      return FarmSlurm(farmOptions, std::cout, std::cerr, g_stop);
     }
   } catch (const hostkit::ThreadStartError& e) {
     std::cerr << "quillmere: error: " << e.what() << "\n";

@@ -193,6 +193,12 @@ double FiniteValue(const Input* input, const Parameter* value) {
   return point;
 }
 
+std::string ReadText(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Text) return "";
+  return static_cast<Text*>(value)->Value();
+}
+
 Image* ReadImage(Input* input, Request* request) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Image) return nullptr;

@@ -161,6 +161,8 @@ Image* Image::CopyOfImage() const {
   copy->Attributes = Attributes;
   copy->MarkAllRowsReady();
   const size_t rowBytes = size_t(m_stride) * sizeof(uint16_t);
+  // An image without columns has no row memory to copy (its rows are null pointers).
+  if (rowBytes == 0) return copy;
   hostkit::ParallelFor(m_height, [&](long y) {
     std::memcpy(copy->m_rows[size_t(y)], Row(int32_t(y)), rowBytes);
   });

@@ -201,6 +201,28 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
     EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << command << "\n" << r.err;
   }
+  // check and deps make the render's checks: the same status and message for every case.
+  running.clear();
+  std::vector<const Case*> asked;
+  for (const Case& c : cases) {
+    if (c.args.empty() || c.args[0] != "render") continue;
+    for (const char* command : {"check", "deps"}) {
+      std::vector<std::string> args = c.args;
+      args[0] = command;
+      running.push_back(Start(args, folder, c.environment));
+      asked.push_back(&c);
+    }
+  }
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Result r = Finish(running[i]);
+    std::string command = i % 2 ? "deps " : "check ";
+    for (size_t a = 1; a < asked[i]->args.size(); ++a) command += asked[i]->args[a] + " ";
+    EXPECT_EQ(r.code, asked[i]->code) << command << "\n" << r.err;
+    EXPECT_NE(r.err.find(asked[i]->message), std::string::npos) << command << "\n" << r.err;
+  }
+  const Result checked = Quillmere({"check", "good.json"}, folder);
+  EXPECT_EQ(checked.code, 0) << checked.err;
+  EXPECT_EQ(checked.out, "checked frames=3 files=3 inputs=0\n");
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "folder.json", "good.json",
                                                        "missing.json", "notimage.json", "notimage.png"}));
 }
@@ -713,4 +735,42 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
   EXPECT_EQ(p.Red, 65535);
   EXPECT_EQ(Quillmere({"render", "sequence.json", "--overwrite-inputs"}, folder).code, 0);
   EXPECT_EQ(Quillmere({"render", "still.json"}, folder).code, 0);
+}
+
+TEST(Cli, TextModifiersPrintTheirTextAndDriveTextInputs) {
+  ScratchFolder folder("cli-text");
+  const Running formula =
+      Start({"run", "Formula", "--set", "Text=Speed n1 at p1x", "--set", "p1=0.5,0"}, folder);
+  const Running write = Start({"run", "Write", "--set", "Text=Hello", "--set", "TxWr=0.5"}, folder);
+  Result r = Finish(formula);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Text (0x017475cf) = Speed  0.00 at  0.50\n");
+  r = Finish(write);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Text (0x017475cf) = He_\n");
+
+  // A Saver's file name from a Formula counting frames; a Text node whose font is missing.
+  WriteFile(folder / "named.json", R"({"frames": "1-2", "size": [8, 4], "nodes": [
+    {"name": "bars", "tool": "Pattern"},
+    {"name": "clock", "tool": "Frame"},
+    {"name": "name", "tool": "Formula",
+     "inputs": {"Text": "shot_n1.png", "n1": {"from": "clock"}, "TePN": 0, "TeNM": 0}},
+    {"name": "out", "tool": "Saver", "inputs": {"File": {"from": "name"}, "Image": {"from": "bars"}}}]})");
+  r = Quillmere({"render", "named.json"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot_1.png")) << r.out;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot_2.png")) << r.out;
+
+  WriteFile(folder / "font.json", R"({"size": [8, 4], "nodes": [
+    {"name": "bars", "tool": "Pattern"},
+    {"name": "label", "tool": "Text",
+     "inputs": {"Image": {"from": "bars"}, "Text": "hi", "Font": "No Such Font Quillmere"}},
+    {"name": "out", "tool": "Saver", "inputs": {"File": "label.png", "Image": {"from": "label"}}}]})");
+  r = Quillmere({"render", "font.json"}, folder);
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("node \"label\", frame 1: input \"TxFo\" (Font): no font of the family "
+                       "\"No Such Font Quillmere\" is installed"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "label.png"));
 }

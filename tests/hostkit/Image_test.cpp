@@ -77,6 +77,12 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
   std::unique_ptr<Image> empty(NewImage(IMG_Width, 0, IMG_Height, 3, TAG_DONE));
   EXPECT_EQ(empty->Width(), 0);
   EXPECT_EQ(empty->Height(), 3);
+  // Copies of an empty image keep its shape (and copy no row memory, which it does not have).
+  empty->YAspect = 2.0;
+  std::unique_ptr<Image> copy(empty->CopyOfImage());
+  EXPECT_EQ(copy->Width(), 0);
+  EXPECT_EQ(copy->Height(), 3);
+  EXPECT_EQ(copy->YAspect, 2.0);
 }
 
 TEST(Image, ReusedMemoryStillStartsAtZero) {

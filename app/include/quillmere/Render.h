@@ -13,6 +13,7 @@
 
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
+#include "quillmere/Manifest.h"
 
 namespace quill {
 
@@ -84,6 +85,10 @@ struct RenderOptions {
   bool progress = false;
   /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
   bool overwriteInputs = false;
+  /// Where the render keeps its manifest ("" for none), and what it records as the render's
+  /// source (the flow file, plug-ins and settings).
+  std::string manifest;
+  RenderSource manifestSource;
   /// Where the numbers of every frame go (quillmere/Numbers.h); "" for none.
   std::string numbers;
 };

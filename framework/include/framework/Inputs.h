@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "hostkit/HostKit.h"
 
@@ -157,6 +158,8 @@ double FiniteValue(const Input* input, const Parameter* value);
 /// An input's point for the request, each coordinate that is not finite (as a connection or
 /// keyframes may deliver) read as the input's default coordinate.
 ::Point ReadFinitePoint(Input* input, Request* request);
+/// An input's text for the request; "" when it has none.
+std::string ReadText(Input* input, Request* request);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 

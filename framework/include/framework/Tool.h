@@ -111,19 +111,4 @@ class ToolRegistration {
   BitmapRegistrar m_bitmap;
 };
 
-/// The static registration of a modifier class: the class record in the host's class list for
-/// as long as the file is loaded. Modifiers have no bitmap. `outputTypeTwice` gives the output
-/// type a second time, right after the type (as the number probe does).
-template <class T>
-class ModifierRegistration {
- public:
-  explicit ModifierRegistration(const ModifierIdentity& identity, bool outputTypeTwice = false,
-                                uint32_t flags = 0)
-      : m_registry(&ClassRegistry, identity.className,
-                   ModifierTags(&Factory<T>, identity, outputTypeTwice, flags)) {}
-
- private:
-  Registry m_registry;
-};
-
 }  // namespace fw

@@ -1,7 +1,6 @@
 // What the frames of image tools (framework/ImageTool.h) and source tools
 // (framework/SourceTool.h) share: the identity header as the first input, the image output as
-// the last declaration with the saved trailer read after it, and the save frame. Modifiers
-// (framework/ModifierTool.h) share the header and the save frame.
+// the last declaration with the saved trailer read after it, and the save frame.
 #pragma once
 
 #include <memory>
@@ -21,13 +20,8 @@ template <class Base>
 class ToolFrame : public Base {
  public:
   ToolFrame(Registry* registry, CArchive* archive, TagList* tags, const ToolIdentity& identity)
-      : ToolFrame(registry, archive, tags, identity.classId, identity.headerBound0) {}
-  /// The frame of a class saved under `classId` (a tool or a modifier); `headerBound0` is the
-  /// identity header's bound word.
-  ToolFrame(Registry* registry, CArchive* archive, TagList* tags, uint32_t classId,
-            long headerBound0 = 0)
-      : Base(registry, archive, tags), m_classId(classId) {
-    DeclareIdentityHeader(*this, headerBound0);
+      : Base(registry, archive, tags), m_classId(identity.classId) {
+    DeclareIdentityHeader(*this, identity.headerBound0);
   }
 
   uint32_t Save(CArchive* archive, TagList* tags) override {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/ModifierTool.h"
+#include "framework/Modifier.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The frame of a modifier (identity header first, its value's output last, the value published
 // as a Number or a Text, saving and loading) and its registration: the host's tag order with the
 // output type once or twice, and no bitmap.
-#include "framework/ModifierTool.h"
+#include "framework/Modifier.h"
 
 #include <gtest/gtest.h>
 
