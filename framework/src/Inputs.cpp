@@ -205,4 +205,19 @@ Image* ReadImage(Input* input, Request* request) {
   return static_cast<Image*>(value);
 }
 
+std::span<const uint16_t> ReadCurve(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Lut) return {};
+  const std::vector<uint16_t>& table = static_cast<const Lut*>(value)->Table();
+  return {table.data(), table.size()};
+}
+
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {
+  Pixel pixel;
+  Input* const members[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+  int32_t* const channels[4] = {&pixel.Red, &pixel.Green, &pixel.Blue, &pixel.Alpha};
+  for (int m = 0; m < 4; ++m) *channels[m] = UnitToChannel(ReadFinite(members[m], request));
+  return pixel;
+}
+
 }  // namespace fw

@@ -77,12 +77,14 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
   std::unique_ptr<Image> empty(NewImage(IMG_Width, 0, IMG_Height, 3, TAG_DONE));
   EXPECT_EQ(empty->Width(), 0);
   EXPECT_EQ(empty->Height(), 3);
-  // Copies of an empty image keep its shape (and copy no row memory, which it does not have).
+  // Copies and blurs of an image without columns (which has no pixel memory) keep its shape.
   empty->YAspect = 2.0;
   std::unique_ptr<Image> copy(empty->CopyOfImage());
   EXPECT_EQ(copy->Width(), 0);
   EXPECT_EQ(copy->Height(), 3);
   EXPECT_EQ(copy->YAspect, 2.0);
+  std::unique_ptr<Image> blurred(empty->BlurOfImage(BLUR_Gaussian, 1, 1, 1, 1, 0.1, 0.1, 1, 1));
+  EXPECT_EQ(blurred->Height(), 3);
 }
 
 TEST(Image, ReusedMemoryStillStartsAtZero) {
