@@ -83,6 +83,9 @@ class Loader : public ThreadedOperator, public HostNode {
     std::string path = ExpandFrame(pattern, frame);
     std::error_code error;
     bool black = false;
+    if (Context.neighbour && IsSequence(pattern) && !std::filesystem::exists(path, error) &&
+        OutsideSequence(pattern, frame))
+      return;
     if (IsSequence(pattern) && !std::filesystem::exists(path, error) &&
         Context.missing != MissingFrames::Error) {
       const std::string nearest = NearestFrame(pattern, frame);
@@ -133,6 +136,30 @@ class Loader : public ThreadedOperator, public HostNode {
   static std::string NearestFrame(const std::string& pattern, long frame) {
     std::string best;
     long bestDistance = LONG_MAX;
+    ForEachFrame(pattern, [&](long number, const std::string& path) {
+      const long distance = number > frame ? number - frame : frame - number;
+      if (distance < bestDistance || (distance == bestDistance && number < frame)) {
+        bestDistance = distance;
+        best = path;
+      }
+    });
+    return best;
+  }
+
+  // True when no file of the sequence has a frame number at or before `frame`, or none at or
+  // after it (a sequence without files has every frame outside it).
+  static bool OutsideSequence(const std::string& pattern, long frame) {
+    bool before = false, after = false;
+    ForEachFrame(pattern, [&](long number, const std::string&) {
+      before = before || number <= frame;
+      after = after || number >= frame;
+    });
+    return !before || !after;
+  }
+
+  // Calls found(number, path) for every file of the folder that is a frame of the sequence.
+  template <typename Found>
+  static void ForEachFrame(const std::string& pattern, Found&& found) {
     const std::filesystem::path folder = std::filesystem::path(pattern).parent_path();
     std::error_code error;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
@@ -152,13 +179,8 @@ class Loader : public ThreadedOperator, public HostNode {
       const long number = std::strtol(digits.c_str(), &stop, 10);
       if (errno || !stop || *stop || digits.empty()) continue;
       if (ExpandFrame(name, number) != file) continue;
-      const long distance = number > frame ? number - frame : frame - number;
-      if (distance < bestDistance || (distance == bestDistance && number < frame)) {
-        bestDistance = distance;
-        best = (folder / file).string();
-      }
+      found(number, (folder / file).string());
     }
-    return best;
   }
 
   Input* m_file;

@@ -511,6 +511,9 @@ int main(int argc, char** argv) {
   AddRenderOptions(render, renderArgs);
   render->add_option("--manifest", renderArgs.options.manifest,
                      "JSON file listing every file written with its SHA-256, and what made them");
+  render->add_option(
+      "--numbers", renderArgs.options.numbers,
+      "FILE.csv or FILE.json: every Number and Text output of the flow, a row per frame");
   CLI::App* check = app.add_subcommand(
       "check", "make the render's checks (file names, formats, Loader files) and render nothing");
   AddRenderOptions(check, renderArgs);

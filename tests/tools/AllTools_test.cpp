@@ -704,7 +704,9 @@ TEST_P(OperatorConformance, InputAndOutputIdsAreUnique) {
         << Describe(c) << ": two outputs have the ID " << FourCCText(output->ID());
 }
 
-TEST_P(OperatorConformance, ImageInputsAndOutputsAreDeclaredLast) {
+// Image tools only: a modifier declares the image it reads among its other inputs, on the page
+// they share (the probe's "Image to probe" opens its page).
+TEST_P(ImageToolConformance, ImageInputsAndOutputsAreDeclaredLast) {
   const PluginClass& c = GetParam();
   auto tool = MakeTool(c);
   const auto& inputs = tool->Op().Inputs();

@@ -55,6 +55,10 @@ struct HostContext {
   MissingFrames missing = MissingFrames::Error;
   /// -1 for full frames; otherwise the field being rendered: 0 the upper (even) rows, 1 the lower.
   int fieldParity = -1;
+  /// The request fetches a neighbouring frame for a time tool (an input slot other than 0, or
+  /// upstream of one): a Loader gives no image for a frame before the first or after the last
+  /// file of its sequence, whatever `missing` says, so the tool knows the frame has none.
+  bool neighbour = false;
 };
 
 /// Puts the host nodes into the class list (once; later calls do nothing).
