@@ -4,8 +4,10 @@
 //
 // Argument 0 is the thread count (0: all cores); OpenCV runs with the same count. Spherize, Bend
 // and Offset compute their source positions inline, pixel by pixel, and sample between pixels
-// (their defaults); compare them with Remap at the same thread count. Duplicate's target is set
-// against Copy at the same thread count.
+// (their defaults); compare them with Remap at the same thread count. Duplicate's and Smear's
+// targets are set against Copy at the same thread count, Bevel's against Blur (the host's
+// Gaussian blur of the same image, all four channels, at Bevel's default size).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -109,12 +111,105 @@ void Duplicate(benchmark::State& state) {
   Run(state, tool);
 }
 
+// A picture more like footage: smooth colour fields and a soft disc under a fine grain. Smear's
+// straight falloff sums a pixel tap by tap only where its estimate lands next to a whole
+// number; ramps that are exactly straight (as in Source) do so more often than grainy ones.
+const std::shared_ptr<Image>& Grainy() {
+  static std::shared_ptr<Image> image = [] {
+    auto picture = std::make_shared<Image>(kWidth, kHeight);
+    uint32_t state = 12345;
+    auto grain = [&state] {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      return double(state % 1025) - 512.0;
+    };
+    auto channel = [&](double unit) {
+      return int32_t(std::clamp(unit * 65535.0 + grain(), 0.0, 65535.0));
+    };
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
+        const double disc = std::exp(-((u - 0.6) * (u - 0.6) + (v - 0.4) * (v - 0.4)) * 20.0);
+        Pixel p;
+        p.Red = channel((0.5 + 0.4 * std::sin(6.1 * u + 1.3 * v)) * (1 - disc) + 0.95 * disc);
+        p.Green = channel((0.5 + 0.4 * std::cos(4.3 * v - 2.2 * u)) * (1 - disc) + 0.9 * disc);
+        p.Blue = channel(0.5 + 0.45 * std::sin(3.1 * (u + v)) * std::cos(5.3 * u));
+        p.Alpha = channel(0.6 + 0.35 * u * v);
+        picture->PutPixel(x, y, p);
+      }
+    return picture;
+  }();
+  return image;
+}
+
+// Smear at its default length (0.1 of the width: 193 taps). Argument 1: 0 horizontal,
+// 1 vertical; argument 2: 1 with a rising 256-entry curve; argument 3: 0 Source, 1 Grainy.
+void Smear(benchmark::State& state) {
+  bench::LoadPlugins();
+  Threads(state);
+  hostkit::ToolDriver tool("Smear");
+  tool.Set("SmDi", double(state.range(1)));
+  if (state.range(2)) {
+    std::vector<uint16_t> ramp(256);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = uint16_t(i * 257);
+    Lut curve(std::move(ramp));
+    tool.In("Shap").SetValue(&curve, 0.0);
+  }
+  tool.SetImage(ID_Image1, state.range(3) ? Grainy() : Source());
+  for (auto _ : state) benchmark::DoNotOptimize(tool.RunImage());
+  bench::CountPixels(state, kPixels);
+}
+
+// Bevel at its defaults. Argument 1: 1 with a 65536-entry curve reshaping the heights.
+void Bevel(benchmark::State& state) {
+  bench::LoadPlugins();
+  Threads(state);
+  hostkit::ToolDriver tool("Bevel");
+  if (state.range(1)) {
+    std::vector<uint16_t> table(65536);
+    for (size_t i = 0; i < table.size(); ++i) table[i] = uint16_t(65535 - i);
+    Lut curve(std::move(table));
+    tool.In("Shap").SetValue(&curve, 0.0);
+  }
+  Run(state, tool);
+}
+
+// The host's blur at Bevel's default size (5 pixels of an image 720 wide). Argument 1: the
+// filter; argument 2: 1 for alpha alone (what Bevel runs), 0 for all four channels.
+void Blur(benchmark::State& state) {
+  Threads(state);
+  constexpr double kBevelSize = 5.0 / 720.0;
+  const int32_t filter = int32_t(state.range(1));
+  const int32_t colour = state.range(2) ? 0 : 1;
+  for (auto _ : state) {
+    Image* blurred =
+        Source()->BlurOfImage(filter, colour, colour, colour, 1, kBevelSize, kBevelSize, 1, 1);
+    benchmark::DoNotOptimize(blurred);
+    DeleteImage(blurred);
+  }
+  bench::CountPixels(state, kPixels);
+}
+
 BENCHMARK(Copy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Spherize)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Bend)->ArgsProduct({{1, 0}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Offset)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Duplicate)
     ->ArgsProduct({{1, 0}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Smear)
+    ->ArgsProduct({{1, 0}, {0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Bevel)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The Gaussian of all four channels (Bevel's baseline), and Bevel's own alpha-only soften.
+BENCHMARK(Blur)
+    ->Args({1, BLUR_Gaussian, 0})
+    ->Args({0, BLUR_Gaussian, 0})
+    ->Args({1, BLUR_Soften, 1})
+    ->Args({0, BLUR_Soften, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

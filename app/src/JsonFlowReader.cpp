@@ -1,14 +1,14 @@
 // Reading JSON flow files: every key and value is checked, and refused with a message naming
 // the file, node and input.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "hostkit/Driver.h"
+#include "quillmere/Curves.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
@@ -224,15 +224,7 @@ class JsonReader {
       if (value.contains("curve") && value.size() == 1) {
         if (input->Type() != TYPE_Lut)
           throw BadInput(what + ": takes " + FourCCText(input->Type()) + ", not a curve");
-        if (!value["curve"].is_array()) throw BadInput(what + ": \"curve\" is a list of entries");
-        std::vector<uint16_t> entries;
-        for (const Json& e : value["curve"]) {
-          const double v = Finite(e, what + ": a curve entry");
-          if (v < 0 || v > 65535 || v != std::floor(v))
-            throw BadInput(what + ": curve entries are whole numbers from 0 to 65535");
-          entries.push_back(uint16_t(v));
-        }
-        Lut lut(std::move(entries));
+        Lut lut(CurveFromJson(value["curve"], what));
         input->SetValue(&lut, 0.0);
         return;
       }

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "RenderSteps.h"
 #include "quillmere/Errors.h"
+#include "quillmere/LogText.h"
+#include "quillmere/Numbers.h"
 
 namespace quill {
 namespace {
@@ -66,20 +69,24 @@ std::string FrameList(const std::vector<long>& frames) {
   return text.empty() ? "none" : text;
 }
 
-Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags,
-                     const std::atomic<bool>* stop)
+Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags, const std::atomic<bool>* stop)
     : m_flow(flow), m_context(context), m_flags(flags), m_stop(stop) {}
 
 void Evaluator::EndFrame() {
   m_cache.clear();
   m_running.clear();
+  m_neighbourRequests.clear();
 }
 
-std::shared_ptr<Parameter> Evaluator::Fetch(Request&, Input& input, long, double time) {
+std::shared_ptr<Parameter> Evaluator::Fetch(Request& request, Input& input, long slot,
+                                            double time) {
   if (!input.LinkNode.empty()) {
     Node* from = m_flow.Find(input.LinkNode);
     if (!from) throw BadInput("connected from the missing node \"" + input.LinkNode + "\"");
-    return InFlowFolder(input, Evaluate(*from, input.LinkOutput, time));
+    const bool neighbour = slot != 0 || m_neighbourRequests.count(&request) != 0;
+    Results& results = Run(*from, time, neighbour && ReadsSequence(*from));
+    auto found = results.find(input.LinkOutput);
+    return InFlowFolder(input, found == results.end() ? nullptr : found->second);
   }
   if (input.Type() == TYPE_Image) return nullptr;
   return InFlowFolder(input, input.ValueAt(time));
@@ -99,14 +106,15 @@ std::shared_ptr<Parameter> Evaluator::InFlowFolder(const Input& input,
 }
 
 std::shared_ptr<Parameter> Evaluator::Evaluate(Node& node, uint32_t outputId, double time) {
-  Results& results = Run(node, time);
+  Results& results = Run(node, time, false);
   auto found = results.find(outputId);
   return found == results.end() ? nullptr : found->second;
 }
 
-void Evaluator::Configure(Node& node, double time) {
+void Evaluator::Configure(Node& node, double time, bool neighbour) {
   Operator& op = *node.op;
   HostContext context = m_context;
+  context.neighbour = neighbour;
   const Fields fields = m_flow.FieldsFor(node);
   // The first field of a frame sits at the frame time, the second half a frame later.
   const bool second = time - std::floor(time) >= 0.5;
@@ -126,6 +134,43 @@ void Evaluator::Configure(Node& node, double time) {
     source->PixelAspectX = float(m_flow.AspectXFor(node));
     source->PixelAspectY = float(m_flow.AspectYFor(node));
   }
+}
+
+// Depth first from an explicit stack, each node after the nodes it is connected from, each
+// answer kept: a chain of any length costs no stack and every node is visited once. A node met
+// again while its own answer is open (a cycle, refused elsewhere) counts as reading none.
+bool Evaluator::ReadsSequence(const Node& start) {
+  if (auto found = m_readsSequence.find(&start); found != m_readsSequence.end())
+    return found->second;
+  std::vector<const Node*> stack{&start};
+  std::set<const Node*> open{&start};
+  while (!stack.empty()) {
+    const Node& node = *stack.back();
+    bool reads = false, waiting = false;
+    if (IsLoader(*node.op)) {
+      const Input* file = node.op->FindInput(ID_LoaderFile);
+      const auto* text = static_cast<const Text*>(file->StaticValue());
+      reads = !file->LinkNode.empty() || (text && IsSequence(text->Value()));
+    }
+    auto upstream = [&](const Input& input) {
+      const Node* from = input.LinkNode.empty() ? nullptr : m_flow.Find(input.LinkNode);
+      if (!from || open.count(from)) return;
+      if (auto found = m_readsSequence.find(from); found != m_readsSequence.end()) {
+        reads = reads || found->second;
+      } else if (!waiting) {
+        waiting = true;
+        stack.push_back(from);
+        open.insert(from);
+      }
+    };
+    for (const auto& input : node.op->BaseInputs()) upstream(*input);
+    for (const auto& input : node.op->Inputs()) upstream(*input);
+    if (waiting) continue;
+    m_readsSequence[&node] = reads;
+    open.erase(&node);
+    stack.pop_back();
+  }
+  return m_readsSequence.at(&start);
 }
 
 template <typename Step>
@@ -151,28 +196,31 @@ void Evaluator::Guarded(const Node& node, double time, Step step) {
 // Nodes are run depth first from an explicit stack, each after the nodes it is connected from,
 // at the times its CheckRequest asks for: when its Process reads an input, the value is in the
 // cache, so a chain of any length costs no stack. A value Process asks for that CheckRequest
-// did not announce is still fetched on demand, through a Run of its own.
-Evaluator::Results& Evaluator::Run(Node& node, double time) {
-  const Key key{&node, time};
+// did not announce is still fetched on demand, through a Run of its own. A node reached through
+// a slot other than 0, and everything upstream of it, runs as a neighbour.
+Evaluator::Results& Evaluator::Run(Node& node, double time, bool neighbour) {
+  const Key key{&node, time, neighbour};
   if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
   struct Pending {
     Node* node;
     double time;
+    bool neighbour;
     std::unique_ptr<Request> request;
-    std::vector<std::pair<Node*, double>> needs;
+    std::vector<std::tuple<Node*, double, bool>> needs;
     size_t next = 0;
   };
   std::vector<Pending> stack;
-  auto enter = [&](Node& at, double when) {
+  auto enter = [&](Node& at, double when, bool asNeighbour) {
     if (m_stop && m_stop->load()) throw Interrupted{};
-    if (!m_running.insert({&at, when}).second)
+    if (!m_running.insert({&at, when, asNeighbour}).second)
       throw BadInput(m_flow.file + ": node \"" + at.name + "\" needs its own output at frame " +
                      FrameText(when) + " (a cycle)");
-    stack.push_back({&at, when, std::make_unique<Request>(when, m_flags), {}, 0});
+    stack.push_back({&at, when, asNeighbour, std::make_unique<Request>(when, m_flags), {}, 0});
     Pending& pending = stack.back();
     pending.request->SetSource(this);
+    if (asNeighbour) m_neighbourRequests.insert(pending.request.get());
     Guarded(at, when, [&] {
-      Configure(at, when);
+      Configure(at, when, asNeighbour);
       at.op->CheckRequest(pending.request.get());
     });
     auto need = [&](const Input& input) {
@@ -183,37 +231,43 @@ Evaluator::Results& Evaluator::Run(Node& node, double time) {
       std::vector<long> slots = pending.request->InputSlots(&input);
       if (slots.empty()) slots.push_back(0);
       for (long slot : slots)
-        pending.needs.emplace_back(from, pending.request->GetInputTime(&input, slot));
+        pending.needs.emplace_back(from, pending.request->GetInputTime(&input, slot),
+                                   (asNeighbour || slot != 0) && ReadsSequence(*from));
     };
     for (const auto& input : at.op->BaseInputs()) need(*input);
     for (const auto& input : at.op->Inputs()) need(*input);
   };
   try {
-    enter(node, time);
+    enter(node, time, neighbour);
     while (!stack.empty()) {
       Pending& top = stack.back();
       if (top.next < top.needs.size()) {
-        const auto [from, when] = top.needs[top.next++];
-        if (!m_cache.count({from, when})) enter(*from, when);  // `top` may move
+        const auto [from, when, asNeighbour] = top.needs[top.next++];
+        if (!m_cache.count({from, when, asNeighbour}))
+          enter(*from, when, asNeighbour);  // `top` may move
         continue;
       }
       Results results;
       Operator& op = *top.node->op;
       Guarded(*top.node, top.time, [&] {
-        Configure(*top.node, top.time);
+        Configure(*top.node, top.time, top.neighbour);
         op.Process(top.request.get());
         ++m_evaluations;
         for (const auto& output : op.Outputs())
           if (std::unique_ptr<Parameter> value = top.request->TakeOutputData(output.get()))
             results[output->ID()] = std::shared_ptr<Parameter>(std::move(value));
       });
-      const Key done{top.node, top.time};
+      const Key done{top.node, top.time, top.neighbour};
       m_running.erase(done);
+      m_neighbourRequests.erase(top.request.get());
       m_cache.emplace(done, std::move(results));
       stack.pop_back();
     }
   } catch (...) {
-    for (const Pending& pending : stack) m_running.erase({pending.node, pending.time});
+    for (const Pending& pending : stack) {
+      m_running.erase({pending.node, pending.time, pending.neighbour});
+      m_neighbourRequests.erase(pending.request.get());
+    }
     throw;
   }
   return m_cache.at(key);
@@ -229,7 +283,8 @@ std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
   if (!value || value->DataType() != TYPE_Image)
     // Usually an image input left unconnected upstream: a fault of the flow.
     throw NodeFailure(kExitBadInput, what + ", frame " + FrameText(time) + ": node \"" +
-                                         from->name + "\" gave no image (is its image input connected?)");
+                                         from->name +
+                                         "\" gave no image (is its image input connected?)");
   return std::static_pointer_cast<Image>(value);
 }
 
@@ -239,7 +294,8 @@ std::shared_ptr<Image> Evaluator::SaverImage(Node& saver, long frame) {
   std::shared_ptr<Image> first = PullImage(saver, double(frame));
   std::shared_ptr<Image> second = PullImage(saver, double(frame) + 0.5);
   const bool upperFirst = fields == Fields::UpperFirst;
-  const std::string what = m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
+  const std::string what =
+      m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
   return std::shared_ptr<Image>(upperFirst ? Interleave(*first, *second, what)
                                            : Interleave(*second, *first, what));
 }
@@ -255,6 +311,7 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   RenderPlan plan;
   try {
     plan = CheckBeforeRendering(flow, options, evaluator);
+    if (!options.numbers.empty()) CheckNumbersFile(options.numbers);
   } catch (const QuillError& e) {
     return report.Failure(e.what(), e.ExitCode());
   }
@@ -269,9 +326,34 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   }
 
   const auto start = std::chrono::steady_clock::now();
+  std::optional<ManifestRecorder> manifest;
+  if (!options.manifest.empty()) {
+    try {
+      Manifest begun;
+      begun.source = options.manifestSource;
+      begun.threads = hostkit::ThreadCount();
+      begun.frames = options.frames;
+      manifest.emplace(options.manifest, std::move(begun));
+    } catch (const QuillError& e) {
+      return report.Failure(e.what(), e.ExitCode());
+    }
+  }
+  // The manifest hears of every frame as the report does; its last word says how it ended.
+  const auto finished = [&](const FinishedFrame& frame) {
+    report.Frame(frame);
+    if (manifest) manifest->Add(frame);
+  };
+  const auto endManifest = [&](const char* status) {
+    try {
+      if (manifest) manifest->Finish(status);
+    } catch (const QuillError& e) {
+      report.Note("error: " + std::string(e.what()));
+    }
+  };
   // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
-  FrameWriter writer(flow.file, maxPending, stop);
+  FrameWriter writer(flow.file, maxPending, stop, manifest.has_value());
+  NumberTable numbers(flow);
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
@@ -288,19 +370,31 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
         }
         images.emplace_back(target, evaluator.SaverImage(*target.saver, frame));
       }
+      // Skipped frames too: the table of a resumed render is the whole table.
+      if (!options.numbers.empty()) numbers.AddFrame(evaluator, frame);
       evaluator.EndFrame();
       writer.Start(frame, started, std::move(images), std::move(skipped));
-      while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
+      while (writer.FrontShouldFinish()) finished(writer.FinishFront());
     }
-    while (!writer.Empty()) report.Frame(writer.FinishFront());
+    while (!writer.Empty()) finished(writer.FinishFront());
+    if (!options.numbers.empty()) {
+      if (stop.load()) throw Interrupted{};
+      numbers.Write(options.numbers);
+      out << (options.progress ? "\n" : "") << "numbers rows=" << numbers.Rows()
+          << " columns=" << numbers.Columns() << " wrote=" << LoggedPath(options.numbers) << "\n";
+    }
+    if (manifest) manifest->Finish("complete");
   } catch (const Interrupted&) {
     writer.Discard();
+    endManifest("interrupted");
     return report.Interrupted();
   } catch (const QuillError& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(flow.file + ": " + e.what(), kExitFailed);
   }
   report.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -193,10 +193,23 @@ double FiniteValue(const Input* input, const Parameter* value) {
   return point;
 }
 
+std::string ReadText(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Text) return "";
+  return static_cast<Text*>(value)->Value();
+}
+
 Image* ReadImage(Input* input, Request* request) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Image) return nullptr;
   return static_cast<Image*>(value);
+}
+
+std::span<const uint16_t> ReadCurve(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Lut) return {};
+  const std::vector<uint16_t>& table = static_cast<const Lut*>(value)->Table();
+  return {table.data(), table.size()};
 }
 
 Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {

@@ -202,3 +202,18 @@ TEST(Declarations, EachBuilderDeclaresItsTypeAndControl) {
 }
 
 }  // namespace
+
+TEST(Readers, ACurveReadsAsItsTableAndNoCurveAsAnEmptyOne) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* curve = fw::Curve(op, "Shape", FourCC("Shap"));
+  Input* number = fw::Slider(op, "Gain", kGain).Default(2.0);
+  Request request(0.0);
+  EXPECT_TRUE(fw::ReadCurve(curve, &request).empty());
+  EXPECT_TRUE(fw::ReadCurve(number, &request).empty());
+  EXPECT_TRUE(fw::ReadCurve(nullptr, &request).empty());
+  Lut table({7, 0, 65535});
+  curve->SetValue(&table, 0.0);
+  Request next(0.0);
+  const std::span<const uint16_t> read = fw::ReadCurve(curve, &next);
+  EXPECT_EQ(std::vector<uint16_t>(read.begin(), read.end()), (std::vector<uint16_t>{7, 0, 65535}));
+}

@@ -367,6 +367,22 @@ TEST(Reading, AnImageInputGivesItsImageOrNull) {
   EXPECT_EQ(fw::ReadImage(image, &unconnected), nullptr);
 }
 
+TEST(Reading, ATextInputGivesItsTextOrNothing) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* text = op.AddInput("Text", TYPE_Text, FourCC("Text"), INP_TextDefault, "own", TAG_DONE);
+  Input* number = op.AddInput("Amount", TYPE_Number, FourCC("Amnt"), TAG_DONE);
+  FixedSource source;
+  source.values[text] = std::make_shared<Text>("from a connection");
+  source.values[number] = std::make_shared<Number>(1.0);
+  Request request(0.0);
+  request.SetSource(&source);
+  EXPECT_EQ(fw::ReadText(text, &request), "from a connection");
+  EXPECT_EQ(fw::ReadText(number, &request), "");
+  EXPECT_EQ(fw::ReadText(nullptr, &request), "");
+  Request own(0.0);
+  EXPECT_EQ(fw::ReadText(text, &own), "own");
+}
+
 // ---- The trailer and the save frame ----
 
 TEST(Trailer, WritesLengthZeroAndTheEndMark) {

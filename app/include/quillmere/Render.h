@@ -7,11 +7,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
+#include "quillmere/Manifest.h"
 
 namespace quill {
 
@@ -33,15 +35,22 @@ class Evaluator : public ValueSource {
   /// How many node evaluations ran since the evaluator was made.
   long Evaluations() const { return m_evaluations; }
 
-  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot,
-                                   double time) override;
+  /// An input's slot other than 0 (a time tool's neighbouring frames) is evaluated as a
+  /// neighbour, and so is everything upstream of it: a Loader gives no image for a frame
+  /// outside its sequence there (HostContext::neighbour).
+  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot, double time) override;
 
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
-  using Key = std::pair<const Node*, double>;
-  Results& Run(Node& node, double time);
+  /// A node's results at a time, as the current frame or as a neighbour.
+  using Key = std::tuple<const Node*, double, bool>;
+  Results& Run(Node& node, double time, bool neighbour);
   /// The render's settings for the node's next request (host context, source settings).
-  void Configure(Node& node, double time);
+  void Configure(Node& node, double time, bool neighbour);
+  /// True when a Loader of a sequence (or of a file name that comes from a connection) is
+  /// the node or upstream of it: only such nodes give other results as neighbours, so only
+  /// they are evaluated apart as such.
+  bool ReadsSequence(const Node& node);
   /// Runs a step of the node's request; errors come out naming the node and the frame.
   template <typename Step>
   void Guarded(const Node& node, double time, Step step);
@@ -55,6 +64,8 @@ class Evaluator : public ValueSource {
   const std::atomic<bool>* m_stop;
   std::map<Key, Results> m_cache;
   std::set<Key> m_running;
+  std::set<const Request*> m_neighbourRequests;
+  std::map<const Node*, bool> m_readsSequence;
   long m_evaluations = 0;
 };
 
@@ -73,6 +84,12 @@ struct RenderOptions {
   bool progress = false;
   /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
   bool overwriteInputs = false;
+  /// Where the render keeps its manifest ("" for none), and what it records as the render's
+  /// source (the flow file, plug-ins and settings).
+  std::string manifest;
+  RenderSource manifestSource;
+  /// Where the numbers of every frame go (quillmere/Numbers.h); "" for none.
+  std::string numbers;
 };
 
 /// The most frames whose files are encoded at once.

@@ -73,6 +73,15 @@ class ImageTool : public ToolFrame<Base> {
     moreImages();
     this->DeclareOutputAndReadTrailer(archive);
   }
+  /// As EndDeclarations, with `imageTags(Declaration&)` adding the tags the image input carries
+  /// besides INP_MainImage (time slots, optional).
+  template <class F>
+  void EndDeclarationsWithImageTags(CArchive* archive, F&& imageTags) {
+    Declaration image = ImageInput(*this, "Image", ID_Image1);
+    imageTags(image);
+    m_image = image;
+    this->DeclareOutputAndReadTrailer(archive);
+  }
 
   Input* m_image = nullptr;
 };

@@ -14,7 +14,8 @@
 // The process entry makes the frame (the base's width and height truncated toward zero, then
 // the proxy division and the field halving), reads every input once into the tool's `Params`
 // (which may depend on the frame's size), lets `Render` fill it (by default `Row` on the row
-// threads for every row), marks a field frame as such and publishes it. The base's field flag
+// threads for every row), marks a field frame as such and publishes it. A tool that makes an
+// image of its own size from an image input gives its own `MakeFrame`. The base's field flag
 // holds for one request only, also one that fails. A tool whose work is not one pass over rows
 // overrides `Render` and runs its passes with `DoMultiProcess(request, count, callable)`.
 #pragma once
@@ -36,14 +37,24 @@ class SourceTool : public ToolFrame<SourceOperator> {
       int& flag;
       ~ClearField() { flag = 0; }
     } clearField{FieldFlag};
-    const int32_t heightValue = TruncToInt(ReadNumber(HeightInput, request));
-    OwnedImage frame(MakeSourceImage(TruncToInt(ReadNumber(WidthInput, request)), heightValue));
     Self& self = static_cast<Self&>(*this);
+    OwnedImage frame = self.MakeFrame(request);
+    if (!frame) return;
     const Params params = self.ReadParams(request, *frame);
     self.Render(request, params, *frame);
-    if (FieldFlag) MarkField(*frame, heightValue);
+    if (FieldFlag && Self::kFollowsFields) MarkField(*frame, m_heightValue);
     m_output->Set(request, frame.release());
   }
+
+  /// The frame a request fills: the base's width and height truncated toward zero, then the
+  /// proxy division and the field halving. A tool that sizes its own image defines its own
+  /// `MakeFrame` (and `kFollowsFields` false: its image takes no part in field rendering);
+  /// giving none sets no output.
+  OwnedImage MakeFrame(Request* request) {
+    m_heightValue = TruncToInt(ReadNumber(HeightInput, request));
+    return OwnedImage(MakeSourceImage(TruncToInt(ReadNumber(WidthInput, request)), m_heightValue));
+  }
+  static constexpr bool kFollowsFields = true;
 
   /// Fills the frame: every row written by `Self::Row` on the row threads.
   void Render(Request* request, const Params& params, Image& frame) {
@@ -68,6 +79,8 @@ class SourceTool : public ToolFrame<SourceOperator> {
       frame.YOffset += 1.0 / (2.0 * fieldHeight);
     }
   }
+
+  int32_t m_heightValue = 0;
 };
 
 }  // namespace fw
