@@ -26,5 +26,5 @@ void CopyImage(const Image& source, Image& target);
 }  // namespace bench
 
 /// Registers a benchmark over the usual sizes and thread counts (1 and all cores).
-#define QUILLMERE_IMAGE_BENCH(fn)                                                   \
+#define QUILLMERE_IMAGE_BENCH(fn) \
   BENCHMARK(fn)->ArgsProduct({{1920, 3840}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime()

@@ -59,11 +59,12 @@ void MultiProcessPerChunk(benchmark::State& state) {
   Request request(0.0);
   const long chunks = state.range(0);
   for (auto _ : state) op.DoMultiProcess(&request, chunks);
-  state.counters["ns/chunk"] = benchmark::Counter(
-      double(chunks) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ns/chunk"] = benchmark::Counter(double(chunks) * double(state.iterations()) / 1e9,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/chunk"] =
+      benchmark::Counter(double(chunks) * double(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/chunk"] =
+      benchmark::Counter(double(chunks) * double(state.iterations()) / 1e9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MultiProcessPerChunk)->ArgsProduct({{1080, 2160}, {1, 0}})->UseRealTime();
 

@@ -52,7 +52,8 @@ void DemoPngWrite(benchmark::State& state) {
   quill::Evaluator evaluator(flow, quill::HostContext{}, 0);
   auto image = evaluator.SaverImage(*flow.Find("out"), 12);
   const std::string path = (std::filesystem::temp_directory_path() /
-                            ("quillmere-bench-" + std::to_string(getpid()) + ".png")).string();
+                            ("quillmere-bench-" + std::to_string(getpid()) + ".png"))
+                               .string();
   for (auto _ : state) quill::WriteImageFile(*image, path, "png", 16);
   std::filesystem::remove(path);
   bench::CountPixels(state, int64_t(kWidth) * kHeight);
@@ -62,6 +63,12 @@ void DemoPngWrite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Copy)->ArgsProduct({{kWidth}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DemoEvaluate)->ArgsProduct({{kWidth}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DemoPngWrite)->ArgsProduct({{kWidth}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DemoEvaluate)
+    ->ArgsProduct({{kWidth}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(DemoPngWrite)
+    ->ArgsProduct({{kWidth}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -68,9 +68,18 @@ void BoxHost(benchmark::State& state) { HostBlur(state, BLUR_Box); }
 void SoftenHost(benchmark::State& state) { HostBlur(state, BLUR_Soften); }
 void BartlettHost(benchmark::State& state) { HostBlur(state, BLUR_Bartlett); }
 void SharpenHost(benchmark::State& state) { HostBlur(state, BLUR_Sharpen); }
-BENCHMARK(GaussianHost)->ArgsProduct({{5, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BoxHost)->ArgsProduct({{2, 10, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SoftenHost)->ArgsProduct({{2, 10, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GaussianHost)
+    ->ArgsProduct({{5, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BoxHost)
+    ->ArgsProduct({{2, 10, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(SoftenHost)
+    ->ArgsProduct({{2, 10, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BartlettHost)->ArgsProduct({{10}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SharpenHost)->ArgsProduct({{5}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,10 +101,14 @@ void ConvertBack(benchmark::State& state) {
   for (auto _ : state) work->CSConvert(code, CS_RGB);
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(ConvertTo)->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_CMY, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ConvertBack)->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_CMY, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ConvertTo)
+    ->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_CMY, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ConvertBack)
+    ->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_CMY, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void LabRoundTripHost(benchmark::State& state) {
   Threads(state);
@@ -106,7 +119,10 @@ void LabRoundTripHost(benchmark::State& state) {
   }
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(LabRoundTripHost)->ArgsProduct({{0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LabRoundTripHost)
+    ->ArgsProduct({{0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #ifdef QUILLMERE_HAVE_OPENCV
 cv::Mat Wrap(const Image& image) {
@@ -119,11 +135,14 @@ void GaussianOpenCV(benchmark::State& state) {
   const cv::Mat source = Wrap(Source());
   cv::Mat target;
   const double sigma = double(state.range(0));
-  for (auto _ : state) cv::GaussianBlur(source, target, cv::Size(0, 0), sigma, sigma,
-                                        cv::BORDER_REPLICATE);
+  for (auto _ : state)
+    cv::GaussianBlur(source, target, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(GaussianOpenCV)->ArgsProduct({{5, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GaussianOpenCV)
+    ->ArgsProduct({{5, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // cv::blur with the box of the same half width.
 void BoxOpenCV(benchmark::State& state) {
@@ -131,11 +150,14 @@ void BoxOpenCV(benchmark::State& state) {
   const cv::Mat source = Wrap(Source());
   cv::Mat target;
   const int side = int(2 * state.range(0) + 1);
-  for (auto _ : state) cv::blur(source, target, cv::Size(side, side), cv::Point(-1, -1),
-                                cv::BORDER_REPLICATE);
+  for (auto _ : state)
+    cv::blur(source, target, cv::Size(side, side), cv::Point(-1, -1), cv::BORDER_REPLICATE);
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(BoxOpenCV)->ArgsProduct({{2, 10, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BoxOpenCV)
+    ->ArgsProduct({{2, 10, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void LabRoundTripOpenCV(benchmark::State& state) {
   Threads(state);
@@ -150,7 +172,10 @@ void LabRoundTripOpenCV(benchmark::State& state) {
   }
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(LabRoundTripOpenCV)->ArgsProduct({{0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LabRoundTripOpenCV)
+    ->ArgsProduct({{0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 #endif
 
 }  // namespace

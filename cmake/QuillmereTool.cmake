@@ -1,14 +1,15 @@
-# quillmere_add_tool(group/OW_Name [SOURCES extra.cpp ...] [ISA])
+# quillmere_add_tool(group/OW_Name [MODIFIER] [SOURCES extra.cpp ...] [ISA])
 #
 # Builds tools/group/OW_Name/OW_Name.cpp (and any extra sources of that folder) as the plug-in
 # file OW_Name.so in the plug-in folder, with the framework compiled in under hidden visibility
 # (the file exports nothing: its static registration is its only entry), embeds OW_Name.bmp as
 # the tool's bitmap (its resource number is the one in the tool's identity), and adds the
 # tool's test suite tests/tools/group/OW_Name_test.cpp when it exists. One line in
-# tools/CMakeLists.txt per tool. ISA: the tool has vector paths, so its suite also runs under
-# each instruction set (quillmere_add_isa_runs).
+# tools/CMakeLists.txt per tool. A MODIFIER (a class that gives a number or a text, not an image)
+# has no bitmap. ISA: the tool has vector paths, so its suite also runs under each instruction
+# set (quillmere_add_isa_runs).
 function(quillmere_add_tool path)
-  cmake_parse_arguments(TOOL "ISA" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(TOOL "MODIFIER;ISA" "" "SOURCES" ${ARGN})
   get_filename_component(name ${path} NAME)
   get_filename_component(group ${path} DIRECTORY)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${path})
@@ -17,9 +18,11 @@ function(quillmere_add_tool path)
   foreach(extra ${TOOL_SOURCES})
     list(APPEND sources ${dir}/${extra})
   endforeach()
-  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
-  quillmere_embed_bitmap(${dir}/${name}.bmp ${generated})
-  list(APPEND sources ${generated})
+  if(NOT TOOL_MODIFIER)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}_bitmap.cpp)
+    quillmere_embed_bitmap(${dir}/${name}.bmp ${generated})
+    list(APPEND sources ${generated})
+  endif()
 
   add_library(${name} MODULE ${sources})
   set_target_properties(${name} PROPERTIES
@@ -72,12 +75,14 @@ function(quillmere_add_test name)
   if(T_PLUGINS)
     add_dependencies(${name} ${T_PLUGINS})
   endif()
-  # Under ThreadSanitizer, reports that start in uninstrumented image libraries are set aside.
+  # Under ThreadSanitizer, reports that start in uninstrumented image libraries are set aside;
+  # under LeakSanitizer, fontconfig's own leaks.
   set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0;${tsan}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=0;${tsan};${lsan}")
   add_test(NAME ${name}.1thread COMMAND ${name})
-  set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1;${tsan}")
+  set_tests_properties(${name}.1thread PROPERTIES ENVIRONMENT "QUILLMERE_THREADS=1;${tsan};${lsan}")
   if(T_ISA)
     quillmere_add_isa_runs(${name})
   endif()
@@ -97,10 +102,11 @@ function(quillmere_add_isa_runs name)
   endif()
   set_property(GLOBAL APPEND PROPERTY QUILLMERE_ISA_SUITES ${name})
   set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   foreach(isa scalar sse2 vex)
     add_test(NAME ${name}.isa-${isa} COMMAND ${name})
     set_tests_properties(${name}.isa-${isa} PROPERTIES
-      ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan}"
+      ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan};${lsan}"
       SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()

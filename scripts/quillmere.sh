@@ -10,9 +10,13 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-packages=(build-essential cmake ninja-build pkg-config clang
-          libopenimageio-dev libcli11-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+# libssl-dev: SHA-256 for render manifests. slurmd, slurmctld, slurm-client and munge: the
+# single-node cluster of the farm test (their services are not started by the install).
+packages=(build-essential cmake ninja-build pkg-config clang clang-format
+          libopenimageio-dev libcli11-dev nlohmann-json3-dev libfmt-dev libssl-dev
+          libfreetype-dev libfontconfig-dev fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev
+          slurmd slurmctld slurm-client munge)
 
 install_missing() {
   local missing=()
@@ -28,6 +32,18 @@ install_missing() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# Every C++ file the repository holds is laid out as .clang-format says; a difference fails the
+# test command before anything is built.
+check_format() {
+  if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "Not a git checkout: the layout check is skipped"
+    return 0
+  fi
+  local files=()
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  clang-format --dry-run --Werror "${files[@]}"
+}
 
 build() {  # build DIR [cmake options...]
   local dir="$1"; shift
@@ -50,6 +66,7 @@ case "$cmd" in
     ;;
   test)
     install_missing
+    check_format
     build build
     (cd build && ctest --output-on-failure -j "$(jobs)")
     if [ "${QUILLMERE_SKIP_SANITIZERS:-0}" != "1" ]; then

@@ -24,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
   // What loads must save and load again to the same bytes: conversion is lossless.
   try {
-    const std::vector<uint8_t> saved = quill::WriteSavedFlow(quill::ReadSavedFlow(bytes, "fuzz.qmf"));
+    const std::vector<uint8_t> saved =
+        quill::WriteSavedFlow(quill::ReadSavedFlow(bytes, "fuzz.qmf"));
     if (quill::WriteSavedFlow(quill::ReadSavedFlow(saved, "again.qmf")) != saved) __builtin_trap();
   } catch (const quill::QuillError&) {
   }
   try {
-    const std::string json =
-        quill::WriteJsonFlow(quill::ReadJsonFlow(std::string(bytes.begin(), bytes.end()), "fuzz.json"));
+    const std::string json = quill::WriteJsonFlow(
+        quill::ReadJsonFlow(std::string(bytes.begin(), bytes.end()), "fuzz.json"));
     if (quill::WriteJsonFlow(quill::ReadJsonFlow(json, "again.json")) != json) __builtin_trap();
   } catch (const quill::QuillError&) {
   }

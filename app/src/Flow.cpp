@@ -81,7 +81,9 @@ std::vector<long> ParseFrameSet(const std::string& text, const std::string& what
           throw bad("needs a step of 1 or more after 'x'");
       }
     }
-    if (last < first) throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) + ", which holds no frames");
+    if (last < first)
+      throw bad("has the range " + std::to_string(first) + "-" + std::to_string(last) +
+                ", which holds no frames");
     // Counted before anything is stored: a slip such as "1-99999999999" must fail at once.
     const unsigned long span = (unsigned long)last - (unsigned long)first;
     if (span / (unsigned long)step + frames.size() >= (unsigned long)kMaxFrames)
@@ -91,7 +93,9 @@ std::vector<long> ParseFrameSet(const std::string& text, const std::string& what
       if (last - f < step) break;
     }
     if (at == compact.size()) break;
-    if (compact[at] != ',') throw bad("has an unexpected '" + std::string(1, compact[at]) + "' at character " + std::to_string(at + 1));
+    if (compact[at] != ',')
+      throw bad("has an unexpected '" + std::string(1, compact[at]) + "' at character " +
+                std::to_string(at + 1));
     ++at;
   }
   if (frames.empty()) throw bad("holds no frames");
@@ -107,9 +111,12 @@ std::optional<Fields> ParseFields(const std::string& text) {
 
 const char* FieldsName(Fields fields) {
   switch (fields) {
-    case Fields::UpperFirst: return "upper";
-    case Fields::LowerFirst: return "lower";
-    default: return "off";
+    case Fields::UpperFirst:
+      return "upper";
+    case Fields::LowerFirst:
+      return "lower";
+    default:
+      return "off";
   }
 }
 
@@ -181,10 +188,12 @@ std::pair<int32_t, int32_t> ParseSize(const std::string& text, const std::string
   auto number = [&](const std::string& part) -> double {
     char* end = nullptr;
     const double value = std::strtod(part.c_str(), &end);
-    if (part.empty() || !end || *end) throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
+    if (part.empty() || !end || *end)
+      throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
     return value;
   };
-  if (x == std::string::npos) throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
+  if (x == std::string::npos)
+    throw BadInput(what + ": the size \"" + text + "\" is not WIDTHxHEIGHT");
   const double width = number(text.substr(0, x)), height = number(text.substr(x + 1));
   CheckSize(width, height, what);
   if (width != std::floor(width) || height != std::floor(height))
@@ -213,10 +222,12 @@ void Flow::Validate() const {
           throw BadInput(what + ": a keyframe is not finite");
       if (input.LinkNode.empty()) return;
       Node* from = Find(input.LinkNode);
-      if (!from) throw BadInput(what + ": connected from the missing node \"" + input.LinkNode + "\"");
+      if (!from)
+        throw BadInput(what + ": connected from the missing node \"" + input.LinkNode + "\"");
       Output* output = from->op->FindOutput(input.LinkOutput);
       if (!output)
-        throw BadInput(what + ": node \"" + input.LinkNode + "\" has no output " + FourCCText(input.LinkOutput));
+        throw BadInput(what + ": node \"" + input.LinkNode + "\" has no output " +
+                       FourCCText(input.LinkOutput));
       if (output->Type() != input.Type())
         throw BadInput(what + ": it takes " + FourCCText(input.Type()) + " but output \"" +
                        output->Name() + "\" of node \"" + input.LinkNode + "\" gives " +
@@ -242,13 +253,15 @@ void Flow::Validate() const {
       whole(*source->WidthInput);
       whole(*source->HeightInput);
       auto largest = [](const Input& input) {
-        double most = input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
+        double most =
+            input.StaticValue() ? static_cast<const Number*>(input.StaticValue())->Value() : 1.0;
         for (const Keyframe& key : input.Keys()) most = std::max(most, key.value);
         return most;
       };
       CheckSize(largest(*source->WidthInput), largest(*source->HeightInput), at);
       if (ProxyFor(*node) < 1 || ProxyFor(*node) > kMaxImageDimension)
-        throw BadInput(at + ": the proxy divisor " + std::to_string(ProxyFor(*node)) + " is not 1 or more");
+        throw BadInput(at + ": the proxy divisor " + std::to_string(ProxyFor(*node)) +
+                       " is not 1 or more");
     }
   }
   // A cycle would make the evaluator ask a node for its own output. Depth first from an
@@ -309,19 +322,21 @@ std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string
   auto number = [&](const std::string& part) {
     char* end = nullptr;
     const double value = std::strtod(part.c_str(), &end);
-    if (part.empty() || !end || *end)
-      throw BadInput(what + ": \"" + text + "\" is not a number");
+    if (part.empty() || !end || *end) throw BadInput(what + ": \"" + text + "\" is not a number");
     if (!std::isfinite(value)) throw BadInput(what + ": \"" + text + "\" is not a finite number");
     return value;
   };
   switch (input.Type()) {
-    case TYPE_Number: return std::make_unique<Number>(number(text));
+    case TYPE_Number:
+      return std::make_unique<Number>(number(text));
     case TYPE_Point: {
       const size_t comma = text.find(',');
-      if (comma == std::string::npos) throw BadInput(what + ": a point is written x,y, not \"" + text + "\"");
+      if (comma == std::string::npos)
+        throw BadInput(what + ": a point is written x,y, not \"" + text + "\"");
       return std::make_unique<Point>(number(text.substr(0, comma)), number(text.substr(comma + 1)));
     }
-    case TYPE_Text: return std::make_unique<Text>(text);
+    case TYPE_Text:
+      return std::make_unique<Text>(text);
     case TYPE_Lut: {
       std::vector<uint16_t> entries;
       size_t start = 0;
@@ -335,7 +350,8 @@ std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string
       }
       return std::make_unique<Lut>(std::move(entries));
     }
-    default: throw BadInput(what + ": takes an image, not a value");
+    default:
+      throw BadInput(what + ": takes an image, not a value");
   }
 }
 

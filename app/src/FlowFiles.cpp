@@ -1,11 +1,10 @@
 // JSON flow files and saved flows.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "hostkit/Driver.h"
@@ -50,10 +49,12 @@ class JsonReader {
     if (!root.is_object()) throw BadInput(file + ": a flow is a JSON object with \"nodes\"");
     for (const auto& [key, value] : root.items()) {
       if (key == "quillmere") {
-        if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > kJsonVersion)
+        if (!value.is_number_integer() || value.get<int64_t>() < 1 ||
+            value.get<int64_t>() > kJsonVersion)
           throw BadInput(file + ": \"quillmere\" is the format version, 1 for this program");
       } else if (key == "frames") {
-        if (!value.is_string()) throw BadInput(file + ": \"frames\" is a frame set such as \"1-24\"");
+        if (!value.is_string())
+          throw BadInput(file + ": \"frames\" is a frame set such as \"1-24\"");
         m_flow.frames = value.get<std::string>();
         ParseFrameSet(m_flow.frames, file + ": \"frames\"");
       } else if (key == "size" || key == "proxy" || key == "fields" || key == "aspect") {
@@ -112,14 +113,18 @@ class JsonReader {
 
   void ReadNode(const Json& json) {
     const std::string file = m_flow.file;
-    if (!json.is_object()) throw BadInput(file + ": each node is an object with \"name\" and \"tool\"");
-    if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty())
-      throw BadInput(file + ": node " + std::to_string(m_flow.nodes.size() + 1) + " has no \"name\"");
+    if (!json.is_object())
+      throw BadInput(file + ": each node is an object with \"name\" and \"tool\"");
+    if (!json.contains("name") || !json["name"].is_string() ||
+        json["name"].get<std::string>().empty())
+      throw BadInput(file + ": node " + std::to_string(m_flow.nodes.size() + 1) +
+                     " has no \"name\"");
     auto node = std::make_unique<Node>();
     node->name = json["name"].get<std::string>();
     const std::string at = file + ": node \"" + node->name + "\"";
     if (m_flow.Find(node->name)) throw BadInput(at + ": a second node has this name");
-    if (!json.contains("tool") || !json["tool"].is_string()) throw BadInput(at + " has no \"tool\"");
+    if (!json.contains("tool") || !json["tool"].is_string())
+      throw BadInput(at + " has no \"tool\"");
     try {
       node->op = hostkit::CreateOperator(FindTool(json["tool"].get<std::string>()));
     } catch (const QuillError& e) {
@@ -149,7 +154,9 @@ class JsonReader {
       } else if (key == "size" || key == "proxy" || key == "fields" || key == "aspect") {
         if (!isSource) throw BadInput(at + ": \"" + key + "\" applies to source tools only");
         if (key == "fields" && value == "off")
-          throw BadInput(at + ": \"fields\" on a node chooses \"upper\" or \"lower\"; field rendering is switched on or off for the whole flow");
+          throw BadInput(at +
+                         ": \"fields\" on a node chooses \"upper\" or \"lower\"; field rendering "
+                         "is switched on or off for the whole flow");
         ReadSourceSetting(key, value, raw->source, at);
         if (key == "size") {
           auto* source = static_cast<SourceOperator*>(raw->op.get());
@@ -165,7 +172,8 @@ class JsonReader {
         for (const Json& press : value) {
           if (!press.is_array() || press.size() != 2 || !press[0].is_string())
             throw BadInput(at + ": each press is [\"button ID\", frame]");
-          m_presses.push_back({raw, press[0].get<std::string>(), Finite(press[1], at + ": the frame of a press")});
+          m_presses.push_back(
+              {raw, press[0].get<std::string>(), Finite(press[1], at + ": the frame of a press")});
         }
       } else {
         throw BadInput(at + ": unknown key \"" + key + "\"");
@@ -189,7 +197,8 @@ class JsonReader {
     if (value.is_object()) {
       if (value.contains("from")) {
         for (const auto& [k, v] : value.items())
-          if (k != "from" && k != "output") throw BadInput(what + ": unknown key \"" + k + "\" in a connection");
+          if (k != "from" && k != "output")
+            throw BadInput(what + ": unknown key \"" + k + "\" in a connection");
         if (!value["from"].is_string()) throw BadInput(what + ": \"from\" names a node");
         std::string output;
         if (value.contains("output")) {
@@ -200,7 +209,8 @@ class JsonReader {
         return;
       }
       if (value.contains("curve") && value.size() == 1) {
-        if (input->Type() != TYPE_Lut) throw BadInput(what + ": takes " + FourCCText(input->Type()) + ", not a curve");
+        if (input->Type() != TYPE_Lut)
+          throw BadInput(what + ": takes " + FourCCText(input->Type()) + ", not a curve");
         if (!value["curve"].is_array()) throw BadInput(what + ": \"curve\" is a list of entries");
         std::vector<uint16_t> entries;
         for (const Json& e : value["curve"]) {
@@ -213,16 +223,20 @@ class JsonReader {
         input->SetValue(&lut, 0.0);
         return;
       }
-      throw BadInput(what + ": an object value is a connection {\"from\": node} or a curve {\"curve\": [...]}");
+      throw BadInput(
+          what +
+          ": an object value is a connection {\"from\": node} or a curve {\"curve\": [...]}");
     }
-    if (input->Type() == TYPE_Image) throw BadInput(what + ": an image input takes a connection {\"from\": node}");
+    if (input->Type() == TYPE_Image)
+      throw BadInput(what + ": an image input takes a connection {\"from\": node}");
     const bool keyframes = value.is_array() && !value.empty() && value[0].is_array();
     if (keyframes) {
       if (input->Type() != TYPE_Number && input->Type() != TYPE_Point)
         throw BadInput(what + ": only numbers and points take keyframes");
       input->Keys().clear();
       for (const Json& key : value) {
-        if (!key.is_array() || key.size() != 2) throw BadInput(what + ": a keyframe is [frame, value]");
+        if (!key.is_array() || key.size() != 2)
+          throw BadInput(what + ": a keyframe is [frame, value]");
         const double time = Finite(key[0], what + ": a keyframe's frame");
         std::unique_ptr<Parameter> v = Value(*input, key[1], what + ": a keyframe's value");
         if (sizeInput) CheckSizeValue(*input, v.get(), what);
@@ -247,33 +261,41 @@ class JsonReader {
                      std::to_string(kMaxImageDimension));
   }
 
-  static std::unique_ptr<Parameter> Value(const Input& input, const Json& value, const std::string& what) {
+  static std::unique_ptr<Parameter> Value(const Input& input, const Json& value,
+                                          const std::string& what) {
     auto wrong = [&](const char* got) {
       return BadInput(what + ": takes " + FourCCText(input.Type()) + ", not " + got);
     };
-    const char* kind = value.is_number() ? "a number" : value.is_string() ? "a text"
-                       : value.is_array() ? "a list" : value.is_boolean() ? "true or false"
-                       : value.is_null() ? "null" : "an object";
+    const char* kind = value.is_number()    ? "a number"
+                       : value.is_string()  ? "a text"
+                       : value.is_array()   ? "a list"
+                       : value.is_boolean() ? "true or false"
+                       : value.is_null()    ? "null"
+                                            : "an object";
     switch (input.Type()) {
       case TYPE_Number:
         if (value.is_boolean()) return std::make_unique<Number>(value.get<bool>() ? 1.0 : 0.0);
         if (!value.is_number()) throw wrong(kind);
         return std::make_unique<Number>(Finite(value, what));
       case TYPE_Point:
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
+            !value[1].is_number())
           throw wrong(value.is_array() ? "a list that is not [x, y]" : kind);
         return std::make_unique<Point>(Finite(value[0], what), Finite(value[1], what));
       case TYPE_Text:
         if (!value.is_string()) throw wrong(kind);
         return std::make_unique<Text>(value.get<std::string>());
-      case TYPE_Lut: throw wrong(kind);
-      default: throw wrong(kind);
+      case TYPE_Lut:
+        throw wrong(kind);
+      default:
+        throw wrong(kind);
     }
   }
 
   void ResolveLinks() {
     for (const PendingLink& link : m_links) {
-      const std::string what = m_flow.file + ": node \"" + link.node->name + "\", " + InputName(*link.input);
+      const std::string what =
+          m_flow.file + ": node \"" + link.node->name + "\", " + InputName(*link.input);
       Node* from = m_flow.Find(link.from);
       if (!from) throw BadInput(what + ": connected from the missing node \"" + link.from + "\"");
       Output* output = nullptr;
@@ -284,7 +306,8 @@ class JsonReader {
             break;
           }
         if (!output)
-          throw BadInput(what + ": node \"" + link.from + "\" has no output of type " + FourCCText(link.input->Type()));
+          throw BadInput(what + ": node \"" + link.from + "\" has no output of type " +
+                         FourCCText(link.input->Type()));
       } else {
         uint32_t id = 0;
         const bool isId = ParseFourCC(link.output, id);
@@ -293,11 +316,14 @@ class JsonReader {
             output = o.get();
             break;
           }
-        if (!output) throw BadInput(what + ": node \"" + link.from + "\" has no output \"" + link.output + "\"");
+        if (!output)
+          throw BadInput(what + ": node \"" + link.from + "\" has no output \"" + link.output +
+                         "\"");
       }
       if (output->Type() != link.input->Type())
         throw BadInput(what + ": it takes " + FourCCText(link.input->Type()) + " but output \"" +
-                       output->Name() + "\" of node \"" + link.from + "\" gives " + FourCCText(output->Type()));
+                       output->Name() + "\" of node \"" + link.from + "\" gives " +
+                       FourCCText(output->Type()));
       link.input->LinkNode = link.from;
       link.input->LinkOutput = output->ID();
     }
@@ -328,8 +354,10 @@ class JsonReader {
 std::string LineAndColumn(const std::string& text, size_t byte) {
   size_t line = 1, column = 1;
   for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line, column = 1;
-    else ++column;
+    if (text[i] == '\n')
+      ++line, column = 1;
+    else
+      ++column;
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -348,22 +376,29 @@ bool IsDefault(const Input& input) {
       return p->X == input.DefaultX && p->Y == input.DefaultY;
     }
     case TYPE_Text:
-      return static_cast<const Text*>(value)->Value() == input.Declaration().GetString(INP_TextDefault, "");
-    case TYPE_Lut: return static_cast<const Lut*>(value)->Table().empty();
-    default: return true;
+      return static_cast<const Text*>(value)->Value() ==
+             input.Declaration().GetString(INP_TextDefault, "");
+    case TYPE_Lut:
+      return static_cast<const Lut*>(value)->Table().empty();
+    default:
+      return true;
   }
 }
 
 Json ValueJson(const Input& input, const Parameter* value) {
   switch (input.Type()) {
-    case TYPE_Number: return static_cast<const Number*>(value)->Value();
+    case TYPE_Number:
+      return static_cast<const Number*>(value)->Value();
     case TYPE_Point: {
       const auto* p = static_cast<const Point*>(value);
       return Json::array({p->X, p->Y});
     }
-    case TYPE_Text: return static_cast<const Text*>(value)->Value();
-    case TYPE_Lut: return Json{{"curve", static_cast<const Lut*>(value)->Table()}};
-    default: return nullptr;
+    case TYPE_Text:
+      return static_cast<const Text*>(value)->Value();
+    case TYPE_Lut:
+      return Json{{"curve", static_cast<const Lut*>(value)->Table()}};
+    default:
+      return nullptr;
   }
 }
 
@@ -384,9 +419,9 @@ Json InputJson(const Flow& flow, const Input& input) {
   if (!input.Keys().empty()) {
     Json keys = Json::array();
     for (const Keyframe& key : input.Keys())
-      keys.push_back(Json::array({key.time, input.Type() == TYPE_Point
-                                                ? Json::array({key.value, key.y})
-                                                : Json(key.value)}));
+      keys.push_back(
+          Json::array({key.time, input.Type() == TYPE_Point ? Json::array({key.value, key.y})
+                                                            : Json(key.value)}));
     return keys;
   }
   return ValueJson(input, input.StaticValue());
@@ -432,11 +467,13 @@ SourceSettings ReadSettings(CArchive& archive, const std::string& what) {
     s.height = int32_t(height);
   }
   if (flags & 2u) {
-    if (proxy < 1 || proxy > uint32_t(kMaxImageDimension)) throw BadInput(what + " has the proxy divisor " + std::to_string(proxy));
+    if (proxy < 1 || proxy > uint32_t(kMaxImageDimension))
+      throw BadInput(what + " has the proxy divisor " + std::to_string(proxy));
     s.proxy = int(proxy);
   }
   if (flags & 4u) {
-    if (fields > 2) throw BadInput(what + " has an unknown field setting " + std::to_string(fields));
+    if (fields > 2)
+      throw BadInput(what + " has an unknown field setting " + std::to_string(fields));
     s.fields = Fields(fields);
   }
   if (flags & 8u) {
@@ -579,7 +616,8 @@ std::vector<uint8_t> WriteSavedFlow(const Flow& flow) {
 }
 
 bool IsSavedFlow(const std::vector<uint8_t>& bytes) {
-  return bytes.size() >= 4 && bytes[0] == 'Q' && bytes[1] == 'M' && bytes[2] == 'f' && bytes[3] == 'l';
+  return bytes.size() >= 4 && bytes[0] == 'Q' && bytes[1] == 'M' && bytes[2] == 'f' &&
+         bytes[3] == 'l';
 }
 
 Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
@@ -592,13 +630,15 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
     if (archive.ReadWord() != kSavedMagic) throw BadInput(file + ": not a saved flow");
     const uint32_t version = archive.ReadWord();
     if (version == 0 || version > kSavedVersion)
-      throw BadInput(file + ": saved flow version " + std::to_string(version) + " is newer than this program reads");
+      throw BadInput(file + ": saved flow version " + std::to_string(version) +
+                     " is newer than this program reads");
     CArchive block = archive.ReadBlock(kFlowBlock, kFlowBlockVersion, "the flow settings");
     flow.frames = block.ReadString();
     if (!flow.frames.empty()) ParseFrameSet(flow.frames, file + ": the saved frames");
     flow.defaults = ReadSettings(block, file + ": the flow settings");
     const uint32_t count = block.ReadWord();
-    if (count > kMaxNodes) throw BadInput(file + ": the flow claims " + std::to_string(count) + " nodes");
+    if (count > kMaxNodes)
+      throw BadInput(file + ": the flow claims " + std::to_string(count) + " nodes");
     for (uint32_t i = 0; i < count; ++i) {
       auto node = std::make_unique<Node>();
       node->name = block.ReadString();
@@ -611,16 +651,20 @@ Flow ReadSavedFlow(const std::vector<uint8_t>& bytes, const std::string& file) {
       node->source = ReadSettings(block, file + ": " + context);
       flow.nodes.push_back(std::move(node));
     }
-    if (block.Remaining()) throw BadInput(file + ": the flow settings have " + std::to_string(block.Remaining()) + " bytes too many");
+    if (block.Remaining())
+      throw BadInput(file + ": the flow settings have " + std::to_string(block.Remaining()) +
+                     " bytes too many");
     for (auto& node : flow.nodes) {
       context = "node \"" + node->name + "\"";
       node->op = hostkit::LoadOperator(archive);
       if (node->op->Name != node->name)
-        throw BadInput(file + ": " + context + ": the tool data carries the name \"" + node->op->Name + "\"");
+        throw BadInput(file + ": " + context + ": the tool data carries the name \"" +
+                       node->op->Name + "\"");
     }
     context = "the end";
     if (archive.Remaining())
-      throw BadInput(file + ": " + std::to_string(archive.Remaining()) + " bytes follow the last node");
+      throw BadInput(file + ": " + std::to_string(archive.Remaining()) +
+                     " bytes follow the last node");
     flow.ApplySourceSettings();
     flow.Validate();
   } catch (const QuillError&) {
@@ -639,10 +683,12 @@ Flow LoadFlowFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) throw MissingFile("flow file \"" + path + "\" does not exist");
+    if (!std::filesystem::exists(path, error))
+      throw MissingFile("flow file \"" + path + "\" does not exist");
     throw BadInput("flow file \"" + path + "\" cannot be read");
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) throw BadInput("flow file \"" + path + "\" cannot be read");
   Flow flow = IsSavedFlow(bytes) ? ReadSavedFlow(bytes, path)
                                  : ReadJsonFlow(std::string(bytes.begin(), bytes.end()), path);

@@ -6,12 +6,13 @@
 #include "RenderSteps.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/Manifest.h"
 
 namespace quill {
 
 FrameWriter::FrameWriter(const std::string& flowFile, size_t maxPending,
-                         const std::atomic<bool>& stop)
-    : m_flowFile(flowFile), m_maxPending(maxPending), m_stop(stop) {}
+                         const std::atomic<bool>& stop, bool hash)
+    : m_flowFile(flowFile), m_maxPending(maxPending), m_hash(hash), m_stop(stop) {}
 
 FrameWriter::~FrameWriter() { Discard(); }
 
@@ -26,10 +27,12 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     const std::string what =
         m_flowFile + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
     pending.writes.push_back(std::async(std::launch::async, [image = image, file = target.file,
-                                                             what] {
+                                                             what, hash = m_hash] {
       try {
         const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.format, file.bits);
-        return std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size());
+        Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
+                        bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
+        return encoded;
       } catch (const QuillError& e) {
         throw QuillError(e.ExitCode(), what + e.what());
       }
@@ -49,7 +52,7 @@ bool FrameWriter::FrontShouldFinish() const {
 
 FinishedFrame FrameWriter::FinishFront() {
   Pending& pending = m_pending.front();
-  std::vector<std::unique_ptr<PendingFile>> files;
+  std::vector<Encoded> files;
   try {
     for (auto& write : pending.writes) files.push_back(write.get());
   } catch (...) {
@@ -61,12 +64,13 @@ FinishedFrame FrameWriter::FinishFront() {
   finished.frame = pending.frame;
   for (auto& file : files) {
     try {
-      file->Commit();
+      file.file->Commit();
     } catch (const QuillError& e) {
       throw QuillError(e.ExitCode(),
                        m_flowFile + ", frame " + std::to_string(pending.frame) + ": " + e.what());
     }
-    finished.wrote.push_back(file->Path());
+    finished.wrote.push_back(file.file->Path());
+    if (m_hash) finished.digests.emplace_back(file.size, std::move(file.sha256));
   }
   finished.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - pending.started).count();

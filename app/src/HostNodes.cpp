@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "HostNode.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 
@@ -35,30 +36,14 @@ long FrameOf(double time) {
 // their fields: tools that place shapes by the picture's proportions keep them round.
 Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
-  Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect,
-                          frame.XAspect, IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect, frame.XAspect,
+                          IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
   field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
     std::copy_n(frame.Row(from), size_t(frame.Width()) * Image::PixelStep(), field->Row(y));
   }
   return field;
-}
-
-class HostNode {
- public:
-  virtual ~HostNode() = default;
-  HostContext Context;
-};
-
-// A host node saves itself as a tool does: its class ID word, the base class's data, the tool
-// trailer. The base class's result & 1 says whether it saved.
-template <typename Base, typename Self>
-uint32_t SaveHostNode(Self* self, uint32_t classId, CArchive* archive, TagList* tags) {
-  archive->WriteWord(classId);
-  const uint32_t result = self->Base::Save(archive, tags);
-  archive->WriteToolTrailer();
-  return result & 1u;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -70,8 +55,8 @@ class Loader : public ThreadedOperator, public HostNode {
     m_file = AddInput("File", TYPE_Text, ID_LoaderFile, INP_Control, long(CTRL_FileName),
                       INP_TextDefault, "", TAG_DONE);
     m_offset = AddInput("Frame offset", TYPE_Number, ID_LoaderOffset, INP_Control,
-                        long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin,
-                        -100.0, INP_ShownMax, 100.0, TAG_DONE);
+                        long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, -100.0,
+                        INP_ShownMax, 100.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -81,6 +66,13 @@ class Loader : public ThreadedOperator, public HostNode {
     if (pattern.empty()) return "";
     const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
     return ExpandFrame(pattern, FrameOf(request->Time) + offset);
+  }
+
+  // The file read in place of a frame the sequence lacks, with --missing black or hold.
+  std::string NearestPathAt(Request* request) {
+    const std::string pattern = ReadText(m_file, request);
+    const long offset = long(TruncToLong(ReadNumber(m_offset, request)));
+    return IsSequence(pattern) ? NearestFrame(pattern, FrameOf(request->Time) + offset) : "";
   }
 
   void Process(Request* request) override {
@@ -102,8 +94,10 @@ class Loader : public ThreadedOperator, public HostNode {
     const Image& full = Cached(path);
     if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
-    if (Context.fieldParity >= 0) result = FieldOf(full, Context.fieldParity);
-    else result = full.CopyOfImage();
+    if (Context.fieldParity >= 0)
+      result = FieldOf(full, Context.fieldParity);
+    else
+      result = full.CopyOfImage();
     if (black) result->Fill(0, 0, 0, 65535);
     m_output->Set(request, result);
   }
@@ -151,7 +145,8 @@ class Loader : public ThreadedOperator, public HostNode {
       if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) ||
           file.compare(file.size() - suffix.size(), suffix.size(), suffix))
         continue;
-      const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+      const std::string digits =
+          file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
       char* stop = nullptr;
       errno = 0;
       const long number = std::strtol(digits.c_str(), &stop, 10);
@@ -188,9 +183,9 @@ class Saver : public ThreadedOperator, public HostNode {
                       INP_TextDefault, "", TAG_DONE);
     m_format = AddInput("Format", TYPE_Text, ID_SaverFormat, INP_Control, long(CTRL_TextEdit),
                         INP_TextDefault, "", TAG_DONE);
-    m_bits = AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider),
-                      INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0,
-                      TAG_DONE);
+    m_bits =
+        AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider), INP_Integer, 1,
+                 INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0, TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -225,10 +220,10 @@ class Pattern : public SourceOperator, public HostNode {
  public:
   Pattern(Registry* registry, CArchive* archive, TagList* tags)
       : SourceOperator(registry, archive, tags) {
-    m_kind = AddInput("Pattern", TYPE_Number, ID_PatternKind, INP_Control, long(CTRL_ComboBox),
-                      INP_Item, "Colour bars", INP_Item, "Checker", INP_Item, "Ramp", INP_Item,
-                      "Flat colour", INP_Default, 0.0, INP_LimitMin, 0.0, INP_LimitMax, 3.0,
-                      TAG_DONE);
+    m_kind =
+        AddInput("Pattern", TYPE_Number, ID_PatternKind, INP_Control, long(CTRL_ComboBox), INP_Item,
+                 "Colour bars", INP_Item, "Checker", INP_Item, "Ramp", INP_Item, "Flat colour",
+                 INP_Default, 0.0, INP_LimitMin, 0.0, INP_LimitMax, 3.0, TAG_DONE);
     auto colour = [this](const char* label, uint32_t id, int member) {
       return AddInput(label, TYPE_Number, id, INP_Control, long(CTRL_Colour), INP_Default, 1.0,
                       INP_ShownMin, 0.0, INP_ShownMax, 1.0, INP_Group, 1, INP_Member, member,
@@ -239,8 +234,8 @@ class Pattern : public SourceOperator, public HostNode {
     m_blue = colour("Blue", ID_PatternBlue, 2);
     m_alpha = colour("Alpha", ID_PatternAlpha, 3);
     m_cell = AddInput("Cell size", TYPE_Number, ID_PatternCell, INP_Control, long(CTRL_Slider),
-                      INP_Default, 64.0, INP_LimitMin, 1.0, INP_ShownMin, 1.0, INP_ShownMax,
-                      512.0, TAG_DONE);
+                      INP_Default, 64.0, INP_LimitMin, 1.0, INP_ShownMin, 1.0, INP_ShownMax, 512.0,
+                      TAG_DONE);
     m_shift = AddInput("Shift", TYPE_Number, ID_PatternShift, INP_Control, long(CTRL_Slider),
                        INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 1.0, TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
@@ -317,7 +312,8 @@ class Pattern : public SourceOperator, public HostNode {
         }
         break;
       default:
-        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep()) Image::WritePixel(out, m_colour);
+        for (int32_t x = 0; x < count; ++x, out += Image::PixelStep())
+          Image::WritePixel(out, m_colour);
         break;
     }
   }
@@ -346,32 +342,29 @@ class Pattern : public SourceOperator, public HostNode {
   int m_parity = -1;
 };
 
-template <typename T>
-Operator* Make(Registry* registry, CArchive* archive, TagList* tags) {
-  return new T(registry, archive, tags);
-}
+}  // namespace
 
 TagList HostTags(OperatorFactory factory, uint32_t classId, const char* display,
                  const char* shortName, const char* description) {
   return TagList::Make(REG_InitHook, &Operator::RegInit, REG_CleanupHook, &Operator::RegCleanup,
                        REG_Factory, reinterpret_cast<const void*>(factory), REG_ClassID,
-                       long(classId), REG_Type, REGTYPE_Tool, REG_Category, "Host",
-                       REG_Company, "Quillmere host", REG_ShortName, shortName, REG_Description,
-                       description, REG_DisplayName, display, TAG_DONE);
+                       long(classId), REG_Type, REGTYPE_Tool, REG_Category, "Host", REG_Company,
+                       "Quillmere host", REG_ShortName, shortName, REG_Description, description,
+                       REG_DisplayName, display, TAG_DONE);
 }
-
-}  // namespace
 
 void RegisterHostNodes() {
   static Registry loader(&ClassRegistry, "QM_Loader",
-                         HostTags(&Make<Loader>, kLoaderClassId, "Loader", "Ldr",
+                         HostTags(&MakeHostNode<Loader>, kLoaderClassId, "Loader", "Ldr",
                                   "Reads an image file or a numbered sequence"));
   static Registry saver(&ClassRegistry, "QM_Saver",
-                        HostTags(&Make<Saver>, kSaverClassId, "Saver", "Svr",
+                        HostTags(&MakeHostNode<Saver>, kSaverClassId, "Saver", "Svr",
                                  "Writes the frames of a render to image files"));
   static Registry pattern(&ClassRegistry, "QM_Pattern",
-                          HostTags(&Make<Pattern>, kPatternClassId, "Pattern", "Pat",
+                          HostTags(&MakeHostNode<Pattern>, kPatternClassId, "Pattern", "Pat",
                                    "Colour bars, checker, ramp or a flat colour"));
+  RegisterTextNode();
+  RegisterFrameNode();
 }
 
 bool IsSequence(const std::string& pattern) { return pattern.find('#') != std::string::npos; }
@@ -397,6 +390,11 @@ std::string ExpandFrame(const std::string& pattern, long frame) {
 std::string LoaderPath(Operator& loader, double time) {
   Request request(time);
   return static_cast<Loader&>(loader).PathAt(&request);
+}
+
+std::string LoaderNearestPath(Operator& loader, double time) {
+  Request request(time);
+  return static_cast<Loader&>(loader).NearestPathAt(&request);
 }
 
 SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {

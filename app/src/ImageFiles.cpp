@@ -183,8 +183,8 @@ std::string OutputFormatFor(const std::string& path, const std::string& format) 
   if (name == "tif") name = "tiff";
   if (name == "exr") name = "openexr";
   if (name == "jpg") name = "jpeg";
-  static const char* const known[] = {"png", "tiff", "openexr", "jpeg", "dpx", "bmp", "targa",
-                                      "sgi", "pnm"};
+  static const char* const known[] = {"png", "tiff",  "openexr", "jpeg", "dpx",
+                                      "bmp", "targa", "sgi",     "pnm"};
   if (name == "tga") name = "targa";
   if (name == "ppm" || name == "pgm") name = "pnm";
   for (const char* k : known)
@@ -211,8 +211,10 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
                    std::to_string(kMaxJpegDimension) + " pixels on a side, not " +
                    std::to_string(image.Width()) + " x " + std::to_string(image.Height()));
   OIIO::TypeDesc type = OIIO::TypeDesc::UINT16;
-  if (exr) type = bits == 32 ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::HALF;
-  else if (jpeg || bits == 8) type = OIIO::TypeDesc::UINT8;
+  if (exr)
+    type = bits == 32 ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::HALF;
+  else if (jpeg || bits == 8)
+    type = OIIO::TypeDesc::UINT8;
   else if (bits == 32 && format == "tiff")
     type = OIIO::TypeDesc::FLOAT;
 

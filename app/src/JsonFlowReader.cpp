@@ -1,11 +1,10 @@
 // Reading JSON flow files: every key and value is checked, and refused with a message naming
 // the file, node and input.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "hostkit/Driver.h"

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -66,8 +67,7 @@ std::string FrameList(const std::vector<long>& frames) {
   return text.empty() ? "none" : text;
 }
 
-Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags,
-                     const std::atomic<bool>* stop)
+Evaluator::Evaluator(Flow& flow, HostContext context, uint32_t flags, const std::atomic<bool>* stop)
     : m_flow(flow), m_context(context), m_flags(flags), m_stop(stop) {}
 
 void Evaluator::EndFrame() {
@@ -229,7 +229,8 @@ std::shared_ptr<Image> Evaluator::PullImage(Node& saver, double time) {
   if (!value || value->DataType() != TYPE_Image)
     // Usually an image input left unconnected upstream: a fault of the flow.
     throw NodeFailure(kExitBadInput, what + ", frame " + FrameText(time) + ": node \"" +
-                                         from->name + "\" gave no image (is its image input connected?)");
+                                         from->name +
+                                         "\" gave no image (is its image input connected?)");
   return std::static_pointer_cast<Image>(value);
 }
 
@@ -239,7 +240,8 @@ std::shared_ptr<Image> Evaluator::SaverImage(Node& saver, long frame) {
   std::shared_ptr<Image> first = PullImage(saver, double(frame));
   std::shared_ptr<Image> second = PullImage(saver, double(frame) + 0.5);
   const bool upperFirst = fields == Fields::UpperFirst;
-  const std::string what = m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
+  const std::string what =
+      m_flow.file + ": node \"" + saver.name + "\", frame " + std::to_string(frame);
   return std::shared_ptr<Image>(upperFirst ? Interleave(*first, *second, what)
                                            : Interleave(*second, *first, what));
 }
@@ -269,9 +271,33 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   }
 
   const auto start = std::chrono::steady_clock::now();
+  std::optional<ManifestRecorder> manifest;
+  if (!options.manifest.empty()) {
+    try {
+      Manifest begun;
+      begun.source = options.manifestSource;
+      begun.threads = hostkit::ThreadCount();
+      begun.frames = options.frames;
+      manifest.emplace(options.manifest, std::move(begun));
+    } catch (const QuillError& e) {
+      return report.Failure(e.what(), e.ExitCode());
+    }
+  }
+  // The manifest hears of every frame as the report does; its last word says how it ended.
+  const auto finished = [&](const FinishedFrame& frame) {
+    report.Frame(frame);
+    if (manifest) manifest->Add(frame);
+  };
+  const auto endManifest = [&](const char* status) {
+    try {
+      if (manifest) manifest->Finish(status);
+    } catch (const QuillError& e) {
+      report.Note("error: " + std::string(e.what()));
+    }
+  };
   // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
-  FrameWriter writer(flow.file, maxPending, stop);
+  FrameWriter writer(flow.file, maxPending, stop, manifest.has_value());
   try {
     for (long frame : options.frames) {
       if (stop.load()) throw Interrupted{};
@@ -290,17 +316,21 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       }
       evaluator.EndFrame();
       writer.Start(frame, started, std::move(images), std::move(skipped));
-      while (writer.FrontShouldFinish()) report.Frame(writer.FinishFront());
+      while (writer.FrontShouldFinish()) finished(writer.FinishFront());
     }
-    while (!writer.Empty()) report.Frame(writer.FinishFront());
+    while (!writer.Empty()) finished(writer.FinishFront());
+    if (manifest) manifest->Finish("complete");
   } catch (const Interrupted&) {
     writer.Discard();
+    endManifest("interrupted");
     return report.Interrupted();
   } catch (const QuillError& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(e.what(), e.ExitCode());
   } catch (const std::exception& e) {
-    writer.FinishEarlierFrames([&](const FinishedFrame& frame) { report.Frame(frame); });
+    writer.FinishEarlierFrames(finished);
+    endManifest("failed");
     return report.Failure(flow.file + ": " + e.what(), kExitFailed);
   }
   report.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

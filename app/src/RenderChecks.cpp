@@ -8,6 +8,7 @@
 #include "RenderSteps.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/Manifest.h"
 
 namespace quill {
 namespace {
@@ -79,6 +80,7 @@ void CheckLoaderFiles(const Flow& flow, const RenderOptions& options, RenderPlan
         missing.push_back(frame);
         continue;
       }
+      plan.inputs.push_back({node.get(), frame, path});
       if (!checked) {
         try {
           CheckImageFile(path);
@@ -97,6 +99,9 @@ void CheckLoaderFiles(const Flow& flow, const RenderOptions& options, RenderPlan
                         " (--missing black or hold renders past " +
                         (others.empty() ? "it" : "them") + ")");
     }
+    for (long frame : missing)
+      if (const std::string nearest = LoaderNearestPath(*node->op, double(frame)); !nearest.empty())
+        plan.inputs.push_back({node.get(), frame, nearest});
     plan.warnings.push_back(at + ": no image file for frame" + (missing.size() > 1 ? "s " : " ") +
                             FrameList(missing) + " of the sequence \"" + pattern + "\"; " +
                             (options.missing == MissingFrames::Black
@@ -135,6 +140,38 @@ void CheckNoInputIsWrittenOver(const Flow& flow, const RenderOptions& options,
     }
 }
 
+// The absolute path with links and "." and ".." resolved as far as it exists, for comparing
+// names of files that may not exist yet.
+std::filesystem::path Canonical(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return std::filesystem::path(path).lexically_normal();
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : canonical;
+}
+
+// The manifest is a file of its own: not an output, not a file the flow reads, not the flow.
+// Its name and those of the outputs must be UTF-8 text, as JSON holds nothing else.
+void CheckManifestIsNoOtherFile(const Flow& flow, const RenderOptions& options,
+                                const RenderPlan& plan) {
+  const std::string& manifest = options.manifest;
+  const std::string what = "--manifest \"" + manifest + "\"";
+  CheckUtf8Name(manifest, "--manifest");
+  const std::filesystem::path written = Canonical(ResolveOutputPath(manifest));
+  if (IsSameFile(manifest, flow.file)) throw BadInput(what + " is the flow file");
+  for (const auto& [frame, list] : plan.targets)
+    for (const RenderTarget& output : list) {
+      CheckUtf8Name(output.file.path, NodeAtFrame(flow, *output.saver, frame));
+      if (IsSameFile(manifest, output.file.path) || Canonical(output.file.path) == written)
+        throw BadInput(what + " is also written by node \"" + output.saver->name + "\" at frame " +
+                       std::to_string(frame));
+    }
+  for (const RenderInput& input : plan.inputs)
+    if (IsSameFile(manifest, input.path))
+      throw BadInput(what + " is read by node \"" + input.loader->name + "\" at frame " +
+                     std::to_string(input.frame));
+}
+
 }  // namespace
 
 RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evaluator& evaluator) {
@@ -143,6 +180,7 @@ RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evalua
   CheckNoFileIsWrittenTwice(flow, plan);
   CheckLoaderFiles(flow, options, plan);
   CheckNoInputIsWrittenOver(flow, options, plan);
+  if (!options.manifest.empty()) CheckManifestIsNoOtherFile(flow, options, plan);
   return plan;
 }
 

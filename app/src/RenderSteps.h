@@ -26,9 +26,20 @@ struct RenderTarget {
   SaverTarget file;
 };
 
+/// A file a Loader reads at a frame (for a frame a sequence lacks, with --missing black or
+/// hold, the nearest frame's file it reads instead).
+struct RenderInput {
+  const Node* loader;
+  long frame;
+  std::string path;
+};
+
 /// What the checks found: the files of every frame, in the order of the Savers in the flow.
 struct RenderPlan {
   std::map<long, std::vector<RenderTarget>> targets;
+  /// The Loader files every frame reads, in the order of the frames (Loaders whose File comes
+  /// from a connection are not among them: their names are known only as they run).
+  std::vector<RenderInput> inputs;
   /// The folders the files go to (those of their targets when they are links).
   std::set<std::string> folders;
   /// What the render makes up (frames missing from a sequence): said before it starts.
@@ -46,13 +57,17 @@ struct FinishedFrame {
   double seconds = 0.0;
   std::vector<std::string> wrote;
   std::vector<std::string> skipped;
+  /// The byte count and SHA-256 of each file of `wrote`, when the writer hashes them.
+  std::vector<std::pair<uint64_t, std::string>> digests;
 };
 
 /// Encodes the files of several frames at once on their own threads (encoding takes longer
 /// than making the pixels) and renames them in frame order.
 class FrameWriter {
  public:
-  FrameWriter(const std::string& flowFile, size_t maxPending, const std::atomic<bool>& stop);
+  /// With `hash`, the SHA-256 of every file is taken from the bytes written (for a manifest).
+  FrameWriter(const std::string& flowFile, size_t maxPending, const std::atomic<bool>& stop,
+              bool hash = false);
   ~FrameWriter();
 
   /// Starts the frame's writes; `images` are the frame's targets with their pictures.
@@ -74,14 +89,20 @@ class FrameWriter {
   void Discard();
 
  private:
+  struct Encoded {
+    std::unique_ptr<PendingFile> file;
+    uint64_t size = 0;
+    std::string sha256;
+  };
   struct Pending {
     long frame;
     std::chrono::steady_clock::time_point started;
     std::vector<std::string> skipped;
-    std::vector<std::future<std::unique_ptr<PendingFile>>> writes;
+    std::vector<std::future<Encoded>> writes;
   };
   std::string m_flowFile;
   size_t m_maxPending;
+  bool m_hash;
   const std::atomic<bool>& m_stop;
   std::deque<Pending> m_pending;
   bool m_writeFailed = false;

@@ -1,27 +1,31 @@
-// The `quillmere` command line: list, info, run, render, convert.
+// The `quillmere` command line: list, info, run, render, convert, check, deps, verify and
+// farm slurm.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
 #include "hostkit/Driver.h"
 #include "hostkit/Loader.h"
+#include "quillmere/Deps.h"
 #include "quillmere/Errors.h"
+#include "quillmere/Farm.h"
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
 #include "quillmere/LogText.h"
+#include "quillmere/Manifest.h"
 #include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
+#include "quillmere/Verify.h"
 
 using namespace quill;
 using Json = nlohmann::ordered_json;
@@ -59,11 +63,16 @@ void InstallSignalHandlers() {
 
 std::string TypeName(long type) {
   switch (type) {
-    case REGTYPE_Tool: return "tool";
-    case REGTYPE_Modifier: return "modifier";
-    case REGTYPE_PanelControl: return "panel control";
-    case REGTYPE_ViewControl: return "view control";
-    default: return std::to_string(type);
+    case REGTYPE_Tool:
+      return "tool";
+    case REGTYPE_Modifier:
+      return "modifier";
+    case REGTYPE_PanelControl:
+      return "panel control";
+    case REGTYPE_ViewControl:
+      return "view control";
+    default:
+      return std::to_string(type);
   }
 }
 
@@ -127,10 +136,14 @@ int List(bool json, const hostkit::PluginSet& plugins) {
 
 Json DefaultJson(const Input& input) {
   switch (input.Type()) {
-    case TYPE_Number: return input.DefaultValue;
-    case TYPE_Point: return Json::array({input.DefaultX, input.DefaultY});
-    case TYPE_Text: return Str(input.Declaration().GetString(INP_TextDefault, ""));
-    default: return nullptr;
+    case TYPE_Number:
+      return input.DefaultValue;
+    case TYPE_Point:
+      return Json::array({input.DefaultX, input.DefaultY});
+    case TYPE_Text:
+      return Str(input.Declaration().GetString(INP_TextDefault, ""));
+    default:
+      return nullptr;
   }
 }
 
@@ -176,7 +189,8 @@ void ApplySetting(Operator& op, const std::string& setting, double time) {
 
 std::string Range(const Json& low, const Json& high) {
   if (low.is_null() && high.is_null()) return "";
-  return (low.is_null() ? std::string("..") : low.dump()) + " to " + (high.is_null() ? std::string("..") : high.dump());
+  return (low.is_null() ? std::string("..") : low.dump()) + " to " +
+         (high.is_null() ? std::string("..") : high.dump());
 }
 
 int Info(const std::string& tool, bool json, const std::vector<std::string>& sets) {
@@ -189,17 +203,23 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   for (const auto& input : op->BaseInputs()) inputs.push_back(InputInfo(*op, *input));
   Json outputs = Json::array();
   for (const auto& output : op->Outputs())
-    outputs.push_back(Json{{"label", output->Name()}, {"id", FourCCText(output->ID())},
-                           {"hex", Hex(output->ID())}, {"type", FourCCText(output->Type())}});
+    outputs.push_back(Json{{"label", output->Name()},
+                           {"id", FourCCText(output->ID())},
+                           {"hex", Hex(output->ID())},
+                           {"type", FourCCText(output->Type())}});
   if (json) {
-    std::cout << Json{{"class", registry.ClassName()}, {"name", registry.DisplayName()},
-                      {"id", Hex(registry.ClassID())}, {"pages", pages}, {"inputs", inputs},
+    std::cout << Json{{"class", registry.ClassName()},
+                      {"name", registry.DisplayName()},
+                      {"id", Hex(registry.ClassID())},
+                      {"pages", pages},
+                      {"inputs", inputs},
                       {"outputs", outputs}}
                      .dump(2)
               << "\n";
     return kExitOk;
   }
-  std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", " << Hex(registry.ClassID()) << ")\n";
+  std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", "
+            << Hex(registry.ClassID()) << ")\n";
   std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
     if (!page || in["page"] != *page) {
@@ -208,11 +228,15 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     }
     std::cout << "  " << in["id"].get<std::string>() << " " << in["hex"].get<std::string>() << "  "
               << in["label"].get<std::string>();
-    if (in["shown_label"] != in["label"]) std::cout << "  shown as \"" << in["shown_label"].get<std::string>() << "\"";
-    if (!in["caption"].get<std::string>().empty()) std::cout << "  caption \"" << in["caption"].get<std::string>() << "\"";
+    if (in["shown_label"] != in["label"])
+      std::cout << "  shown as \"" << in["shown_label"].get<std::string>() << "\"";
+    if (!in["caption"].get<std::string>().empty())
+      std::cout << "  caption \"" << in["caption"].get<std::string>() << "\"";
     std::cout << "\n      type " << in["type"].get<std::string>();
-    if (!in["control"].get<std::string>().empty()) std::cout << ", control " << in["control"].get<std::string>();
-    if (!in["view_control"].get<std::string>().empty()) std::cout << ", on-screen " << in["view_control"].get<std::string>();
+    if (!in["control"].get<std::string>().empty())
+      std::cout << ", control " << in["control"].get<std::string>();
+    if (!in["view_control"].get<std::string>().empty())
+      std::cout << ", on-screen " << in["view_control"].get<std::string>();
     if (!in["default"].is_null()) std::cout << ", default " << in["default"].dump();
     if (auto r = Range(in["shown_min"], in["shown_max"]); !r.empty()) std::cout << ", shown " << r;
     if (auto r = Range(in["limit_min"], in["limit_max"]); !r.empty()) std::cout << ", limits " << r;
@@ -223,8 +247,9 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   }
   std::cout << "outputs:\n";
   for (const Json& out : outputs)
-    std::cout << "  " << out["id"].get<std::string>() << " " << out["hex"].get<std::string>() << "  "
-              << out["label"].get<std::string>() << "  type " << out["type"].get<std::string>() << "\n";
+    std::cout << "  " << out["id"].get<std::string>() << " " << out["hex"].get<std::string>()
+              << "  " << out["label"].get<std::string>() << "  type "
+              << out["type"].get<std::string>() << "\n";
   return kExitOk;
 }
 
@@ -270,14 +295,20 @@ std::string ValueText(const Parameter& value) {
   std::ostringstream text;
   text.precision(std::numeric_limits<double>::max_digits10);  // reads back as the same double
   switch (value.DataType()) {
-    case TYPE_Number: text << static_cast<const Number&>(value).Value(); break;
-    case TYPE_Text: text << static_cast<const Text&>(value).Value(); break;
+    case TYPE_Number:
+      text << static_cast<const Number&>(value).Value();
+      break;
+    case TYPE_Text:
+      text << static_cast<const Text&>(value).Value();
+      break;
     case TYPE_Point: {
       const auto& p = static_cast<const Point&>(value);
       text << p.X << "," << p.Y;
       break;
     }
-    default: text << "(" << FourCCText(value.DataType()) << ")"; break;
+    default:
+      text << "(" << FourCCText(value.DataType()) << ")";
+      break;
   }
   return text.str();
 }
@@ -327,7 +358,8 @@ int Run(const RunArgs& args) {
     } catch (const std::exception& e) {
       throw BadInput(std::string("--press ") + press + ": " + e.what());
     }
-    if (!input->IsButton()) throw BadInput("--press " + press + ": " + InputName(*input) + " is not a button");
+    if (!input->IsButton())
+      throw BadInput("--press " + press + ": " + InputName(*input) + " is not a button");
     AutoNumber one(1.0);
     input->SetValue(&one, args.time);
   }
@@ -337,7 +369,8 @@ int Run(const RunArgs& args) {
   for (const auto& output : node.op->Outputs())
     if (output->Type() == TYPE_Image && !imageOutput) imageOutput = output.get();
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
-  if (!imageOutput && !args.output.empty()) throw BadInput(at + " makes no image to write to " + args.output);
+  if (!imageOutput && !args.output.empty())
+    throw BadInput(at + " makes no image to write to " + args.output);
   const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
   if (!args.output.empty()) {
     ResolveOutputPath(args.output);
@@ -357,7 +390,8 @@ int Run(const RunArgs& args) {
   }
   if (imageOutput) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, imageOutput->ID(), args.time);
-    if (!value) throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
+    if (!value)
+      throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::vector<uint8_t> bytes =
         EncodeImage(static_cast<const Image&>(*value), args.output, format, 0);
     WriteOwnFile(args.output, bytes.data(), bytes.size());
@@ -366,17 +400,89 @@ int Run(const RunArgs& args) {
   return kExitOk;
 }
 
+// ---------------------------------------------------------------------------------------------
+
+// The options of `render` that `check`, `deps` and `farm slurm` take too, so that they check
+// what the render would.
+struct RenderArgs {
+  std::string flowFile, frames, missing = "error", size;
+  int threads = 0;
+  RenderOptions options;
+};
+
+void AddRenderOptions(CLI::App* command, RenderArgs& args) {
+  command->add_option("FLOW", args.flowFile, "JSON flow or saved flow")->required();
+  command->add_option("--frames", args.frames,
+                      "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
+  command
+      ->add_option(
+          "--threads", args.threads,
+          "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
+  command->add_flag("--quick", args.options.quick, "quick requests");
+  command->add_flag("--skip-existing", args.options.skipExisting, "leave output files that exist");
+  command->add_flag("--overwrite-inputs", args.options.overwriteInputs,
+                    "let a Saver write over a file a Loader reads");
+  command
+      ->add_option("--missing", args.missing,
+                   "a missing frame of a Loader sequence: error, black or hold")
+      ->check(CLI::IsMember({"error", "black", "hold"}));
+  command->add_option("--size", args.size, "WxH for every source tool (overrides the flow)");
+}
+
+// Reads the flow and the frames as the render does before its checks.
+Flow LoadRenderFlow(const CLI::App& command, RenderArgs& args) {
+  Flow flow = LoadFlowFile(args.flowFile);
+  if (!args.size.empty()) {
+    auto [w, h] = ParseSize(args.size, "--size");
+    flow.defaults.width = w;
+    flow.defaults.height = h;
+    for (auto& node : flow.nodes) node->ownSize = false;
+    flow.ApplySourceSettings();
+    flow.Validate();
+  }
+  // An empty --frames is refused as an empty set, not taken for "no --frames".
+  const bool framesGiven = command.count("--frames") > 0;
+  args.options.frames = ParseFrameSet(framesGiven           ? args.frames
+                                      : flow.frames.empty() ? "1"
+                                                            : flow.frames,
+                                      framesGiven ? "--frames" : args.flowFile);
+  args.options.missing = args.missing == "black"  ? MissingFrames::Black
+                         : args.missing == "hold" ? MissingFrames::Hold
+                                                  : MissingFrames::Error;
+  return flow;
+}
+
+// The options a farm task's render gets besides its frames, threads and manifest.
+std::vector<std::string> PassedOnRenderOptions(const RenderArgs& args) {
+  std::vector<std::string> options;
+  if (args.options.quick) options.push_back("--quick");
+  if (args.options.skipExisting) options.push_back("--skip-existing");
+  if (args.options.overwriteInputs) options.push_back("--overwrite-inputs");
+  if (args.missing != "error") options.insert(options.end(), {"--missing", args.missing});
+  if (!args.size.empty()) options.insert(options.end(), {"--size", args.size});
+  return options;
+}
+
+std::string ThisProgram(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::absolute(argv0).string() : self.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Quillmere: renders compositing flows of plug-in tools from the command line."};
   app.require_subcommand(1);
   std::string pluginDir;
-  app.add_option("--plugins", pluginDir,
-                 "plug-in folder (default: QUILLMERE_PLUGIN_PATH, else plugins/ beside the program)");
+  app.add_option(
+      "--plugins", pluginDir,
+      "plug-in folder (default: QUILLMERE_PLUGIN_PATH, else plugins/ beside the program)");
 
   bool listJson = false;
-  CLI::App* list = app.add_subcommand("list", "list every registered class and every plug-in file that failed to load");
+  CLI::App* list = app.add_subcommand(
+      "list", "list every registered class and every plug-in file that failed to load");
   list->add_flag("--json", listJson, "print JSON");
 
   std::string infoTool;
@@ -390,7 +496,8 @@ int main(int argc, char** argv) {
   RunArgs run;
   CLI::App* runCmd = app.add_subcommand("run", "run one tool on image files");
   runCmd->add_option("TOOL", run.tool, "display name, class name or short name")->required();
-  runCmd->add_option("IMAGE", run.images, "images for the tool's image inputs, in declaration order");
+  runCmd->add_option("IMAGE", run.images,
+                     "images for the tool's image inputs, in declaration order");
   runCmd->add_option("-o,--output", run.output, "output image file (PNG, TIFF, EXR, ...)");
   runCmd->add_option("--set", run.sets, "INPUT=VALUE (ID, hex ID or unique label)");
   runCmd->add_option("--press", run.presses, "press a button input (ID, hex ID or label)");
@@ -399,27 +506,60 @@ int main(int argc, char** argv) {
   runCmd->add_option("--size", run.size, "WxH of a source tool");
   runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
 
-  std::string flowFile, frames, missing = "error";
-  int threads = 0;
-  RenderOptions options;
+  RenderArgs renderArgs;
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");
-  render->add_option("FLOW", flowFile, "JSON flow or saved flow")->required();
-  render->add_option("--frames", frames, "frame set: 1-10, 1,5,9, 10-20x2, -5--1 (default: the flow's)");
-  render
-      ->add_option("--threads", threads,
-                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else one per core)")
-      ->check(CLI::Range(0, hostkit::kMaxThreads));
-  render->add_flag("--quick", options.quick, "quick requests");
-  render->add_flag("--skip-existing", options.skipExisting, "leave output files that exist");
-  render->add_flag("--overwrite-inputs", options.overwriteInputs,
-                   "let a Saver write over a file a Loader reads");
-  render->add_option("--missing", missing, "a missing frame of a Loader sequence: error, black or hold")
-      ->check(CLI::IsMember({"error", "black", "hold"}));
-  std::string sizeOverride;
-  render->add_option("--size", sizeOverride, "WxH for every source tool (overrides the flow)");
+  AddRenderOptions(render, renderArgs);
+  render->add_option("--manifest", renderArgs.options.manifest,
+                     "JSON file listing every file written with its SHA-256, and what made them");
+  CLI::App* check = app.add_subcommand(
+      "check", "make the render's checks (file names, formats, Loader files) and render nothing");
+  AddRenderOptions(check, renderArgs);
+  bool depsJson = false;
+  CLI::App* deps = app.add_subcommand("deps", "list the files a render reads and writes");
+  AddRenderOptions(deps, renderArgs);
+  deps->add_flag("--json", depsJson, "print JSON");
+
+  std::vector<std::string> verifyManifests;
+  std::string verifyFrames;
+  CLI::App* verify = app.add_subcommand(
+      "verify", "prove from render manifests that every frame was written once and is intact");
+  verify->add_option("MANIFEST", verifyManifests, "manifests of the chunks of a render")
+      ->required();
+  verify->add_option("--frames", verifyFrames,
+                     "the frames that must be there (default: the manifests')");
+
+  CLI::App* farm = app.add_subcommand("farm", "render on a cluster's scheduler");
+  farm->require_subcommand(1);
+  RenderArgs farmArgs;
+  farmArgs.threads = 1;
+  FarmOptions farmOptions;
+  CLI::App* slurm = farm->add_subcommand(
+      "slurm", "write (and submit) a Slurm job array rendering the frames in chunks");
+  AddRenderOptions(slurm, farmArgs);
+  slurm->get_option("--frames")
+      ->required()
+      ->description("frame set to render: 1-10, 1,5,9, 10-20x2, -5--1");
+  slurm->get_option("--threads")
+      ->description(
+          "CPUs per task and their row threads, 1 to 1024 (default 1; a task takes "
+          "SLURM_CPUS_PER_TASK when Slurm sets it)")
+      ->check(CLI::Range(1, hostkit::kMaxThreads));
+  slurm->add_option("--chunk", farmOptions.chunk, "frames per task")
+      ->required()
+      ->check(CLI::Range(size_t(1), size_t(1) << 40));
+  slurm->add_option("--partition", farmOptions.partition,
+                    "Slurm partition (default: the cluster's)");
+  slurm->add_option(
+      "--dir", farmOptions.folder,
+      "folder of the job script, manifests and task logs (default: farm/FLOW's name)");
+  CLI::Option* submit =
+      slurm->add_flag("--submit", farmOptions.submit, "submit the job with sbatch");
+  slurm->add_flag("--wait", farmOptions.wait, "wait for the job, then verify its manifests")
+      ->needs(submit);
 
   std::string convertIn, convertOut;
-  CLI::App* convert = app.add_subcommand("convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
+  CLI::App* convert = app.add_subcommand(
+      "convert", "turn a JSON flow into a saved flow or back (OUT ending in .json is JSON)");
   convert->add_option("IN", convertIn, "flow to read")->required();
   convert->add_option("OUT", convertOut, "flow to write")->required();
 
@@ -442,7 +582,8 @@ int main(int argc, char** argv) {
       std::cerr << "quillmere: error: the plug-in folder \"" << folder << "\" cannot be read\n";
       return kExitBadInput;
     }
-    std::cerr << "quillmere: warning: the plug-in folder \"" << folder << "\" cannot be read; only the host's nodes are there\n";
+    std::cerr << "quillmere: warning: the plug-in folder \"" << folder
+              << "\" cannot be read; only the host's nodes are there\n";
   }
   RegisterHostNodes();
   for (const auto& failure : plugins.Failures())
@@ -454,32 +595,53 @@ int main(int argc, char** argv) {
     if (*list) return List(listJson, plugins);
     if (*info) return Info(infoTool, infoJson, infoSets);
     if (*convert) return Convert(convertIn, convertOut);
+    if (*verify) {
+      std::vector<long> frames;
+      if (verify->count("--frames")) frames = ParseFrameSet(verifyFrames, "--frames");
+      return Verify(verifyManifests, verify->count("--frames") ? &frames : nullptr, std::cout);
+    }
     // Started here, before any flow is read, so that a bad setting or a system that cannot
-    // start the threads ends the command before it does any work.
-    hostkit::SetThreadCount(render->count("--threads") ? threads
-                                                       : hostkit::ThreadCountFromEnvironment());
+    // start the threads ends the command before it does any work. A farm's --threads are
+    // those of its tasks.
+    CLI::App* withThreads = *check ? check : *deps ? deps : render;
+    hostkit::SetThreadCount(withThreads->count("--threads")
+                                ? renderArgs.threads
+                                : hostkit::ThreadCountFromEnvironment());
     if (*runCmd) return Run(run);
     if (*render) {
-      Flow flow = LoadFlowFile(flowFile);
-      if (!sizeOverride.empty()) {
-        auto [w, h] = ParseSize(sizeOverride, "--size");
-        flow.defaults.width = w;
-        flow.defaults.height = h;
-        for (auto& node : flow.nodes) node->ownSize = false;
-        flow.ApplySourceSettings();
-        flow.Validate();
-      }
-      // An empty --frames is refused as an empty set, not taken for "no --frames".
-      const bool framesGiven = render->count("--frames") > 0;
-      options.frames = ParseFrameSet(framesGiven           ? frames
-                                     : flow.frames.empty() ? "1"
-                                                           : flow.frames,
-                                     framesGiven ? "--frames" : flowFile);
-      options.missing = missing == "black" ? MissingFrames::Black
-                        : missing == "hold" ? MissingFrames::Hold : MissingFrames::Error;
+      Flow flow = LoadRenderFlow(*render, renderArgs);
+      RenderOptions& options = renderArgs.options;
+      if (!options.manifest.empty())
+        options.manifestSource = DescribeRenderSource(renderArgs.flowFile, plugins, options.quick,
+                                                      renderArgs.size, renderArgs.missing);
       options.progress = isatty(STDOUT_FILENO) != 0;
       g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);
+    }
+    if (*check) {
+      Flow flow = LoadRenderFlow(*check, renderArgs);
+      return CheckFlow(flow, renderArgs.options, std::cout, std::cerr);
+    }
+    if (*deps) {
+      Flow flow = LoadRenderFlow(*deps, renderArgs);
+      return ListDependencies(flow, renderArgs.options, depsJson, std::cout, std::cerr);
+    }
+    if (*slurm) {
+      Flow flow = LoadRenderFlow(*slurm, farmArgs);
+      // A flow the render would refuse is refused before a task is submitted.
+      if (const int checked = CheckFlow(flow, farmArgs.options, std::cout, std::cerr))
+        return checked;
+      const std::filesystem::path flowPath = std::filesystem::absolute(farmArgs.flowFile);
+      farmOptions.flowFile = flowPath.string();
+      farmOptions.frames = farmArgs.options.frames;
+      farmOptions.threads = farmArgs.threads;
+      if (farmOptions.folder.empty()) farmOptions.folder = "farm/" + flowPath.stem().string();
+      farmOptions.workFolder = std::filesystem::current_path().string();
+      farmOptions.program = ThisProgram(argv[0]);
+      farmOptions.pluginFolder = std::filesystem::absolute(folder).string();
+      farmOptions.renderOptions = PassedOnRenderOptions(farmArgs);
+      g_mayHoldFiles.store(true);
+      return FarmSlurm(farmOptions, std::cout, std::cerr, g_stop);
     }
   } catch (const hostkit::ThreadStartError& e) {
     std::cerr << "quillmere: error: " << e.what() << "\n";

@@ -48,9 +48,9 @@ bool SelectSpace(ChannelState& state, int32_t code) {
 
 void ConvertColours(const ChannelState& state, const void* owner, Pixel& a, Pixel& b) {
   if (state.code == CS_RGB || !IsSpaceCode(state.code)) return;
-  Image* image = NewImage(IMG_Owner, owner, IMG_Width, 2, IMG_Height, 1, IMG_Channel, 2,
-                          IMG_Channel, 1, IMG_Channel, 0, IMG_Channel, 3, IMG_XAspect, 1.0,
-                          IMG_YAspect, 1.0, TAG_DONE);
+  Image* image =
+      NewImage(IMG_Owner, owner, IMG_Width, 2, IMG_Height, 1, IMG_Channel, 2, IMG_Channel, 1,
+               IMG_Channel, 0, IMG_Channel, 3, IMG_XAspect, 1.0, IMG_YAspect, 1.0, TAG_DONE);
   const Pixel first{a.Blue, a.Green, a.Red, 0};
   const Pixel second{b.Blue, b.Green, b.Red, 0};
   image->PutPixel(0, 0, first);

@@ -193,6 +193,12 @@ double FiniteValue(const Input* input, const Parameter* value) {
   return point;
 }
 
+std::string ReadText(Input* input, Request* request) {
+  Parameter* value = input ? input->GetValue(request, 0) : nullptr;
+  if (!value || value->DataType() != TYPE_Text) return "";
+  return static_cast<Text*>(value)->Value();
+}
+
 Image* ReadImage(Input* input, Request* request) {
   Parameter* value = input ? input->GetValue(request, 0) : nullptr;
   if (!value || value->DataType() != TYPE_Image) return nullptr;
@@ -204,6 +210,14 @@ std::span<const uint16_t> ReadCurve(Input* input, Request* request) {
   if (!value || value->DataType() != TYPE_Lut) return {};
   const std::vector<uint16_t>& table = static_cast<const Lut*>(value)->Table();
   return {table.data(), table.size()};
+}
+
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request) {
+  Pixel pixel;
+  Input* const members[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+  int32_t* const channels[4] = {&pixel.Red, &pixel.Green, &pixel.Blue, &pixel.Alpha};
+  for (int m = 0; m < 4; ++m) *channels[m] = UnitToChannel(ReadFinite(members[m], request));
+  return pixel;
 }
 
 }  // namespace fw

@@ -18,8 +18,7 @@ void AddFlagTags(TagList& tags, uint32_t flags) {
 
 TagList CommonHead(const void* factory, uint32_t classId, long type) {
   return TagList::Make(REG_InitHook, &Operator::RegInit, REG_CleanupHook, &Operator::RegCleanup,
-                       REG_Factory, factory, REG_ClassID, long(classId), REG_Type, type,
-                       TAG_DONE);
+                       REG_Factory, factory, REG_ClassID, long(classId), REG_Type, type, TAG_DONE);
 }
 }  // namespace
 

@@ -33,8 +33,8 @@ void CArchive::WriteBytes(const void* data, size_t size) {
 void CArchive::Require(size_t size, const char* what) const {
   if (size > Remaining()) {
     throw ArchiveError("saved data ends at byte " + std::to_string(m_bytes.size()) +
-                       " while reading " + what + " at byte " + std::to_string(m_pos) +
-                       " (needs " + std::to_string(size) + " bytes)");
+                       " while reading " + what + " at byte " + std::to_string(m_pos) + " (needs " +
+                       std::to_string(size) + " bytes)");
   }
 }
 

@@ -1,7 +1,5 @@
 #include "hostkit/Image.h"
 
-#include "hostkit/Threads.h"
-
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <new>
 #include <string>
 #include <thread>
+
+#include "hostkit/Threads.h"
 
 namespace {
 constexpr int32_t kRowAlignChannels = 32;  // 64 bytes of 16-bit channels
@@ -38,8 +38,10 @@ struct Buffer {
 };
 
 void Release(const Buffer& buffer) {
-  if (buffer.mapped) munmap(buffer.data, buffer.bytes);
-  else std::free(buffer.data);
+  if (buffer.mapped)
+    munmap(buffer.data, buffer.bytes);
+  else
+    std::free(buffer.data);
 }
 
 class BufferPool {
@@ -161,11 +163,10 @@ Image* Image::CopyOfImage() const {
   copy->Attributes = Attributes;
   copy->MarkAllRowsReady();
   const size_t rowBytes = size_t(m_stride) * sizeof(uint16_t);
-  // An image without columns has no pixel memory (its rows are null): nothing to copy.
+  // An image without columns has no row memory to copy (its rows are null pointers).
   if (rowBytes == 0) return copy;
-  hostkit::ParallelFor(m_height, [&](long y) {
-    std::memcpy(copy->m_rows[size_t(y)], Row(int32_t(y)), rowBytes);
-  });
+  hostkit::ParallelFor(
+      m_height, [&](long y) { std::memcpy(copy->m_rows[size_t(y)], Row(int32_t(y)), rowBytes); });
   return copy;
 }
 

@@ -34,14 +34,18 @@ double Interpolate(const std::vector<Keyframe>& keys, double time, bool second) 
 
 void WriteValue(CArchive& archive, const Parameter* value) {
   switch (value->DataType()) {
-    case TYPE_Number: archive.WriteDouble(static_cast<const Number*>(value)->Value()); break;
+    case TYPE_Number:
+      archive.WriteDouble(static_cast<const Number*>(value)->Value());
+      break;
     case TYPE_Point: {
       const auto* point = static_cast<const Point*>(value);
       archive.WriteDouble(point->X);
       archive.WriteDouble(point->Y);
       break;
     }
-    case TYPE_Text: archive.WriteString(static_cast<const Text*>(value)->Value()); break;
+    case TYPE_Text:
+      archive.WriteString(static_cast<const Text*>(value)->Value());
+      break;
     case TYPE_Lut: {
       const auto& table = static_cast<const Lut*>(value)->Table();
       archive.WriteWord(uint32_t(table.size()));
@@ -51,22 +55,26 @@ void WriteValue(CArchive& archive, const Parameter* value) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 std::unique_ptr<Parameter> ReadValue(CArchive& archive, uint32_t type) {
   switch (type) {
-    case TYPE_Number: return std::make_unique<Number>(archive.ReadDouble());
+    case TYPE_Number:
+      return std::make_unique<Number>(archive.ReadDouble());
     case TYPE_Point: {
       const double x = archive.ReadDouble();
       const double y = archive.ReadDouble();
       return std::make_unique<Point>(x, y);
     }
-    case TYPE_Text: return std::make_unique<Text>(archive.ReadString());
+    case TYPE_Text:
+      return std::make_unique<Text>(archive.ReadString());
     case TYPE_Lut: {
       const uint32_t count = archive.ReadWord();
-      if (count > kMaxLutEntries) throw ArchiveError("curve with " + std::to_string(count) + " entries");
+      if (count > kMaxLutEntries)
+        throw ArchiveError("curve with " + std::to_string(count) + " entries");
       archive.Require(size_t(count + 1) / 2 * 4, "a curve");
       std::vector<uint16_t> table(count);
       for (uint32_t i = 0; i < count; i += 2) {
@@ -76,7 +84,8 @@ std::unique_ptr<Parameter> ReadValue(CArchive& archive, uint32_t type) {
       }
       return std::make_unique<Lut>(std::move(table));
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -95,30 +104,62 @@ Input::Input(Operator* owner, std::string name, uint32_t type, uint32_t id, int 
       m_declaration(declaration) {
   for (const TagItem& item : declaration.Items()) {
     switch (item.tag) {
-      case INP_Required: m_optional = item.l == 0; break;
-      case INP_Control: m_control = uint32_t(item.l); break;
-      case INP_ViewControl: m_viewControl = uint32_t(item.l); break;
-      case INP_Integer: m_integer = item.l != 0; break;
-      case INP_Item: m_items.emplace_back(item.s ? item.s : ""); break;
-      case INP_ShownMin: ShownMin = item.d; break;
-      case INP_ShownMax: ShownMax = item.d; break;
-      case INP_LimitMin: LimitMin = item.d; break;
-      case INP_LimitMax: LimitMax = item.d; break;
-      case INP_Default: DefaultValue = item.d; break;
-      case INP_DefaultX: DefaultX = item.d; break;
-      case INP_DefaultY: DefaultY = item.d; break;
-      default: break;
+      case INP_Required:
+        m_optional = item.l == 0;
+        break;
+      case INP_Control:
+        m_control = uint32_t(item.l);
+        break;
+      case INP_ViewControl:
+        m_viewControl = uint32_t(item.l);
+        break;
+      case INP_Integer:
+        m_integer = item.l != 0;
+        break;
+      case INP_Item:
+        m_items.emplace_back(item.s ? item.s : "");
+        break;
+      case INP_ShownMin:
+        ShownMin = item.d;
+        break;
+      case INP_ShownMax:
+        ShownMax = item.d;
+        break;
+      case INP_LimitMin:
+        LimitMin = item.d;
+        break;
+      case INP_LimitMax:
+        LimitMax = item.d;
+        break;
+      case INP_Default:
+        DefaultValue = item.d;
+        break;
+      case INP_DefaultX:
+        DefaultX = item.d;
+        break;
+      case INP_DefaultY:
+        DefaultY = item.d;
+        break;
+      default:
+        break;
     }
   }
   SetAttrsTagList(declaration);
   switch (m_type) {
-    case TYPE_Number: m_value = std::make_unique<Number>(Constrain(DefaultValue)); break;
-    case TYPE_Point: m_value = std::make_unique<Point>(DefaultX, DefaultY); break;
+    case TYPE_Number:
+      m_value = std::make_unique<Number>(Constrain(DefaultValue));
+      break;
+    case TYPE_Point:
+      m_value = std::make_unique<Point>(DefaultX, DefaultY);
+      break;
     case TYPE_Text:
       m_value = std::make_unique<Text>(declaration.GetString(INP_TextDefault, ""));
       break;
-    case TYPE_Lut: m_value = std::make_unique<Lut>(); break;
-    default: break;
+    case TYPE_Lut:
+      m_value = std::make_unique<Lut>();
+      break;
+    default:
+      break;
   }
 }
 
@@ -126,19 +167,31 @@ int Input::SetAttrsTagList(const TagList& tags) {
   int taken = 0;
   for (const TagItem& item : tags.Items()) {
     switch (item.tag) {
-      case INP_Visible: m_visible = item.l != 0; ++taken; break;
-      case INP_ViewVisible: m_viewVisible = item.l != 0; ++taken; break;
-      case INP_Label: m_label = item.s ? item.s : ""; ++taken; break;
+      case INP_Visible:
+        m_visible = item.l != 0;
+        ++taken;
+        break;
+      case INP_ViewVisible:
+        m_viewVisible = item.l != 0;
+        ++taken;
+        break;
+      case INP_Label:
+        m_label = item.s ? item.s : "";
+        ++taken;
+        break;
       case INP_Option1:
         if (item.kind == TagItem::Kind::String) m_caption = item.s ? item.s : "";
         ++taken;
         break;
       case INP_Option2:
-        if (item.kind == TagItem::Kind::String) m_option2Text = item.s ? item.s : "";
-        else m_option2 = item.l;
+        if (item.kind == TagItem::Kind::String)
+          m_option2Text = item.s ? item.s : "";
+        else
+          m_option2 = item.l;
         ++taken;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return taken;
@@ -154,7 +207,8 @@ std::unique_ptr<Parameter> Input::ValueAt(double time) const {
   if (m_type == TYPE_Number && !m_keys.empty())
     return std::make_unique<Number>(Constrain(Interpolate(m_keys, time, false)));
   if (m_type == TYPE_Point && !m_keys.empty())
-    return std::make_unique<Point>(Interpolate(m_keys, time, false), Interpolate(m_keys, time, true));
+    return std::make_unique<Point>(Interpolate(m_keys, time, false),
+                                   Interpolate(m_keys, time, true));
   if (!m_value) return nullptr;
   if (m_type == TYPE_Number)
     return std::make_unique<Number>(Constrain(static_cast<const Number*>(m_value.get())->Value()));
@@ -178,8 +232,10 @@ void Input::SetValue(Parameter* value, double time, long) {
     }
     auto at = std::lower_bound(m_keys.begin(), m_keys.end(), time,
                                [](const Keyframe& k, double t) { return k.time < t; });
-    if (at != m_keys.end() && at->time == time) *at = key;
-    else m_keys.insert(at, key);
+    if (at != m_keys.end() && at->time == time)
+      *at = key;
+    else
+      m_keys.insert(at, key);
   } else if (m_type == TYPE_Number) {
     m_value = std::make_unique<Number>(Constrain(static_cast<const Number*>(value)->Value()));
   } else {
@@ -198,8 +254,10 @@ void Input::SetValue(Parameter* value, double time, long) {
 // Output and Request
 
 void Output::Set(Request* request, Parameter* value) {
-  if (request) request->SetOutputData(this, value);
-  else if (value) value->Recycle();
+  if (request)
+    request->SetOutputData(this, value);
+  else if (value)
+    value->Recycle();
 }
 
 void Request::SetInputTime(Input* input, long slot, double time) {
@@ -224,9 +282,8 @@ Parameter* Request::GetInputData(Input* input, long slot) {
   auto found = m_inputs.find(key);
   if (found != m_inputs.end()) return found->second.get();
   const double time = GetInputTime(input, slot);
-  std::shared_ptr<Parameter> value =
-      m_source ? m_source->Fetch(*this, *input, slot, time)
-               : std::shared_ptr<Parameter>(input->ValueAt(time));
+  std::shared_ptr<Parameter> value = m_source ? m_source->Fetch(*this, *input, slot, time)
+                                              : std::shared_ptr<Parameter>(input->ValueAt(time));
   Parameter* raw = value.get();
   m_inputs.emplace(key, std::move(value));
   return raw;
@@ -263,7 +320,8 @@ bool Operator::RegCleanup(Registry*) { return true; }
 
 Input* Operator::AddInputTagList(const char* label, uint32_t type, uint32_t id,
                                  const TagList& tags) {
-  m_inputs.push_back(std::make_unique<Input>(this, label ? label : "", type, id, m_currentPage, tags));
+  m_inputs.push_back(
+      std::make_unique<Input>(this, label ? label : "", type, id, m_currentPage, tags));
   return m_inputs.back().get();
 }
 
@@ -352,7 +410,8 @@ void Operator::ReadBaseData(CArchive& outer) {
   CArchive block = outer.ReadBlock(kBaseMagic, kBaseVersion, "the host data of a tool");
   Name = block.ReadString();
   const uint32_t count = block.ReadWord();
-  if (count > kMaxSavedInputs) throw ArchiveError("tool claims " + std::to_string(count) + " inputs");
+  if (count > kMaxSavedInputs)
+    throw ArchiveError("tool claims " + std::to_string(count) + " inputs");
   for (uint32_t i = 0; i < count; ++i) {
     SavedInput saved;
     saved.id = block.ReadWord();
@@ -365,7 +424,9 @@ void Operator::ReadBaseData(CArchive& outer) {
                            FourCCText(saved.type));
     }
     const uint32_t keys = block.ReadWord();
-    if (keys > kMaxKeys) throw ArchiveError("input " + FourCCText(saved.id) + " claims " + std::to_string(keys) + " keyframes");
+    if (keys > kMaxKeys)
+      throw ArchiveError("input " + FourCCText(saved.id) + " claims " + std::to_string(keys) +
+                         " keyframes");
     block.Require(size_t(keys) * 24, "keyframes");
     for (uint32_t k = 0; k < keys; ++k) {
       Keyframe key{};
@@ -374,7 +435,8 @@ void Operator::ReadBaseData(CArchive& outer) {
       key.y = block.ReadDouble();
       // Keys are sorted by time when applied; a NaN time has no place in that order.
       if (!std::isfinite(key.time))
-        throw ArchiveError("input " + FourCCText(saved.id) + " has a keyframe at a time that is not a number");
+        throw ArchiveError("input " + FourCCText(saved.id) +
+                           " has a keyframe at a time that is not a number");
       saved.keys.push_back(key);
     }
     if (flags & 2u) {
@@ -415,8 +477,10 @@ void ThreadedOperator::DoMultiProcess(Request* request, long count) {
   if (count <= 0) return;
   const bool quick = request && request->IsQuick();
   hostkit::ParallelFor(count, [this, request, quick](long index) {
-    if (quick) QuickProcessChunk(request, index);
-    else ProcessChunk(request, index);
+    if (quick)
+      QuickProcessChunk(request, index);
+    else
+      ProcessChunk(request, index);
   });
 }
 
@@ -460,7 +524,6 @@ void SourceOperator::ReadSourceData(CArchive& outer) {
 void SourceOperator::NotifyChanged(Input* input, Parameter* value, double time) {
   Operator::NotifyChanged(input, value, time);
 }
-
 
 Image* SourceOperator::MakeSourceImage(int32_t width, int32_t height) {
   const int32_t fullWidth = width;

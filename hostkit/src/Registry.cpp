@@ -46,28 +46,32 @@ uintptr_t Registry::GetData(uint32_t tag) const {
   const TagItem* item = m_tags.Find(tag);
   if (!item) return 0;
   switch (item->kind) {
-    case TagItem::Kind::Long: return uintptr_t(item->l);
-    case TagItem::Kind::Double: return uintptr_t(item->d);
-    case TagItem::Kind::String: return reinterpret_cast<uintptr_t>(item->s);
-    case TagItem::Kind::Pointer: return reinterpret_cast<uintptr_t>(item->p);
+    case TagItem::Kind::Long:
+      return uintptr_t(item->l);
+    case TagItem::Kind::Double:
+      return uintptr_t(item->d);
+    case TagItem::Kind::String:
+      return reinterpret_cast<uintptr_t>(item->s);
+    case TagItem::Kind::Pointer:
+      return reinterpret_cast<uintptr_t>(item->p);
   }
   return 0;
 }
 
-const char* Registry::DisplayName() const {
-  return m_tags.GetString(REG_DisplayName, m_className);
-}
+const char* Registry::DisplayName() const { return m_tags.GetString(REG_DisplayName, m_className); }
 
 OperatorFactory Registry::Factory() const {
   const long type = Type();
   if (type != REGTYPE_Tool && type != REGTYPE_Modifier) return nullptr;
-  return reinterpret_cast<OperatorFactory>(const_cast<void*>(m_tags.GetPointer(REG_Factory, nullptr)));
+  return reinterpret_cast<OperatorFactory>(
+      const_cast<void*>(m_tags.GetPointer(REG_Factory, nullptr)));
 }
 
 ControlFactory Registry::ControlFactoryFn() const {
   const long type = Type();
   if (type != REGTYPE_PanelControl && type != REGTYPE_ViewControl) return nullptr;
-  return reinterpret_cast<ControlFactory>(const_cast<void*>(m_tags.GetPointer(REG_Factory, nullptr)));
+  return reinterpret_cast<ControlFactory>(
+      const_cast<void*>(m_tags.GetPointer(REG_Factory, nullptr)));
 }
 
 Registry* FindClass(uint32_t classId) {

@@ -82,10 +82,14 @@ long TagList::GetLong(uint32_t tag, long fallback) const {
   const TagItem* item = Find(tag);
   if (!item) return fallback;
   switch (item->kind) {
-    case TagItem::Kind::Long: return item->l;
-    case TagItem::Kind::Double: return long(item->d);
-    case TagItem::Kind::String: return long(reinterpret_cast<intptr_t>(item->s));
-    case TagItem::Kind::Pointer: return long(reinterpret_cast<intptr_t>(item->p));
+    case TagItem::Kind::Long:
+      return item->l;
+    case TagItem::Kind::Double:
+      return long(item->d);
+    case TagItem::Kind::String:
+      return long(reinterpret_cast<intptr_t>(item->s));
+    case TagItem::Kind::Pointer:
+      return long(reinterpret_cast<intptr_t>(item->p));
   }
   return fallback;
 }

@@ -119,8 +119,8 @@ BoxPass MakeBox(double halfWidth) {
 // (large sigma), where the equivalent real second-order recursions lose digits. A is scaled so
 // that all four parts together have unit gain (flat stays flat).
 struct Pole {
-  float ar, ai;  // A
-  float br, bi;  // beta
+  float ar, ai;            // A
+  float br, bi;            // beta
   float causalR, causalI;  // A / (1 - beta): the causal state of a constant 1
   float antiR, antiI;      // A beta / (1 - beta): the anti-causal state of a constant 1
 };
@@ -148,7 +148,7 @@ GaussPlan MakeGauss(double sigma) {
     const std::complex<double> A = amplitude[k] / total;
     const std::complex<double> causal = A / (1.0 - pole[k]);
     const std::complex<double> anti = A * pole[k] / (1.0 - pole[k]);
-    plan.p[k] = Pole{float(A.real()),      float(A.imag()),      float(pole[k].real()),
+    plan.p[k] = Pole{float(A.real()),       float(A.imag()),      float(pole[k].real()),
                      float(pole[k].imag()), float(causal.real()), float(causal.imag()),
                      float(anti.real()),    float(anti.imag())};
   }
@@ -366,7 +366,7 @@ constexpr T Unit() {
 
 // Whether an instantiation moves the fixed-point lanes eight 16-bit values at a time.
 template <typename T, Isa kIsa>
-constexpr bool kFixedLanes = kIsa != Isa::kScalar && std::is_same_v<T, int32_t>;
+constexpr bool kFixedLanes = kIsa != Isa::kScalar&& std::is_same_v<T, int32_t>;
 
 #if defined(__SSE2__)
 // The fixed-point lanes' gather and write-back, eight 16-bit values at a time: the same
@@ -489,8 +489,8 @@ template <typename T, Isa kIsa>
     if (y + kAhead < n) __builtin_prefetch(in.Row(int32_t(y + kAhead)) + size_t(x0) * 4);
     const uint16_t* s = in.Row(int32_t(y)) + size_t(x0) * 4;
     // Into a new image every band writes its own columns of every row: no row is cleared.
-    uint16_t* p = (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) +
-                  size_t(x0) * 4;
+    uint16_t* p =
+        (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) + size_t(x0) * 4;
     const T* d = result + y * L;
     int32_t blurred[L];
 #if defined(__SSE2__)
@@ -568,8 +568,8 @@ template <Isa kIsa>
     for (; next <= std::min(x + k + 1, last); ++next) load(next);
     BoxStepFixed(slot(x - k - 1), slot(x + k + 1), slot(x - k), sum, o, lanes, f, norm);
     const uint16_t* source = in.Row(int32_t(x)) + size_t(x0) * 4;
-    uint16_t* p = (&out == &in ? out.Row(int32_t(x)) : out.OverwriteRow(int32_t(x))) +
-                  size_t(x0) * 4;
+    uint16_t* p =
+        (&out == &in ? out.Row(int32_t(x)) : out.OverwriteRow(int32_t(x))) + size_t(x0) * 4;
     int l = 0;
 #if defined(__SSE2__)
     if constexpr (kIsa != Isa::kScalar) {
@@ -665,14 +665,12 @@ AxisPlan MakePlan(int32_t filter, double size) {
 
 }  // namespace
 
-Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue,
-                          int32_t alpha, double xSize, double ySize, double xScale,
-                          double yScale) const {
+Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t blue, int32_t alpha,
+                          double xSize, double ySize, double xScale, double yScale) const {
   const Flags flags{{blue != 0, green != 0, red != 0, alpha != 0}};
-  const bool anyChannel = flags.channel[0] || flags.channel[1] || flags.channel[2] ||
-                          flags.channel[3];
-  if (!anyChannel || filter < BLUR_Box || filter > BLUR_Gaussian || m_width == 0 ||
-      m_height == 0) {
+  const bool anyChannel =
+      flags.channel[0] || flags.channel[1] || flags.channel[2] || flags.channel[3];
+  if (!anyChannel || filter < BLUR_Box || filter > BLUR_Gaussian || m_width == 0 || m_height == 0) {
     return CopyOfImage();
   }
   // Both sizes are fractions of the width; a pixel is YAspect / XAspect as tall as it is wide

@@ -102,10 +102,9 @@ constexpr double kLumaR = 0.299, kLumaG = 0.587, kLumaB = 0.114;
 // over the cube; stored U = 32768 + 32767 U / 0.436..., V likewise (see kSignedHalf).
 const LinearSpace& Yuv() {
   static const LinearSpace space = [] {
-    const double rows[3][3] = {
-        {kLumaR, kLumaG, kLumaB},
-        {-0.492111 * kLumaR, -0.492111 * kLumaG, 0.492111 * (1.0 - kLumaB)},
-        {0.877283 * (1.0 - kLumaR), -0.877283 * kLumaG, -0.877283 * kLumaB}};
+    const double rows[3][3] = {{kLumaR, kLumaG, kLumaB},
+                               {-0.492111 * kLumaR, -0.492111 * kLumaG, 0.492111 * (1.0 - kLumaB)},
+                               {0.877283 * (1.0 - kLumaR), -0.877283 * kLumaG, -0.877283 * kLumaB}};
     return MakeLinear(rows);
   }();
   return space;
@@ -190,12 +189,36 @@ inline void FromHue(uint16_t stored, float hi, float lo, Triple& t) {
   const float falling = hi - (hi - lo) * f;
   float r, g, b;
   switch (sector) {
-    case 0: r = hi; g = rising; b = lo; break;
-    case 1: r = falling; g = hi; b = lo; break;
-    case 2: r = lo; g = hi; b = rising; break;
-    case 3: r = lo; g = falling; b = hi; break;
-    case 4: r = rising; g = lo; b = hi; break;
-    default: r = hi; g = lo; b = falling; break;
+    case 0:
+      r = hi;
+      g = rising;
+      b = lo;
+      break;
+    case 1:
+      r = falling;
+      g = hi;
+      b = lo;
+      break;
+    case 2:
+      r = lo;
+      g = hi;
+      b = rising;
+      break;
+    case 3:
+      r = lo;
+      g = falling;
+      b = hi;
+      break;
+    case 4:
+      r = rising;
+      g = lo;
+      b = hi;
+      break;
+    default:
+      r = hi;
+      g = lo;
+      b = falling;
+      break;
   }
   t[0] = Quant(r);
   t[1] = Quant(g);
@@ -241,9 +264,8 @@ inline void HlsToRgb(Triple& t) {
 
 // The sRGB primaries with D65 white (IEC 61966-2-1). The white point is the row sums, so that
 // RGB white is exactly the reference white.
-constexpr double kRgbToXyz[3][3] = {{0.4124, 0.3576, 0.1805},
-                                    {0.2126, 0.7152, 0.0722},
-                                    {0.0193, 0.1192, 0.9505}};
+constexpr double kRgbToXyz[3][3] = {
+    {0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}};
 
 double SrgbDecode(double v) {
   return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -332,7 +354,7 @@ inline void XyzToRgb(const SrgbTables& s, Triple& t) {
 
 // CIE L*a*b* from the XYZ above (D65). Stored L = L* / 100 × 65535; a = 32768 + 256 a*,
 // b = 32768 + 256 b* (a* and b* stay within about -108..99 for the cube, far inside ±128).
-constexpr float kLabEpsilon = 216.0f / 24389.0f;  // (6/29)^3
+constexpr float kLabEpsilon = 216.0f / 24389.0f;        // (6/29)^3
 constexpr float kLabSlope = 24389.0f / 27.0f / 116.0f;  // linear part of f below epsilon
 constexpr float kLabDelta = 6.0f / 29.0f;
 constexpr float kLabScaleL = 65535.0f / 100.0f;
@@ -682,24 +704,38 @@ constexpr bool HasKernel() {
 
 template <int Code>
 inline void ToRgb(const Context& c, Triple& t) {
-  if constexpr (Code == CS_HLS) HlsToRgb(t);
-  else if constexpr (Code == CS_YUV) LinearToRgb(c.yuv, t);
-  else if constexpr (Code == CS_YIQ) LinearToRgb(c.yiq, t);
-  else if constexpr (Code == CS_CMY) Invert16(t);
-  else if constexpr (Code == CS_HSV) HsvToRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzToRgb(*c.srgb, t);
-  else if constexpr (Code == CS_LAB) LabToRgb(*c.srgb, t);
+  if constexpr (Code == CS_HLS)
+    HlsToRgb(t);
+  else if constexpr (Code == CS_YUV)
+    LinearToRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ)
+    LinearToRgb(c.yiq, t);
+  else if constexpr (Code == CS_CMY)
+    Invert16(t);
+  else if constexpr (Code == CS_HSV)
+    HsvToRgb(t);
+  else if constexpr (Code == CS_XYZ)
+    XyzToRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB)
+    LabToRgb(*c.srgb, t);
 }
 
 template <int Code>
 inline void FromRgb(const Context& c, Triple& t) {
-  if constexpr (Code == CS_HLS) HlsFromRgb(t);
-  else if constexpr (Code == CS_YUV) LinearFromRgb(c.yuv, t);
-  else if constexpr (Code == CS_YIQ) LinearFromRgb(c.yiq, t);
-  else if constexpr (Code == CS_CMY) Invert16(t);
-  else if constexpr (Code == CS_HSV) HsvFromRgb(t);
-  else if constexpr (Code == CS_XYZ) XyzFromRgb(*c.srgb, t);
-  else if constexpr (Code == CS_LAB) LabFromRgb(*c.srgb, *c.roots, t);
+  if constexpr (Code == CS_HLS)
+    HlsFromRgb(t);
+  else if constexpr (Code == CS_YUV)
+    LinearFromRgb(c.yuv, t);
+  else if constexpr (Code == CS_YIQ)
+    LinearFromRgb(c.yiq, t);
+  else if constexpr (Code == CS_CMY)
+    Invert16(t);
+  else if constexpr (Code == CS_HSV)
+    HsvFromRgb(t);
+  else if constexpr (Code == CS_XYZ)
+    XyzFromRgb(*c.srgb, t);
+  else if constexpr (Code == CS_LAB)
+    LabFromRgb(*c.srgb, *c.roots, t);
 }
 
 // The pixels of one row from `x` on, one at a time.

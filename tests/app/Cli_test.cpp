@@ -1,7 +1,7 @@
 // The quillmere program as a user or a render farm runs it: exit statuses, messages, the
 // per-frame lines, chunked renders and interrupts.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -99,10 +99,13 @@ TEST(Cli, RenderPrintsOneStableLinePerFrameAndASummary) {
   EXPECT_EQ(m[2], "out/f.0002.png");
   ASSERT_TRUE(std::regex_match(second, m, line)) << second;
   EXPECT_EQ(m[1], "3");
-  EXPECT_TRUE(std::regex_match(summary, std::regex(R"(rendered frames=2 files=2 skipped=0 seconds=\S+ fps=\S+)"))) << summary;
+  EXPECT_TRUE(std::regex_match(
+      summary, std::regex(R"(rendered frames=2 files=2 skipped=0 seconds=\S+ fps=\S+)")))
+      << summary;
   EXPECT_EQ(r.out.find("error"), std::string::npos);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "out/f.0002.png", "out/f.0003.png"}));
+  EXPECT_EQ(folder.Files(),
+            (std::vector<std::string>{"f.json", "out/f.0002.png", "out/f.0003.png"}));
 
   // --skip-existing leaves what is there and says so.
   r = Quillmere({"render", "f.json", "--frames", "1-3", "--skip-existing"}, folder);
@@ -116,12 +119,14 @@ TEST(Cli, TwoChunksGiveTheSameBytesAsOneRender) {
   ScratchFolder whole("cli-whole"), chunks("cli-chunks");
   // One Saver per format, each in a process of its own: no time or process ID in the files.
   std::string flow = SmallFlow("o.####.png", 6, 4, "1-6");
-  const std::string saver = R"({"name": "out", "tool": "Saver", "inputs": {"File": "o.####.png", "Image": {"from": "tint"}}})";
+  const std::string saver =
+      R"({"name": "out", "tool": "Saver", "inputs": {"File": "o.####.png", "Image": {"from": "tint"}}})";
   ASSERT_NE(flow.find(saver), std::string::npos);
   std::string savers = saver;
   for (const char* extension : {"tif", "exr", "dpx", "jpg"})
-    savers += ",\n    " + std::regex_replace(std::regex_replace(saver, std::regex("png"), extension),
-                                              std::regex("\"out\""), std::string("\"") + extension + "\"");
+    savers +=
+        ",\n    " + std::regex_replace(std::regex_replace(saver, std::regex("png"), extension),
+                                       std::regex("\"out\""), std::string("\"") + extension + "\"");
   flow.replace(flow.find(saver), saver.size(), savers);
   for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", flow);
   ASSERT_EQ(Quillmere({"render", "f.json"}, whole).code, 0);
@@ -138,10 +143,12 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
   WriteFile(folder / "good.json", SmallFlow("o.####.png"));
   WriteFile(folder / "broken.json", "{\"nodes\": [\n  {\"name\": }\n]}");
   WriteFile(folder / "notimage.png", "hello");
-  const std::string loader = R"({"nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": "FILE"}},
+  const std::string loader =
+      R"({"nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": "FILE"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "plate"}}}]})";
   WriteFile(folder / "missing.json", std::regex_replace(loader, std::regex("FILE"), "none.exr"));
-  WriteFile(folder / "notimage.json", std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
+  WriteFile(folder / "notimage.json",
+            std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
   WriteFile(folder / "cut.qmf", "QMfl\x01");
   WriteFile(folder / "folder.json", SmallFlow("d.####.png"));
   std::filesystem::create_directories(folder / "d.0001.png");
@@ -161,8 +168,12 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"render", "notimage.json"}, 2, "image file \"notimage.png\" cannot be read"},
       {{"render", "good.json", "--frames", "4-2"}, 2, "--frames: frame set \"4-2\""},
       {{"render", "good.json", "--frames", ""}, 2, "--frames: frame set \"\" is empty"},
-      {{"render", "good.json", "--frames", "99999999999999999999"}, 2, "the frame number 99999999999999999999 at character 1, beyond"},
-      {{"render", "folder.json", "--skip-existing"}, 2, "node \"out\", frame 1: \"d.0001.png\" is a folder"},
+      {{"render", "good.json", "--frames", "99999999999999999999"},
+       2,
+       "the frame number 99999999999999999999 at character 1, beyond"},
+      {{"render", "folder.json", "--skip-existing"},
+       2,
+       "node \"out\", frame 1: \"d.0001.png\" is a folder"},
       {{"render", "good.json", "--missing", "maybe"}, 2, "--missing"},
       {{"render", "good.json", "--size", "99999x2"}, 2, "outside the limits"},
       {{"render", "cut.qmf"}, 2, "cut.qmf: damaged saved flow"},
@@ -175,14 +186,21 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=abc"}, 2, "\"abc\" is not a number"},
       {{"run", "Color", "-o", "x.png", "--set", "CSRd=nan"}, 2, "not a finite number"},
       {{"run", "Pattern", "-o", "x.png", "--size", "70000x70000"}, 2, "outside the limits"},
-      {{"run", "Pattern", "-o", "x.png", "--set", "SrcW=10.7"}, 2, "the size 10.7 is not in whole pixels"},
+      {{"run", "Pattern", "-o", "x.png", "--set", "SrcW=10.7"},
+       2,
+       "the size 10.7 is not in whole pixels"},
       {{"run", "Color", "-o", "x.png", "--time", "nan"}, 2, "--time"},
-      {{"run", "Pattern", "-o", "wide.jpg", "--size", "65501x2"}, 2, "at most 65500 pixels on a side"},
-      {{"convert", "good.json", "pipe.json"}, 2, "\"pipe.json\" is a named pipe; only regular files"},
+      {{"run", "Pattern", "-o", "wide.jpg", "--size", "65501x2"},
+       2,
+       "at most 65500 pixels on a side"},
+      {{"convert", "good.json", "pipe.json"},
+       2,
+       "\"pipe.json\" is a named pipe; only regular files"},
       {{"run", "Pattern", "-o", "pipe.png"}, 2, "\"pipe.png\" is a named pipe"},
       {{"convert", "nothing.json", "x.qmf"}, 3, "does not exist"},
       // The thread setting of the environment is read as strictly as --threads.
-      {{"run", "Pattern", "-o", "x.png", "--size", "4x4"}, 2,
+      {{"run", "Pattern", "-o", "x.png", "--size", "4x4"},
+       2,
        "QUILLMERE_THREADS=\"abc\" is not a whole number from 0 (one per core) to 1024",
        "QUILLMERE_THREADS=abc"},
       {{"run", "Pattern", "-o", "x.png"}, 2, "QUILLMERE_THREADS=\"-3\"", "QUILLMERE_THREADS=-3"},
@@ -201,8 +219,31 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
     EXPECT_EQ(r.code, c.code) << command << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << command << "\n" << r.err;
   }
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"broken.json", "cut.qmf", "folder.json", "good.json",
-                                                       "missing.json", "notimage.json", "notimage.png"}));
+  // check and deps make the render's checks: the same status and message for every case.
+  running.clear();
+  std::vector<const Case*> asked;
+  for (const Case& c : cases) {
+    if (c.args.empty() || c.args[0] != "render") continue;
+    for (const char* command : {"check", "deps"}) {
+      std::vector<std::string> args = c.args;
+      args[0] = command;
+      running.push_back(Start(args, folder, c.environment));
+      asked.push_back(&c);
+    }
+  }
+  for (size_t i = 0; i < running.size(); ++i) {
+    const Result r = Finish(running[i]);
+    std::string command = i % 2 ? "deps " : "check ";
+    for (size_t a = 1; a < asked[i]->args.size(); ++a) command += asked[i]->args[a] + " ";
+    EXPECT_EQ(r.code, asked[i]->code) << command << "\n" << r.err;
+    EXPECT_NE(r.err.find(asked[i]->message), std::string::npos) << command << "\n" << r.err;
+  }
+  const Result checked = Quillmere({"check", "good.json"}, folder);
+  EXPECT_EQ(checked.code, 0) << checked.err;
+  EXPECT_EQ(checked.out, "checked frames=3 files=3 inputs=0\n");
+  EXPECT_EQ(folder.Files(),
+            (std::vector<std::string>{"broken.json", "cut.qmf", "folder.json", "good.json",
+                                      "missing.json", "notimage.json", "notimage.png"}));
 }
 
 TEST(Cli, AnInterruptedRenderLeavesNoPartialOrTemporaryFile) {
@@ -337,10 +378,12 @@ TEST(Cli, ListInfoRunAndConvert) {
   const Running list = Start({"list", "--json"}, folder);
   const Running info = Start({"info", "Col", "--json"}, folder);
   // A run on an image: only the red channel becomes 0.5.
-  const Running colour = Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5",
-                                "--set", "0x68436ec7=0", "--set", "0x68436cc2=0", "--set",
-                                "0x68436cc1=0"}, folder);
-  const Running pattern = Start({"run", "Pattern", "-o", "p.png", "--size", "7x5", "--set", "Pattern=3"}, folder);
+  const Running colour =
+      Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5", "--set",
+             "0x68436ec7=0", "--set", "0x68436cc2=0", "--set", "0x68436cc1=0"},
+            folder);
+  const Running pattern =
+      Start({"run", "Pattern", "-o", "p.png", "--size", "7x5", "--set", "Pattern=3"}, folder);
   const Running help = Start({"--help"}, folder);
   const Running renderHelp = Start({"render", "--help"}, folder);
   const Running convert = Start({"convert", "f.json", "f.qmf"}, folder);
@@ -596,8 +639,10 @@ TEST(CliWrites, ARenderRemovesTheTemporaryFilesOfAKilledRender) {
   Result r = Quillmere({"render", "f.json", "--frames", "1"}, folder);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(TemporaryFiles(folder).empty()) << left.front();
-  EXPECT_NE(r.err.find("removed " + std::to_string(left.size()) + " temporary file(s) of ended writers"),
-            std::string::npos) << r.err;
+  EXPECT_NE(
+      r.err.find("removed " + std::to_string(left.size()) + " temporary file(s) of ended writers"),
+      std::string::npos)
+      << r.err;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,25 +661,30 @@ TEST(CliLog, PathsThatWouldBreakAFrameLineAreQuotedAndEscaped) {
   std::istringstream lines(r.out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line.substr(line.find(" wrote=")),
-            R"( wrote=out/plain.0007.png wrote="out/my shot.0007.png" wrote="out/a=b \"q\" \\.0007.png")"
-            R"( wrote="out/\x45rror.0007.png")");
+  EXPECT_EQ(
+      line.substr(line.find(" wrote=")),
+      R"( wrote=out/plain.0007.png wrote="out/my shot.0007.png" wrote="out/a=b \"q\" \\.0007.png")"
+      R"( wrote="out/\x45rror.0007.png")");
   // The documented pattern still takes the line apart.
-  const std::regex frameLine(R"(^frame=(-?\d+) seconds=([0-9.]+)( (wrote|skipped)=("([^"\\]|\\.)*"|[^" ]\S*))*$)");
+  const std::regex frameLine(
+      R"(^frame=(-?\d+) seconds=([0-9.]+)( (wrote|skipped)=("([^"\\]|\\.)*"|[^" ]\S*))*$)");
   EXPECT_TRUE(std::regex_match(line, frameLine)) << line;
   // A successful render's output never holds the word a farm's parser looks for.
   std::string lower = r.out;
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(lower.find("error"), std::string::npos) << r.out;
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"f.json", "out/Error.0007.png", "out/a=b \"q\" \\.0007.png",
-                                                       "out/my shot.0007.png", "out/plain.0007.png"}));
+  EXPECT_EQ(folder.Files(),
+            (std::vector<std::string>{"f.json", "out/Error.0007.png", "out/a=b \"q\" \\.0007.png",
+                                      "out/my shot.0007.png", "out/plain.0007.png"}));
 }
 
 TEST(CliLog, ControlCharactersInOutputNamesAreRefusedAndNoLineIsForged) {
   ScratchFolder folder("cli-forged");
-  const std::string forged = R"(out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.####.png)";
+  const std::string forged =
+      R"(out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.####.png)";
   WriteFile(folder / "saver.json", R"({"size": [4, 2], "nodes": [{"name": "p", "tool": "Pattern"},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + forged + R"(", "Image": {"from": "p"}}}]})");
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                                       forged + R"(", "Image": {"from": "p"}}}]})");
   WriteFile(folder / "loader.json", R"({"nodes": [
       {"name": "l", "tool": "Loader", "inputs": {"File": "in\nrendered frames=1 files=1 skipped=0 seconds=1 fps=1\n.png"}},
       {"name": "s", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "l"}}}]})");
@@ -645,10 +695,16 @@ TEST(CliLog, ControlCharactersInOutputNamesAreRefusedAndNoLineIsForged) {
     int code;
     const char* message;
   } cases[] = {
-      {{"render", "saver.json"}, 2, R"(node "s", frame 1: "out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.0001.png" holds a control character)"},
+      {{"render", "saver.json"},
+       2,
+       R"(node "s", frame 1: "out/x\nrendered frames=6 files=6 skipped=0 seconds=1 fps=6\n.0001.png" holds a control character)"},
       {{"render", "tab.json"}, 2, R"("o\t1.png" holds a control character)"},
-      {{"render", "loader.json"}, 3, R"(image file "in\nrendered frames=1 files=1 skipped=0 seconds=1 fps=1\n.png" does not exist)"},
-      {{"run", "Pattern", "-o", "bad\rname.png"}, 2, R"("bad\rname.png" holds a control character)"},
+      {{"render", "loader.json"},
+       3,
+       R"(image file "in\nrendered frames=1 files=1 skipped=0 seconds=1 fps=1\n.png" does not exist)"},
+      {{"run", "Pattern", "-o", "bad\rname.png"},
+       2,
+       R"("bad\rname.png" holds a control character)"},
   };
   std::vector<Running> running;
   for (const Case& c : cases) running.push_back(Start(c.args, folder));
@@ -675,7 +731,8 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
   auto flow = [](const std::string& loader, const std::string& saver, int offset = 0) {
     return R"({"frames": "1-2", "nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": ")" +
            loader + R"(", "Frame offset": )" + std::to_string(offset) + R"(}},
-        {"name": "out", "tool": "Saver", "inputs": {"File": ")" + saver + R"(", "Image": {"from": "plate"}}}]})";
+        {"name": "out", "tool": "Saver", "inputs": {"File": ")" +
+           saver + R"(", "Image": {"from": "plate"}}}]})";
   };
   WriteFile(folder / "still.json", flow("in.png", "./in.#.png"));
   WriteFile(folder / "same.json", flow("in.png", "in.png"));
@@ -686,13 +743,18 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"run", "Color", "in.png", "-o", "in.png"}, "\"in.png\" is the input image 1 (--overwrite-inputs writes over it)"},
+      {{"run", "Color", "in.png", "-o", "in.png"},
+       "\"in.png\" is the input image 1 (--overwrite-inputs writes over it)"},
       {{"run", "Color", "in.png", "-o", "./in.png"}, "\"./in.png\" is the input image 1"},
       {{"run", "Color", "alias.png", "-o", "in.png"}, "\"in.png\" is the input image 1"},
-      {{"render", "same.json", "--frames", "1"}, "node \"out\", frame 1: the file \"in.png\" is read by node \"plate\" at frame 1"},
-      {{"render", "sequence.json"}, "node \"out\", frame 1: the file \"plate.0001.png\" is read by node \"plate\" at frame 1"},
-      {{"render", "offset.json"}, "node \"out\", frame 2: the file \"plate.0002.png\" is read by node \"plate\" at frame 1"},
-      {{"render", "alias.json", "--frames", "1"}, "the file \"in.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "same.json", "--frames", "1"},
+       "node \"out\", frame 1: the file \"in.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "sequence.json"},
+       "node \"out\", frame 1: the file \"plate.0001.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "offset.json"},
+       "node \"out\", frame 2: the file \"plate.0002.png\" is read by node \"plate\" at frame 1"},
+      {{"render", "alias.json", "--frames", "1"},
+       "the file \"in.png\" is read by node \"plate\" at frame 1"},
   };
   const std::vector<std::string> files = folder.Files();
   std::vector<Running> running;
@@ -706,11 +768,50 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "alias.png"));
 
   // Asked for, it happens; a Saver that writes other files of the sequence's folder is fine.
-  Result r = Quillmere({"run", "Color", "in.png", "-o", "in.png", "--set", "CSRd=1", "--overwrite-inputs"}, folder);
+  Result r = Quillmere(
+      {"run", "Color", "in.png", "-o", "in.png", "--set", "CSRd=1", "--overwrite-inputs"}, folder);
   EXPECT_EQ(r.code, 0) << r.err;
   Pixel p;
   quill::ReadImageFile(folder / "in.png")->GetPixel(0, 0, p);
   EXPECT_EQ(p.Red, 65535);
   EXPECT_EQ(Quillmere({"render", "sequence.json", "--overwrite-inputs"}, folder).code, 0);
   EXPECT_EQ(Quillmere({"render", "still.json"}, folder).code, 0);
+}
+
+TEST(Cli, TextModifiersPrintTheirTextAndDriveTextInputs) {
+  ScratchFolder folder("cli-text");
+  const Running formula =
+      Start({"run", "Formula", "--set", "Text=Speed n1 at p1x", "--set", "p1=0.5,0"}, folder);
+  const Running write = Start({"run", "Write", "--set", "Text=Hello", "--set", "TxWr=0.5"}, folder);
+  Result r = Finish(formula);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Text (0x017475cf) = Speed  0.00 at  0.50\n");
+  r = Finish(write);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Text (0x017475cf) = He_\n");
+
+  // A Saver's file name from a Formula counting frames; a Text node whose font is missing.
+  WriteFile(folder / "named.json", R"({"frames": "1-2", "size": [8, 4], "nodes": [
+    {"name": "bars", "tool": "Pattern"},
+    {"name": "clock", "tool": "Frame"},
+    {"name": "name", "tool": "Formula",
+     "inputs": {"Text": "shot_n1.png", "n1": {"from": "clock"}, "TePN": 0, "TeNM": 0}},
+    {"name": "out", "tool": "Saver", "inputs": {"File": {"from": "name"}, "Image": {"from": "bars"}}}]})");
+  r = Quillmere({"render", "named.json"}, folder);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot_1.png")) << r.out;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot_2.png")) << r.out;
+
+  WriteFile(folder / "font.json", R"({"size": [8, 4], "nodes": [
+    {"name": "bars", "tool": "Pattern"},
+    {"name": "label", "tool": "Text",
+     "inputs": {"Image": {"from": "bars"}, "Text": "hi", "Font": "No Such Font Quillmere"}},
+    {"name": "out", "tool": "Saver", "inputs": {"File": "label.png", "Image": {"from": "label"}}}]})");
+  r = Quillmere({"render", "font.json"}, folder);
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("node \"label\", frame 1: input \"TxFo\" (Font): no font of the family "
+                       "\"No Such Font Quillmere\" is installed"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "label.png"));
 }

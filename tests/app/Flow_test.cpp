@@ -1,4 +1,6 @@
 // Flows, the evaluator, saved flows and the render loop, driven through quillmere_core.
+#include "quillmere/Flow.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 #include "TestSupport.h"
 #include "hostkit/Driver.h"
 #include "quillmere/Errors.h"
-#include "quillmere/Flow.h"
 #include "quillmere/ImageFiles.h"
 #include "quillmere/Render.h"
 
@@ -43,7 +44,8 @@ class Clock : public Operator {
 // forward, and (slot 2) one frame back again.
 class TimeProbe : public Operator {
  public:
-  TimeProbe(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
+  TimeProbe(Registry* registry, CArchive* archive, TagList* tags)
+      : Operator(registry, archive, tags) {
     m_in = AddInput("Value", TYPE_Number, FourCC("Valu"), TAG_DONE);
     m_out = AddOutput("Result", TYPE_Number, FourCC("Resu"), TAG_DONE);
     if (archive) archive->ReadToolTrailer();
@@ -72,7 +74,8 @@ class TimeProbe : public Operator {
 // A button whose handler counts the presses into another input.
 class Counter : public Operator {
  public:
-  Counter(Registry* registry, CArchive* archive, TagList* tags) : Operator(registry, archive, tags) {
+  Counter(Registry* registry, CArchive* archive, TagList* tags)
+      : Operator(registry, archive, tags) {
     m_go = AddInput("Go", TYPE_Number, FourCC("CoMa"), INP_Control, long(CTRL_Button), TAG_DONE);
     m_count = AddInput("Count", TYPE_Number, FourCC("Cnt!"), TAG_DONE);
     m_out = AddOutput("Count", TYPE_Number, FourCC("Cout"), TAG_DONE);
@@ -109,7 +112,8 @@ class Namer : public Operator {
   }
   void Process(Request* request) override {
     const std::string folder = static_cast<Text*>(m_folder->GetValue(request))->Value();
-    m_out->Set(request, new Text(folder + "/named-" + std::to_string(long(request->Time)) + ".png"));
+    m_out->Set(request,
+               new Text(folder + "/named-" + std::to_string(long(request->Time)) + ".png"));
   }
   uint32_t Save(CArchive* archive, TagList* tags) override {
     archive->WriteWord(FourCC("QTnm"));
@@ -131,10 +135,14 @@ TagList TestTags(OperatorFactory factory, uint32_t id, const char* name, long ty
                        REG_Type, type, REG_DisplayName, name, REG_ShortName, name, TAG_DONE);
 }
 
-Registry gClock(&ClassRegistry, "QT_Clock", TestTags(&Make<Clock>, FourCC("QTcl"), "Clock", REGTYPE_Modifier));
-Registry gProbe(&ClassRegistry, "QT_TimeProbe", TestTags(&Make<TimeProbe>, FourCC("QTtp"), "TimeProbe", REGTYPE_Modifier));
-Registry gNamer(&ClassRegistry, "QT_Namer", TestTags(&Make<Namer>, FourCC("QTnm"), "Namer", REGTYPE_Modifier));
-Registry gCounter(&ClassRegistry, "QT_Counter", TestTags(&Make<Counter>, FourCC("QTbt"), "Counter", REGTYPE_Modifier));
+Registry gClock(&ClassRegistry, "QT_Clock",
+                TestTags(&Make<Clock>, FourCC("QTcl"), "Clock", REGTYPE_Modifier));
+Registry gProbe(&ClassRegistry, "QT_TimeProbe",
+                TestTags(&Make<TimeProbe>, FourCC("QTtp"), "TimeProbe", REGTYPE_Modifier));
+Registry gNamer(&ClassRegistry, "QT_Namer",
+                TestTags(&Make<Namer>, FourCC("QTnm"), "Namer", REGTYPE_Modifier));
+Registry gCounter(&ClassRegistry, "QT_Counter",
+                  TestTags(&Make<Counter>, FourCC("QTbt"), "Counter", REGTYPE_Modifier));
 
 Flow Parse(const std::string& json) {
   testing_support::Plugins();
@@ -178,10 +186,13 @@ TEST(FrameSet, FrameNumbersBeyondFifteenDigitsAreRefusedByName) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"99999999999999999999", "frame set \"99999999999999999999\" has the frame number 99999999999999999999 at character 1, beyond the 15 digits a frame number may have"},
+      {"99999999999999999999",
+       "frame set \"99999999999999999999\" has the frame number 99999999999999999999 at character "
+       "1, beyond the 15 digits a frame number may have"},
       {"1-1000000000000000", "the frame number 1000000000000000 at character 3, beyond"},
       {"-1000000000000000--1", "the frame number -1000000000000000 at character 1, beyond"},
-      {"5,1-3x99999999999999999999", "the step 99999999999999999999 at character 7, beyond the 15 digits"},
+      {"5,1-3x99999999999999999999",
+       "the step 99999999999999999999 at character 7, beyond the 15 digits"},
   };
   for (const Case& c : cases) {
     try {
@@ -324,7 +335,13 @@ TEST(SavedFlow, UnknownClassIdAndWrongLengthsAreRefused) {
       {"base data too long", patched(baseLength, word(baseLength) + 1000), "claims"},
       {"base data too short", patched(baseLength, word(baseLength) - 9), ""},
       {"newer version", patched(4, 2), "newer"},
-      {"extra bytes", [&] { auto b = saved; b.push_back(0); return b; }(), "follow the last node"},
+      {"extra bytes",
+       [&] {
+         auto b = saved;
+         b.push_back(0);
+         return b;
+       }(),
+       "follow the last node"},
   };
   for (const Case& c : cases) {
     try {
@@ -332,51 +349,86 @@ TEST(SavedFlow, UnknownClassIdAndWrongLengthsAreRefused) {
       ADD_FAILURE() << c.what << " was accepted";
     } catch (const QuillError& e) {
       EXPECT_EQ(e.ExitCode(), kExitBadInput) << c.what;
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
       EXPECT_EQ(std::string(e.what()).rfind("bad.qmf: ", 0), 0u) << e.what();
     }
   }
 }
 
 TEST(FlowFile, BadFlowsNameWhatIsWrong) {
-  const std::string saver = R"({"name": "s", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "c"}}})";
+  const std::string saver =
+      R"({"name": "s", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "c"}}})";
   struct Case {
     const char* what;
     std::string json;
     const char* message;
   } cases[] = {
-      {"unknown tool", R"({"nodes": [{"name": "a", "tool": "Nope"}]})", "node \"a\": unknown tool \"Nope\""},
-      {"unknown input", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Zzzz": 1}}]})", "no input \"Zzzz\""},
-      {"ambiguous label", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Red": 1}}]})", "\"Red\" names 2 inputs"},
-      {"text for a number", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": "red"}}]})", "input \"CSRd\" (Red): takes Numb, not a text"},
-      {"point for a number", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": [1, 2]}}]})", "takes Numb"},
-      {"infinite number", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1e999}}]})", "not a finite number"},
-      {"infinite keyframe", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": [[1, -1e400]]}}]})", "not a finite number"},
-      {"malformed JSON", "{\"nodes\": [\n  {\"name\": \"c\",, }]}", "malformed JSON at line 2, column 16"},
+      {"unknown tool", R"({"nodes": [{"name": "a", "tool": "Nope"}]})",
+       "node \"a\": unknown tool \"Nope\""},
+      {"unknown input", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Zzzz": 1}}]})",
+       "no input \"Zzzz\""},
+      {"ambiguous label", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Red": 1}}]})",
+       "\"Red\" names 2 inputs"},
+      {"text for a number",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": "red"}}]})",
+       "input \"CSRd\" (Red): takes Numb, not a text"},
+      {"point for a number",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": [1, 2]}}]})", "takes Numb"},
+      {"infinite number",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1e999}}]})",
+       "not a finite number"},
+      {"infinite keyframe",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": [[1, -1e400]]}}]})",
+       "not a finite number"},
+      {"malformed JSON", "{\"nodes\": [\n  {\"name\": \"c\",, }]}",
+       "malformed JSON at line 2, column 16"},
       {"cycle", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Image": {"from": "d"}}},
-                               {"name": "d", "tool": "Color", "inputs": {"Image": {"from": "c"}}}]})", "cycle"},
-      {"missing node", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Image": {"from": "zz"}}}]})", "missing node \"zz\""},
+                               {"name": "d", "tool": "Color", "inputs": {"Image": {"from": "c"}}}]})",
+       "cycle"},
+      {"missing node",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"Image": {"from": "zz"}}}]})",
+       "missing node \"zz\""},
       {"wrong type", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-                                    {"name": "c", "tool": "Color", "inputs": {"CSRd": {"from": "p", "output": "Image"}}}]})", "takes Numb but output \"Image\" of node \"p\" gives Imag"},
+                                    {"name": "c", "tool": "Color", "inputs": {"CSRd": {"from": "p", "output": "Image"}}}]})",
+       "takes Numb but output \"Image\" of node \"p\" gives Imag"},
       {"no frames", R"({"frames": "9-2", "nodes": []})", "holds no frames"},
       {"size too large", R"({"size": [65537, 2], "nodes": []})", "outside the limits"},
       {"too many pixels", R"({"size": [65536, 65536], "nodes": []})", "outside the limits"},
-      {"node size too large", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 70000}}]})", "node \"p\", input \"SrcW\""},
+      {"node size too large",
+       R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 70000}}]})",
+       "node \"p\", input \"SrcW\""},
       // A size is in whole pixels, whether the flow's "size" or a node's SrcW/SrcH gives it.
-      {"fractional flow size", R"({"size": [3.5, 16], "nodes": []})", "\"size\" is in whole pixels"},
-      {"fractional node width", R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 10.7}}]})",
+      {"fractional flow size", R"({"size": [3.5, 16], "nodes": []})",
+       "\"size\" is in whole pixels"},
+      {"fractional node width",
+       R"({"nodes": [{"name": "p", "tool": "Pattern", "inputs": {"SrcW": 10.7}}]})",
        "node \"p\", input \"SrcW\" (Width): the size 10.7 is not in whole pixels"},
-      {"fractional height keyframe", R"({"nodes": [{"name": "l", "tool": "Lines", "inputs": {"SrcH": [[1, 8], [5, 2.5]]}}]})",
+      {"fractional height keyframe",
+       R"({"nodes": [{"name": "l", "tool": "Lines", "inputs": {"SrcH": [[1, 8], [5, 2.5]]}}]})",
        "node \"l\", input \"SrcH\" (Height): the size 2.5 is not in whole pixels"},
-      {"repeated name", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})", "a second node has this name"},
+      {"repeated name",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "p", "tool": "Pattern"}]})",
+       "a second node has this name"},
       {"typo in a key", R"({"nodse": []})", "unknown key \"nodse\""},
-      {"press of a non-button", R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
-      {"a key twice at the top", R"({"frames": "1", "frames": "2", "nodes": []})", "the key \"frames\" is given twice"},
-      {"a key twice in a node", R"({"nodes": [{"name": "a", "tool": "Color", "tool": "Pattern"}]})", "nodes[0]: the key \"tool\" is given twice"},
-      {"an input twice", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "CSGn": 0, "CSRd": 0}}]})", "nodes[0].inputs: the key \"CSRd\" is given twice"},
-      {"an input twice by two names", R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "0x64525343": 0}}]})", "node \"c\": input \"CSRd\" (Red) is given twice, as \"CSRd\" and \"0x64525343\""},
-      {"a key twice in a connection", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "c", "tool": "Color", "inputs": {"Image": {"from": "p", "from": "c"}}}]})", "nodes[1].inputs.Image: the key \"from\" is given twice"},
-      {"a key twice in a later node", R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "q", "tool": "Pattern", "size": [2, 2], "size": [3, 3]}]})", "nodes[1]: the key \"size\" is given twice"},
+      {"press of a non-button",
+       R"({"nodes": [{"name": "c", "tool": "Color", "press": [["CSRd", 3]]}]})", "is not a button"},
+      {"a key twice at the top", R"({"frames": "1", "frames": "2", "nodes": []})",
+       "the key \"frames\" is given twice"},
+      {"a key twice in a node", R"({"nodes": [{"name": "a", "tool": "Color", "tool": "Pattern"}]})",
+       "nodes[0]: the key \"tool\" is given twice"},
+      {"an input twice",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "CSGn": 0, "CSRd": 0}}]})",
+       "nodes[0].inputs: the key \"CSRd\" is given twice"},
+      {"an input twice by two names",
+       R"({"nodes": [{"name": "c", "tool": "Color", "inputs": {"CSRd": 1, "0x64525343": 0}}]})",
+       "node \"c\": input \"CSRd\" (Red) is given twice, as \"CSRd\" and \"0x64525343\""},
+      {"a key twice in a connection",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "c", "tool": "Color", "inputs": {"Image": {"from": "p", "from": "c"}}}]})",
+       "nodes[1].inputs.Image: the key \"from\" is given twice"},
+      {"a key twice in a later node",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"}, {"name": "q", "tool": "Pattern", "size": [2, 2], "size": [3, 3]}]})",
+       "nodes[1]: the key \"size\" is given twice"},
   };
   for (const Case& c : cases) {
     try {
@@ -384,7 +436,8 @@ TEST(FlowFile, BadFlowsNameWhatIsWrong) {
       ADD_FAILURE() << c.what << " was accepted";
     } catch (const QuillError& e) {
       EXPECT_EQ(e.ExitCode(), kExitBadInput) << c.what;
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
       EXPECT_EQ(std::string(e.what()).rfind("test.json: ", 0), 0u) << e.what();
     }
   }
@@ -413,7 +466,8 @@ TEST(Evaluator, NumberOutputsDriveParameters) {
   Flow flow = Parse(R"({"size": [2, 2], "nodes": [{"name": "clock", "tool": "Clock"},
       {"name": "p", "tool": "Pattern", "inputs": {"Pattern": 3}},
       {"name": "c", "tool": "Color", "inputs": {"Image": {"from": "p"}, "CSRd": {"from": "clock"}}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "m.#.png" + R"(", "Image": {"from": "c"}}}]})");
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "m.#.png" + R"(", "Image": {"from": "c"}}}]})");
   ASSERT_EQ(RenderQuietly(flow, "0-1"), kExitOk);
   Pixel p0, p1;
   ReadImageFile(folder / "m.0.png")->GetPixel(1, 1, p0);
@@ -423,13 +477,17 @@ TEST(Evaluator, NumberOutputsDriveParameters) {
 }
 
 TEST(Buttons, APressRunsTheHandlerOnceAndTheResultIsSaved) {
-  Flow flow = Parse(R"({"nodes": [{"name": "b", "tool": "Counter", "press": [["CoMa", 12], ["Go", 3]]}]})");
+  Flow flow =
+      Parse(R"({"nodes": [{"name": "b", "tool": "Counter", "press": [["CoMa", 12], ["Go", 3]]}]})");
   Operator& op = *flow.Find("b")->op;
   EXPECT_EQ(static_cast<const Number*>(op.FindInput(FourCC("Cnt!"))->StaticValue())->Value(), 2.0);
   EXPECT_EQ(static_cast<const Number*>(op.FindInput(FourCC("CoMa"))->StaticValue())->Value(), 0.0);
   // Loading the saved flow does not press again: the count stays.
   Flow loaded = ReadSavedFlow(WriteSavedFlow(flow), "saved");
-  EXPECT_EQ(static_cast<const Number*>(loaded.Find("b")->op->FindInput(FourCC("Cnt!"))->StaticValue())->Value(), 2.0);
+  EXPECT_EQ(
+      static_cast<const Number*>(loaded.Find("b")->op->FindInput(FourCC("Cnt!"))->StaticValue())
+          ->Value(),
+      2.0);
   EXPECT_EQ(WriteJsonFlow(loaded).find("CoMa"), std::string::npos);
 }
 
@@ -438,8 +496,10 @@ TEST(SourceSettings, FlowDefaultsApplyUnlessANodeOverrides) {
   Flow flow = Parse(R"({"size": [8, 6], "proxy": 2, "aspect": [2, 1], "nodes": [
       {"name": "a", "tool": "Pattern", "inputs": {"Pattern": 2}},
       {"name": "b", "tool": "Pattern", "size": [4, 4], "proxy": 1},
-      {"name": "sa", "tool": "Saver", "inputs": {"File": ")" + folder / "a.exr" + R"(", "Image": {"from": "a"}}},
-      {"name": "sb", "tool": "Saver", "inputs": {"File": ")" + folder / "b.png" + R"(", "Image": {"from": "b"}}}]})");
+      {"name": "sa", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "a.exr" + R"(", "Image": {"from": "a"}}},
+      {"name": "sb", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "b.png" + R"(", "Image": {"from": "b"}}}]})");
   ASSERT_EQ(RenderQuietly(flow, "1"), kExitOk);
   auto a = ReadImageFile(folder / "a.exr");
   auto b = ReadImageFile(folder / "b.png");
@@ -473,10 +533,14 @@ TEST(SourceSettings, ANodeSettingOneSideKeepsTheFlowsOther) {
   for (const auto& c : cases) {
     ScratchFolder folder("oneside");
     const std::string json = std::string("{") + c.flowSize + R"( "nodes": [
-        {"name": "p", "tool": "Pattern", "inputs": {)" + c.inputs + R"(}},
-        {"name": "l", "tool": "Lines", "inputs": {)" + c.inputs + R"(}},
-        {"name": "sp", "tool": "Saver", "inputs": {"File": ")" + folder / "p.png" + R"(", "Image": {"from": "p"}}},
-        {"name": "sl", "tool": "Saver", "inputs": {"File": ")" + folder / "l.png" + R"(", "Image": {"from": "l"}}}]})";
+        {"name": "p", "tool": "Pattern", "inputs": {)" +
+                             c.inputs + R"(}},
+        {"name": "l", "tool": "Lines", "inputs": {)" +
+                             c.inputs + R"(}},
+        {"name": "sp", "tool": "Saver", "inputs": {"File": ")" +
+                             folder / "p.png" + R"(", "Image": {"from": "p"}}},
+        {"name": "sl", "tool": "Saver", "inputs": {"File": ")" +
+                             folder / "l.png" + R"(", "Image": {"from": "l"}}}]})";
     Flow flow = Parse(json);
     // The size survives a saved flow and its JSON.
     Flow again = ReadJsonFlow(WriteJsonFlow(ReadSavedFlow(WriteSavedFlow(flow), "saved")), "again");
@@ -496,7 +560,8 @@ TEST(SourceSettings, FieldsAreRenderedAsTwoInterleavedFields) {
   // A checker of one-pixel cells: each field alone has rows of one parity.
   const std::string flowText = R"({"size": [4, 4], "fields": "upper", "nodes": [
       {"name": "p", "tool": "Pattern", "inputs": {"Pattern": 1, "PaCe": 1}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "f.png" + R"(", "Image": {"from": "p"}}}]})";
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                               folder / "f.png" + R"(", "Image": {"from": "p"}}}]})";
   Flow flow = Parse(flowText);
   ASSERT_EQ(RenderQuietly(flow, "1"), kExitOk);
   auto image = ReadImageFile(folder / "f.png");
@@ -556,33 +621,54 @@ TEST(Render, ErrorsNameTheNodeAndFrameAndWriteNothing) {
     int code;
     std::string message;
   } cases[] = {
-      {"missing file", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" + R"("}},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
+      {"missing file",
+       R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "none.png" +
+           R"("}},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
        kExitMissingFile, "node \"l\", input \"LdFi\" (File), frame 1: image file"},
-      {"missing frame of a sequence", R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "seq.####.png" + R"("}},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
+      {"missing frame of a sequence",
+       R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
+           folder / "seq.####.png" + R"("}},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.#.png" + R"(", "Image": {"from": "l"}}}]})",
        kExitMissingFile, "frame 1: image file"},
-      {"unknown format", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.xyz" + R"(", "Image": {"from": "p"}}}]})",
+      {"unknown format",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.xyz" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 1: \""},
       {"no saver", R"({"nodes": [{"name": "p", "tool": "Pattern"}]})", kExitBadInput, "no Saver"},
-      {"one file for two frames", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "still.png" + R"(", "Image": {"from": "p"}}}]})",
+      {"one file for two frames",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "still.png" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 2: the file"},
-      {"two savers, one file", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}},
-          {"name": "t", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "p"}}}]})",
+      {"two savers, one file",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.#.png" + R"(", "Image": {"from": "p"}}},
+          {"name": "t", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.#.png" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "is also written by node \"s\""},
-      {"unconnected tool", R"({"nodes": [{"name": "c", "tool": "Color"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"(", "Image": {"from": "c"}}}]})",
+      {"unconnected tool",
+       R"({"nodes": [{"name": "c", "tool": "Color"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "o.#.png" + R"(", "Image": {"from": "c"}}}]})",
        kExitBadInput, "node \"c\" gave no image"},
-      {"unconnected saver", R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" + R"("}}]})",
+      {"unconnected saver",
+       R"({"nodes": [{"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "o.#.png" +
+           R"("}}]})",
        kExitBadInput, "node \"s\", input \"Image\": not connected"},
-      {"a named pipe as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "pipe.#.png" + R"(", "Image": {"from": "p"}}}]})",
+      {"a named pipe as the output",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "pipe.#.png" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 1: \"" + folder / "pipe.1.png" + "\" is a named pipe"},
-      {"a folder as the output", R"({"nodes": [{"name": "p", "tool": "Pattern"},
-          {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "dir.#.png" + R"(", "Image": {"from": "p"}}}]})",
+      {"a folder as the output",
+       R"({"nodes": [{"name": "p", "tool": "Pattern"},
+          {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+           folder / "dir.#.png" + R"(", "Image": {"from": "p"}}}]})",
        kExitBadInput, "node \"s\", frame 2: \"" + folder / "dir.2.png" + "\" is a folder"},
   };
   ASSERT_EQ(mkfifo((folder / "pipe.1.png").c_str(), 0600), 0);
@@ -602,8 +688,10 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
   white.Fill(65535, 65535, 65535, 65535);
   WriteImageFile(white, folder / "in.0001.png", "png", 16);
   WriteImageFile(white, folder / "in.0003.png", "png", 16);
-  const std::string json = R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})";
+  const std::string json = R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
+                           folder / "in.####.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                           folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})";
   for (MissingFrames policy : {MissingFrames::Black, MissingFrames::Hold}) {
     Flow flow = Parse(json);
     RenderOptions options;
@@ -617,10 +705,14 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
     EXPECT_EQ(p.Red, policy == MissingFrames::Black ? 0 : 65535);
     EXPECT_EQ(p.Alpha, 65535);
     // The render says which frames it made up, and how.
-    EXPECT_NE(err.str().find("quillmere: warning: test.json: node \"l\", input \"LdFi\" (File): no image file for frames 2,4-5 of the sequence"),
-              std::string::npos) << err.str();
-    EXPECT_NE(err.str().find(policy == MissingFrames::Black ? "rendered black" : "held from the nearest frame"),
-              std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("quillmere: warning: test.json: node \"l\", input \"LdFi\" (File): no "
+                             "image file for frames 2,4-5 of the sequence"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(policy == MissingFrames::Black ? "rendered black"
+                                                            : "held from the nearest frame"),
+              std::string::npos)
+        << err.str();
   }
 }
 
@@ -629,13 +721,18 @@ TEST(Render, EveryMissingFrameOfASequenceIsNamed) {
   Image white(2, 2);
   WriteImageFile(white, folder / "in.0001.png", "png", 16);
   WriteImageFile(white, folder / "in.0003.png", "png", 16);
-  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.####.png" + R"("}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
+                    folder / "in.####.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
   std::string err;
   EXPECT_EQ(RenderQuietly(flow, "1-6", &err), kExitMissingFile);
-  EXPECT_NE(err.find("node \"l\", input \"LdFi\" (File), frame 2: image file \"" + folder / "in.0002.png" +
-                     "\" does not exist, nor do those of frames 4-6 (--missing black or hold renders past them)"),
-            std::string::npos) << err;
+  EXPECT_NE(err.find("node \"l\", input \"LdFi\" (File), frame 2: image file \"" +
+                     folder / "in.0002.png" +
+                     "\" does not exist, nor do those of frames 4-6 (--missing black or hold "
+                     "renders past them)"),
+            std::string::npos)
+      << err;
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.0001.png", "in.0003.png"}));
 }
 
@@ -645,19 +742,24 @@ TEST(Render, AFrameOfAnotherSizeInASequenceIsRefused) {
   WriteImageFile(small, folder / "in.1.png", "png", 16);
   WriteImageFile(small, folder / "in.2.png", "png", 16);
   WriteImageFile(large, folder / "in.3.png", "png", 16);
-  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
+                    folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
   std::string err;
   EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
-  EXPECT_NE(err.find("node \"l\", frame 3: image file \"" + folder / "in.3.png" + "\" is 5 x 3 pixels, but \"" +
-                     folder / "in.1.png" + "\" of the same sequence is 4 x 3"),
-            std::string::npos) << err;
+  EXPECT_NE(err.find("node \"l\", frame 3: image file \"" + folder / "in.3.png" +
+                     "\" is 5 x 3 pixels, but \"" + folder / "in.1.png" +
+                     "\" of the same sequence is 4 x 3"),
+            std::string::npos)
+      << err;
   EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
 }
 
 TEST(SavedFlow, EmptyBlocksAndCutBlocksFromTheFuzzerAreRefused) {
   // Found by the fuzz target: a flow block of length 0 read into an empty buffer.
-  const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M', 'h', 'd', 1, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<uint8_t> empty = {'Q', 'M', 'f', 'l', 1, 0, 0, 0, 'Q', 'M',
+                                      'h', 'd', 1,   0,   0, 0, 0, 0, 0,   0};
   EXPECT_THROW(ReadSavedFlow(empty, "empty.qmf"), QuillError);
 }
 
@@ -677,13 +779,15 @@ TEST(SavedFlow, AKeyframeAtANaNTimeIsRefusedAndNeverReadOutOfRange) {
   auto held = red.ValueAt(std::nan(""));
   EXPECT_EQ(static_cast<Number&>(*held).Value(), 0.0);  // the first key's value
   red.Keys() = {{5.0, 1.0, 0.0}, {2.0, 0.5, 0.0}};      // out of order, as a damaged file may give
-  for (double t : {0.0, 3.0, 4.0, 6.0}) EXPECT_TRUE(std::isfinite(static_cast<Number&>(*red.ValueAt(t)).Value()));
+  for (double t : {0.0, 3.0, 4.0, 6.0})
+    EXPECT_TRUE(std::isfinite(static_cast<Number&>(*red.ValueAt(t)).Value()));
 }
 
 TEST(Evaluator, ATextOutputNamesTheSaversFile) {
   ScratchFolder folder("text-link");
   Flow flow = Parse(R"({"size": [2, 2], "nodes": [
-      {"name": "namer", "tool": "Namer", "inputs": {"Folder": ")" + folder.Path().string() + R"("}},
+      {"name": "namer", "tool": "Namer", "inputs": {"Folder": ")" +
+                    folder.Path().string() + R"("}},
       {"name": "p", "tool": "Pattern"},
       {"name": "s", "tool": "Saver", "inputs": {"File": {"from": "namer"}, "Image": {"from": "p"}}}]})");
   ASSERT_EQ(RenderQuietly(flow, "4-5"), kExitOk);
@@ -697,13 +801,16 @@ TEST(Render, AFailurePartWayKeepsTheEarlierFramesAndSaysWhichWereWritten) {
   WriteImageFile(grey, folder / "in.1.png", "png", 16);
   WriteImageFile(grey, folder / "in.2.png", "png", 16);
   app_testing::WriteFile(folder / "in.3.png", "not a picture");
-  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" + folder / "in.#.png" + R"("}},
-      {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
+  Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
+                    folder / "in.#.png" + R"("}},
+      {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                    folder / "out.#.png" + R"(", "Image": {"from": "l"}}}]})");
   std::string err;
   EXPECT_EQ(RenderQuietly(flow, "1-3", &err), kExitFailed);
   EXPECT_NE(err.find("node \"l\", frame 3: image file"), std::string::npos) << err;
   EXPECT_NE(err.find("frames written before the failure: 1-2"), std::string::npos) << err;
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.1.png", "in.2.png", "in.3.png", "out.1.png", "out.2.png"}));
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"in.1.png", "in.2.png", "in.3.png",
+                                                      "out.1.png", "out.2.png"}));
 }
 
 TEST(SourceSettings, AFieldKeepsThePictureProportions) {
@@ -715,7 +822,8 @@ TEST(SourceSettings, AFieldKeepsThePictureProportions) {
         {"name": "p", "tool": "Pattern", "inputs": {"Pattern": 3}},
         {"name": "g", "tool": "Gradient", "inputs": {"Image": {"from": "p"}, "cTyp": 1, "cCom": 0,
                                                      "oSta": [0.5, 0.5], "oEnd": [0.9, 0.5]}},
-        {"name": "s", "tool": "Saver", "inputs": {"File": ")" + folder / file + R"(", "Image": {"from": "g"}}}]})");
+        {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
+                      folder / file + R"(", "Image": {"from": "g"}}}]})");
     EXPECT_EQ(RenderQuietly(flow, "1"), kExitOk) << fields;
     return ReadImageFile(folder / file);
   };

@@ -1,12 +1,12 @@
 // Image files: the conversions to and from the 16-bit image, and the refusals.
-#include <gtest/gtest.h>
+#include "quillmere/ImageFiles.h"
 
 #include <OpenImageIO/imageio.h>
+#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "quillmere/Errors.h"
-#include "quillmere/ImageFiles.h"
 
 using app_testing::ScratchFolder;
 using namespace quill;

@@ -314,6 +314,40 @@ TEST(Reading, MissingOrOtherValuesGiveTheFallback) {
   EXPECT_EQ(fw::ReadFinite(number, &own), 0.75);
 }
 
+TEST(Reading, AFiniteColourReadsEachNonFiniteChannelAsItsDefault) {
+  Operator op(nullptr, nullptr, nullptr);
+  const uint32_t ids[4] = {FourCC("TsRd"), FourCC("TsGn"), FourCC("TsBl"), FourCC("TsAl")};
+  const fw::ColourGroup group = fw::DeclareColourGroup(op, ids, "Tint", 3, {1.0, 0.5, 0.25, 0.0});
+  const struct {
+    double delivered[4];  // red, green, blue, alpha
+    Pixel finite;         // what ReadFiniteColour gives (Pixel is blue, green, red, alpha)
+  } cases[] = {
+      {{kNaN, kInf, -kInf, kNaN}, {16383, 32767, 65535, 0}},
+      {{0.1, kNaN, 2.0, -0.5}, {131070, 32767, 6553, -32767}},
+      {{0.0, 1.0, kInf, 0.75}, {16383, 65535, 0, 49151}},
+  };
+  for (const auto& c : cases) {
+    FixedSource source;
+    Input* const members[4] = {group.red, group.green, group.blue, group.alpha};
+    for (int m = 0; m < 4; ++m)
+      source.values[members[m]] = std::make_shared<Number>(c.delivered[m]);
+    Request request(0.0);
+    request.SetSource(&source);
+    const Pixel got = fw::ReadFiniteColour(group, &request);
+    EXPECT_EQ(got.Red, c.finite.Red) << c.delivered[0];
+    EXPECT_EQ(got.Green, c.finite.Green) << c.delivered[1];
+    EXPECT_EQ(got.Blue, c.finite.Blue) << c.delivered[2];
+    EXPECT_EQ(got.Alpha, c.finite.Alpha) << c.delivered[3];
+  }
+  // ReadColour takes the values as they come: NaN is channel value 0 there, not the default.
+  FixedSource source;
+  source.values[group.red] = std::make_shared<Number>(kNaN);
+  Request request(0.0);
+  request.SetSource(&source);
+  EXPECT_EQ(fw::ReadColour(group, &request).Red, 0);
+  EXPECT_EQ(fw::ReadFiniteColour(group, &request).Red, 65535);
+}
+
 TEST(Reading, AnImageInputGivesItsImageOrNull) {
   Operator op(nullptr, nullptr, nullptr);
   Input* image = op.AddInput("Image", TYPE_Image, ID_Image1, TAG_DONE);
@@ -331,6 +365,22 @@ TEST(Reading, AnImageInputGivesItsImageOrNull) {
   FixedSource empty;
   unconnected.SetSource(&empty);
   EXPECT_EQ(fw::ReadImage(image, &unconnected), nullptr);
+}
+
+TEST(Reading, ATextInputGivesItsTextOrNothing) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* text = op.AddInput("Text", TYPE_Text, FourCC("Text"), INP_TextDefault, "own", TAG_DONE);
+  Input* number = op.AddInput("Amount", TYPE_Number, FourCC("Amnt"), TAG_DONE);
+  FixedSource source;
+  source.values[text] = std::make_shared<Text>("from a connection");
+  source.values[number] = std::make_shared<Number>(1.0);
+  Request request(0.0);
+  request.SetSource(&source);
+  EXPECT_EQ(fw::ReadText(text, &request), "from a connection");
+  EXPECT_EQ(fw::ReadText(number, &request), "");
+  EXPECT_EQ(fw::ReadText(nullptr, &request), "");
+  Request own(0.0);
+  EXPECT_EQ(fw::ReadText(text, &own), "own");
 }
 
 // ---- The trailer and the save frame ----

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "hostkit/Archive.h"
+
+#include <gtest/gtest.h>
 
 TEST(Archive, WordsAreLittleEndian) {
   CArchive archive;

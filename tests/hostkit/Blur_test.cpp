@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int32_t kFilters[] = {BLUR_Box, BLUR_Soften, BLUR_Bartlett, BLUR_Sharpen,
-                                BLUR_Gaussian};
+constexpr int32_t kFilters[] = {BLUR_Box, BLUR_Soften, BLUR_Bartlett, BLUR_Sharpen, BLUR_Gaussian};
 
 std::unique_ptr<Image> Make(int32_t w, int32_t h, const std::function<Pixel(int32_t, int32_t)>& f,
                             double xAspect = 1.0, double yAspect = 1.0) {
@@ -153,8 +152,8 @@ TEST(BlurOfImage, SharpenAddsTheDifferenceFromTheGaussian) {
   for (int32_t y = 0; y < 17; ++y)
     for (int32_t x = 0; x < 29; ++x)
       for (int c = 0; c < 4; ++c) {
-        const int32_t want = std::clamp(2 * Channel(*source, x, y, c) - Channel(*soft, x, y, c),
-                                        0, 65535);
+        const int32_t want =
+            std::clamp(2 * Channel(*source, x, y, c) - Channel(*soft, x, y, c), 0, 65535);
         ASSERT_EQ(Channel(*sharp, x, y, c), want);
       }
   // A soft edge gets steeper.
@@ -215,10 +214,13 @@ TEST(BlurOfImage, ASizeOnOneAxisLeavesTheOtherAlone) {
 TEST(BlurOfImage, VerticalSizeFollowsThePixelAspect) {
   // Pixels half as tall as wide (x aspect 2, y aspect 1): a vertical size of 3 pixels of width
   // covers 6 rows each way.
-  const auto line = Make(30, 41, [](int32_t, int32_t y) {
-    const int32_t v = y == 20 ? 65535 : 0;
-    return Pixel{v, v, v, v};
-  }, 2.0, 1.0);
+  const auto line = Make(
+      30, 41,
+      [](int32_t, int32_t y) {
+        const int32_t v = y == 20 ? 65535 : 0;
+        return Pixel{v, v, v, v};
+      },
+      2.0, 1.0);
   auto out = Blur(*line, BLUR_Box, 0.0, 3.0);
   for (int32_t y = 0; y < 41; ++y) {
     const bool inside = std::abs(y - 20) <= 6;
@@ -238,8 +240,7 @@ TEST(BlurOfImage, OnePixelWideAndOnePixelHighImages) {
     EXPECT_TRUE(SameBytes(*Blur(*row, filter, 0.0, 50.0), *row)) << filter;
     EXPECT_TRUE(SameBytes(*Blur(*column, filter, 5.0, 5.0), *Blur(*column, filter, 0.0, 5.0)))
         << filter;
-    EXPECT_TRUE(SameBytes(*Blur(*row, filter, 5.0, 5.0), *Blur(*row, filter, 5.0, 0.0)))
-        << filter;
+    EXPECT_TRUE(SameBytes(*Blur(*row, filter, 5.0, 5.0), *Blur(*row, filter, 5.0, 0.0))) << filter;
     EXPECT_FALSE(SameBytes(*Blur(*row, filter, 5.0, 0.0), *row)) << filter;
   }
   Image empty(0, 0);

@@ -42,16 +42,16 @@ std::vector<Rgb> Grid(int levels) {
   for (int r = 0; r < levels; ++r)
     for (int g = 0; g < levels; ++g)
       for (int b = 0; b < levels; ++b)
-        colours.push_back({r * 65535 / (levels - 1), g * 65535 / (levels - 1),
-                           b * 65535 / (levels - 1)});
+        colours.push_back(
+            {r * 65535 / (levels - 1), g * 65535 / (levels - 1), b * 65535 / (levels - 1)});
   return colours;
 }
 
 std::vector<Rgb> Random(size_t count, uint32_t seed) {
   std::mt19937 rng(seed);
   std::vector<Rgb> colours(count);
-  for (Rgb& c : colours) c = {int32_t(rng() & 0xffff), int32_t(rng() & 0xffff),
-                              int32_t(rng() & 0xffff)};
+  for (Rgb& c : colours)
+    c = {int32_t(rng() & 0xffff), int32_t(rng() & 0xffff), int32_t(rng() & 0xffff)};
   return colours;
 }
 
@@ -63,9 +63,12 @@ std::array<double, 3> Hexcone(double r, double g, double b, bool hls) {
   const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
   double h = 0.0;
   if (d > 0.0) {
-    if (hi == r) h = std::fmod((g - b) / d + 6.0, 6.0);
-    else if (hi == g) h = (b - r) / d + 2.0;
-    else h = (r - g) / d + 4.0;
+    if (hi == r)
+      h = std::fmod((g - b) / d + 6.0, 6.0);
+    else if (hi == g)
+      h = (b - r) / d + 2.0;
+    else
+      h = (r - g) / d + 4.0;
   }
   h = h / 6.0 * kTurn;
   if (!hls) return {h, hi > 0 ? d / hi * 65535.0 : 0.0, hi * 65535.0};
@@ -97,24 +100,29 @@ std::array<double, 3> LumaChroma(double r, double g, double b, bool yiq) {
 double Decode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
 std::array<double, 3> NormXyz(double r, double g, double b) {
-  const double m[3][3] = {{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722},
-                          {0.0193, 0.1192, 0.9505}};
+  const double m[3][3] = {
+      {0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}};
   const double lin[3] = {Decode(r), Decode(g), Decode(b)};
   std::array<double, 3> out{};
   for (int k = 0; k < 3; ++k)
-    out[k] = (m[k][0] * lin[0] + m[k][1] * lin[1] + m[k][2] * lin[2]) /
-             (m[k][0] + m[k][1] + m[k][2]);
+    out[k] =
+        (m[k][0] * lin[0] + m[k][1] * lin[1] + m[k][2] * lin[2]) / (m[k][0] + m[k][1] + m[k][2]);
   return out;
 }
 
 std::array<double, 3> Reference(int space, const Rgb& c) {
   const double r = c[0] / 65535.0, g = c[1] / 65535.0, b = c[2] / 65535.0;
   switch (space) {
-    case CS_HLS: return Hexcone(r, g, b, true);
-    case CS_HSV: return Hexcone(r, g, b, false);
-    case CS_YUV: return LumaChroma(r, g, b, false);
-    case CS_YIQ: return LumaChroma(r, g, b, true);
-    case CS_CMY: return {65535.0 - c[0], 65535.0 - c[1], 65535.0 - c[2]};
+    case CS_HLS:
+      return Hexcone(r, g, b, true);
+    case CS_HSV:
+      return Hexcone(r, g, b, false);
+    case CS_YUV:
+      return LumaChroma(r, g, b, false);
+    case CS_YIQ:
+      return LumaChroma(r, g, b, true);
+    case CS_CMY:
+      return {65535.0 - c[0], 65535.0 - c[1], 65535.0 - c[2]};
     case CS_XYZ: {
       const auto x = NormXyz(r, g, b);
       return {x[0] * 65535.0, x[1] * 65535.0, x[2] * 65535.0};
@@ -128,7 +136,8 @@ std::array<double, 3> Reference(int space, const Rgb& c) {
       return {(116.0 * fy - 16.0) / 100.0 * 65535.0, 32768.0 + 256.0 * 500.0 * (fx - fy),
               32768.0 + 256.0 * 200.0 * (fy - fz)};
     }
-    default: return {double(c[0]), double(c[1]), double(c[2])};
+    default:
+      return {double(c[0]), double(c[1]), double(c[2])};
   }
 }
 
@@ -184,8 +193,8 @@ TEST(CSConvert, KnownColoursPerSpace) {
     const Rgb got = At(*image, 0);
     for (int k = 0; k < 3; ++k) {
       EXPECT_LE(std::abs(got[k] - c.expected[k]), c.tolerance)
-          << "space " << c.space << " colour " << c.rgb[0] << "," << c.rgb[1] << ","
-          << c.rgb[2] << " channel " << k + 1 << " got " << got[k];
+          << "space " << c.space << " colour " << c.rgb[0] << "," << c.rgb[1] << "," << c.rgb[2]
+          << " channel " << k + 1 << " got " << got[k];
     }
   }
 }
@@ -205,8 +214,8 @@ TEST(CSConvert, EveryChannelIsTheDoubleFormulaRounded) {
       const Rgb got = At(*image, i);
       const auto want = Reference(space, colours[i]);
       for (int k = 0; k < 3; ++k) {
-        const double clamped = std::clamp(want[k], 0.0, space == CS_HLS || space == CS_HSV
-                                                            ? kTurn : 65535.0);
+        const double clamped =
+            std::clamp(want[k], 0.0, space == CS_HLS || space == CS_HSV ? kTurn : 65535.0);
         worst = std::max(worst, Distance(space, k, got[k], clamped));
       }
     }
@@ -218,19 +227,19 @@ TEST(CSConvert, EveryChannelIsTheDoubleFormulaRounded) {
 
 // The bounds are what 16 bits per component allow. Hue has 65536 steps per turn, so a fully
 // saturated colour's middle channel moves about six RGB steps per hue step (±3, one more for
-// the codes next to the primaries, which decode exactly to them; HLS adds the rounding of L). XYZ is linear light and LAB's a* and b* are 1/256 apart: where one channel
-// is dark and the others bright, one code of XYZ or LAB spans tens of RGB steps in that
-// channel. Brighter colours come back closer; both limits are checked.
+// the codes next to the primaries, which decode exactly to them; HLS adds the rounding of L). XYZ
+// is linear light and LAB's a* and b* are 1/256 apart: where one channel is dark and the others
+// bright, one code of XYZ or LAB spans tens of RGB steps in that channel. Brighter colours come
+// back closer; both limits are checked.
 TEST(CSConvert, RoundTripsOnADenseGridAndAMillionRandomColours) {
   const struct {
     int space;
-    int bound;       // every colour
-    int brightFrom;  // every channel at least this ...
-    int brightBound; // ... comes back within this
+    int bound;        // every colour
+    int brightFrom;   // every channel at least this ...
+    int brightBound;  // ... comes back within this
   } cases[] = {
-      {CS_CMY, 0, 0, 0},      {CS_YUV, 1, 0, 1},       {CS_YIQ, 2, 0, 2},
-      {CS_HSV, 4, 0, 4},      {CS_HLS, 5, 0, 5},       {CS_XYZ, 34, 16384, 8},
-      {CS_LAB, 34, 16384, 8},
+      {CS_CMY, 0, 0, 0}, {CS_YUV, 1, 0, 1},      {CS_YIQ, 2, 0, 2},      {CS_HSV, 4, 0, 4},
+      {CS_HLS, 5, 0, 5}, {CS_XYZ, 34, 16384, 8}, {CS_LAB, 34, 16384, 8},
   };
   std::vector<Rgb> colours = Grid(65);
   const auto random = Random(1 << 20, 11);
@@ -247,7 +256,8 @@ TEST(CSConvert, RoundTripsOnADenseGridAndAMillionRandomColours) {
       int d = 0;
       for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(got[k] - want[k]));
       worst = std::max(worst, d);
-      if (std::min({want[0], want[1], want[2]}) >= c.brightFrom) worstBright = std::max(worstBright, d);
+      if (std::min({want[0], want[1], want[2]}) >= c.brightFrom)
+        worstBright = std::max(worstBright, d);
     }
     EXPECT_LE(worst, c.bound) << "space " << c.space;
     EXPECT_LE(worstBright, c.brightBound) << "space " << c.space;
@@ -375,8 +385,7 @@ TEST(CSConvert, OneThreadGivesTheSameBytesAsAll) {
     many->CSConvert(0, space);
     many->CSConvert(space, (space % 7) + 1);
     for (int32_t y = 0; y < source->Height(); ++y)
-      ASSERT_EQ(0, std::memcmp(single->Row(y), many->Row(y), size_t(source->Width()) * 8))
-          << space;
+      ASSERT_EQ(0, std::memcmp(single->Row(y), many->Row(y), size_t(source->Width()) * 8)) << space;
   }
   hostkit::SetThreadCount(before);
 }

@@ -1,9 +1,9 @@
+#include "hostkit/Convert.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "hostkit/Convert.h"
 
 TEST(TruncToInt, IsDefinedForEveryDouble) {
   const double inf = std::numeric_limits<double>::infinity();

@@ -77,10 +77,12 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
   std::unique_ptr<Image> empty(NewImage(IMG_Width, 0, IMG_Height, 3, TAG_DONE));
   EXPECT_EQ(empty->Width(), 0);
   EXPECT_EQ(empty->Height(), 3);
-  // Copies and blurs of an image without columns (which has no pixel memory) are empty too.
+  // Copies and blurs of an image without columns (which has no pixel memory) keep its shape.
+  empty->YAspect = 2.0;
   std::unique_ptr<Image> copy(empty->CopyOfImage());
   EXPECT_EQ(copy->Width(), 0);
   EXPECT_EQ(copy->Height(), 3);
+  EXPECT_EQ(copy->YAspect, 2.0);
   std::unique_ptr<Image> blurred(empty->BlurOfImage(BLUR_Gaussian, 1, 1, 1, 1, 0.1, 0.1, 1, 1));
   EXPECT_EQ(blurred->Height(), 3);
 }
@@ -91,7 +93,8 @@ TEST(Image, ReusedMemoryStillStartsAtZero) {
     std::unique_ptr<Image> image(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
     for (int32_t y = 0; y < 300; ++y) {
       const uint16_t* row = image->Row(y);
-      for (int32_t i = 0; i < 512 * 4; ++i) ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
+      for (int32_t i = 0; i < 512 * 4; ++i)
+        ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
     }
     image->Fill(1, 2, 3, 4);
     std::unique_ptr<Image> overwritten(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));

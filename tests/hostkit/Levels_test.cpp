@@ -14,8 +14,9 @@ std::unique_ptr<Image> Noise(int32_t w, int32_t h, uint32_t seed) {
   auto image = std::make_unique<Image>(w, h);
   for (int32_t y = 0; y < h; ++y)
     for (int32_t x = 0; x < w; ++x)
-      image->PutPixel(x, y, Pixel{int32_t(rng() & 0xffff), int32_t(rng() & 0xffff),
-                                  int32_t(rng() & 0xffff), int32_t(rng() & 0xffff)});
+      image->PutPixel(x, y,
+                      Pixel{int32_t(rng() & 0xffff), int32_t(rng() & 0xffff),
+                            int32_t(rng() & 0xffff), int32_t(rng() & 0xffff)});
   return image;
 }
 
@@ -35,8 +36,7 @@ TEST(DoLevels, NeutralSettingsLeaveTheImageUnchanged) {
   auto image = Noise(40, 30, 1);
   std::unique_ptr<Image> before(image->CopyOfImage());
   DoLevels(image.get(), 0.0, 1.0, 0, 65535, 0, 3);
-  for (int32_t y = 0; y < 30; ++y)
-    EXPECT_EQ(0, std::memcmp(image->Row(y), before->Row(y), 40 * 8));
+  for (int32_t y = 0; y < 30; ++y) EXPECT_EQ(0, std::memcmp(image->Row(y), before->Row(y), 40 * 8));
 }
 
 TEST(DoLevels, TheCurve) {

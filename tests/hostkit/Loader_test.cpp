@@ -18,7 +18,8 @@ namespace {
 const std::string kColourFile = std::string(QUILLMERE_TEST_PLUGIN_DIR) + "/OW_Colour.so";
 
 fs::path TempFolder(const std::string& name) {
-  fs::path folder = fs::temp_directory_path() / ("quillmere_" + name + "_" + std::to_string(getpid()));
+  fs::path folder =
+      fs::temp_directory_path() / ("quillmere_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
@@ -27,7 +28,8 @@ fs::path TempFolder(const std::string& name) {
 
 TEST(Loader, ListsColorWithItsRegistration) {
   hostkit::PluginSet plugins;
-  ASSERT_TRUE(plugins.LoadFile(kColourFile)) << (plugins.Failures().empty() ? "" : plugins.Failures()[0].reason);
+  ASSERT_TRUE(plugins.LoadFile(kColourFile))
+      << (plugins.Failures().empty() ? "" : plugins.Failures()[0].reason);
   Registry* reg = FindClassByName("OW_Color");
   ASSERT_NE(reg, nullptr);
   EXPECT_EQ(reg->ClassID(), 0x802a000du);
@@ -48,9 +50,9 @@ TEST(Loader, PassesTheRegistrationTagsInTheHostOrder) {
   ASSERT_TRUE(plugins.LoadFile(kColourFile));
   Registry* reg = FindClass(0x802a000d);
   ASSERT_NE(reg, nullptr);
-  const uint32_t expected[] = {REG_InitHook,    REG_CleanupHook, REG_Factory,    REG_ClassID,
-                               REG_Type,        REG_Category,    REG_Company,    REG_WebAddress,
-                               REG_Bitmap,      REG_ShortName,   REG_Description, REG_DisplayName};
+  const uint32_t expected[] = {REG_InitHook, REG_CleanupHook, REG_Factory,     REG_ClassID,
+                               REG_Type,     REG_Category,    REG_Company,     REG_WebAddress,
+                               REG_Bitmap,   REG_ShortName,   REG_Description, REG_DisplayName};
   ASSERT_EQ(reg->Tags().Items().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i)
     EXPECT_EQ(reg->Tags().Items()[i].tag, expected[i]) << "position " << i;

@@ -451,13 +451,15 @@ class ClassConformance : public testing::TestWithParam<PluginClass> {};
 class ToolConformance : public testing::TestWithParam<PluginClass> {};
 class OperatorConformance : public testing::TestWithParam<PluginClass> {};
 class ImageToolConformance : public testing::TestWithParam<PluginClass> {};
+class ModifierConformance : public testing::TestWithParam<PluginClass> {};
 
 }  // namespace
 
 // ---- The rules themselves ----
 
-// No modifier or control exists yet, so the rules for them are tried here on made-up lists:
-// the host's order passes, any other fails.
+// The folder may not hold a class of every kind (no control exists yet) or one that reaches
+// every optional tag, so the rules are also tried here on made-up lists: the host's order
+// passes, any other fails.
 TEST(KindRules, AcceptTheHostOrderAndRefuseAnyOther) {
   auto list = [](std::vector<uint32_t> tags) {
     TagList made;
@@ -870,6 +872,34 @@ TEST_P(ImageToolConformance, OneThreadGivesTheSameBytesAsMany) {
   }
 }
 
+// ---- Modifiers: the value they give ----
+
+// A modifier gives one value of the type it registers, so that the host can offer its output
+// to exactly the inputs of that type; it makes no image.
+TEST_P(ModifierConformance, GivesOneValueOfItsRegisteredTypeAtItsDefaults) {
+  const PluginClass& c = GetParam();
+  SCOPED_TRACE(Describe(c));
+  const uint32_t type = uint32_t(c.registry->Tags().GetLong(REG_OutputType, 0));
+  EXPECT_TRUE(type == TYPE_Number || type == TYPE_Text)
+      << Describe(c) << " registers the output type " << FourCCText(type);
+  auto tool = MakeTool(c);
+  const auto& outputs = tool->Op().Outputs();
+  ASSERT_EQ(outputs.size(), 1u) << Describe(c) << " declares " << outputs.size() << " outputs";
+  EXPECT_EQ(outputs.front()->ID(), ID_Output1) << Describe(c);
+  EXPECT_EQ(outputs.front()->Type(), type)
+      << Describe(c) << ": the output \"" << outputs.front()->Name() << "\" gives "
+      << FourCCText(outputs.front()->Type()) << ", the registration says " << FourCCText(type);
+  std::unique_ptr<Parameter> value;
+  ASSERT_NO_THROW(value = tool->Run(0.0)) << Describe(c);
+  ASSERT_NE(value, nullptr) << Describe(c) << " gives no value at its defaults";
+  EXPECT_EQ(value->DataType(), type) << Describe(c) << " gives " << ValueText(value.get());
+  // Every number a modifier takes set to another value: still one value of its type.
+  ChangeEveryNumber(*tool);
+  ASSERT_NO_THROW(value = tool->Run(1.0)) << Describe(c) << " with every number changed";
+  ASSERT_NE(value, nullptr) << Describe(c) << " with every number changed";
+  EXPECT_EQ(value->DataType(), type) << Describe(c) << " with every number changed";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Folder, ClassConformance,
     testing::ValuesIn(FolderClassesWhere([](const Registry&) { return true; })), ParamName);
@@ -882,3 +912,8 @@ INSTANTIATE_TEST_SUITE_P(Folder, OperatorConformance,
                          testing::ValuesIn(FolderClassesWhere(IsOperatorKind)), ParamName);
 INSTANTIATE_TEST_SUITE_P(Folder, ImageToolConformance,
                          testing::ValuesIn(FolderClassesWhere(IsImageTool)), ParamName);
+INSTANTIATE_TEST_SUITE_P(Folder, ModifierConformance,
+                         testing::ValuesIn(FolderClassesWhere([](const Registry& reg) {
+                           return reg.Type() == REGTYPE_Modifier;
+                         })),
+                         ParamName);

@@ -1,5 +1,6 @@
 // The host's own nodes: Loader (image files and numbered sequences), Saver (the outputs of a
-// render) and Pattern (a test pattern, so that a flow needs no file). They are operators like
+// render), Pattern (a test pattern, so that a flow needs no file), Text (a text drawn over an
+// image, for burn-ins) and Frame (the frame number, to drive a modifier). They are operators like
 // the tools, registered in the class list by the host itself, so flows, saved flows and the
 // evaluator treat every node alike.
 #pragma once
@@ -15,6 +16,8 @@ namespace quill {
 constexpr uint32_t kLoaderClassId = FourCC("QLdr");
 constexpr uint32_t kSaverClassId = FourCC("QSvr");
 constexpr uint32_t kPatternClassId = FourCC("QPat");
+constexpr uint32_t kTextClassId = FourCC("QTxt");
+constexpr uint32_t kFrameClassId = FourCC("QFrm");
 
 constexpr uint32_t ID_LoaderFile = FourCC("LdFi");
 constexpr uint32_t ID_LoaderOffset = FourCC("LdOf");
@@ -28,6 +31,21 @@ constexpr uint32_t ID_PatternBlue = FourCC("PaBl");
 constexpr uint32_t ID_PatternAlpha = FourCC("PaAl");
 constexpr uint32_t ID_PatternCell = FourCC("PaCe");
 constexpr uint32_t ID_PatternShift = FourCC("PaSh");
+constexpr uint32_t ID_TextText = FourCC("TxTx");
+constexpr uint32_t ID_TextFont = FourCC("TxFo");
+constexpr uint32_t ID_TextSize = FourCC("TxSz");
+constexpr uint32_t ID_TextPosition = FourCC("TxPo");
+constexpr uint32_t ID_TextRed = FourCC("TxRd");
+constexpr uint32_t ID_TextGreen = FourCC("TxGn");
+constexpr uint32_t ID_TextBlue = FourCC("TxBl");
+constexpr uint32_t ID_TextAlpha = FourCC("TxAl");
+constexpr uint32_t ID_TextAnchor = FourCC("TxAn");
+constexpr uint32_t ID_FrameOffset = FourCC("FrOf");
+
+/// The font a Text node uses unless told otherwise (Debian's fonts-dejavu-core).
+constexpr const char* kDefaultFont = "DejaVu Sans";
+/// A Text node's font size, in pixels of the full-size frame, is held to 1 .. this.
+constexpr double kMaxFontSize = 2048.0;
 
 /// What a Loader does with a frame of a sequence that has no file.
 enum class MissingFrames { Error, Black, Hold };
@@ -50,6 +68,9 @@ bool IsSequence(const std::string& pattern);
 
 /// The Loader's file for `time`, or "" when its File input is empty.
 std::string LoaderPath(Operator& loader, double time);
+/// The existing file of the Loader's sequence nearest to the one for `time` (the earlier on a
+/// tie): what it reads when that one is missing, with --missing black or hold. "" when none.
+std::string LoaderNearestPath(Operator& loader, double time);
 /// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
 struct SaverTarget {
   std::string path;

@@ -12,6 +12,7 @@
 
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
+#include "quillmere/Manifest.h"
 
 namespace quill {
 
@@ -33,8 +34,7 @@ class Evaluator : public ValueSource {
   /// How many node evaluations ran since the evaluator was made.
   long Evaluations() const { return m_evaluations; }
 
-  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot,
-                                   double time) override;
+  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot, double time) override;
 
  private:
   using Results = std::map<uint32_t, std::shared_ptr<Parameter>>;
@@ -73,6 +73,10 @@ struct RenderOptions {
   bool progress = false;
   /// Lets a Saver write over a file a Loader of the flow reads (refused otherwise).
   bool overwriteInputs = false;
+  /// Where the render keeps its manifest ("" for none), and what it records as the render's
+  /// source (the flow file, plug-ins and settings).
+  std::string manifest;
+  RenderSource manifestSource;
 };
 
 /// The most frames whose files are encoded at once.

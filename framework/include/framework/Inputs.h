@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "hostkit/HostKit.h"
 
@@ -158,11 +159,17 @@ double FiniteValue(const Input* input, const Parameter* value);
 /// An input's point for the request, each coordinate that is not finite (as a connection or
 /// keyframes may deliver) read as the input's default coordinate.
 ::Point ReadFinitePoint(Input* input, Request* request);
+/// An input's text for the request; "" when it has none.
+std::string ReadText(Input* input, Request* request);
 /// An input's image for the request; null when it has none.
 Image* ReadImage(Input* input, Request* request);
 /// An input's curve ("LUT!") for the request: its table of 16-bit entries, empty when the input
 /// holds no curve. The entries belong to the request's value and stay valid until the request
 /// ends, so a snapshot may keep the span for its rows.
 std::span<const uint16_t> ReadCurve(Input* input, Request* request);
+
+/// ReadColour with every channel read by ReadFinite: a value that is not finite counts as the
+/// channel's default.
+Pixel ReadFiniteColour(const ColourGroup& colour, Request* request);
 
 }  // namespace fw

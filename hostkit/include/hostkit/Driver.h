@@ -60,8 +60,7 @@ class ToolDriver : public ValueSource {
   /// Creates the tool again from its saved form.
   static std::unique_ptr<ToolDriver> Load(const std::vector<uint8_t>& bytes);
 
-  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot,
-                                   double time) override;
+  std::shared_ptr<Parameter> Fetch(Request& request, Input& input, long slot, double time) override;
 
  private:
   std::unique_ptr<Operator> m_op;

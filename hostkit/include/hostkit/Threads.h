@@ -36,7 +36,8 @@ void ParallelFor(long count, void (*body)(void* context, long index), void* cont
 template <typename F>
 void ParallelFor(long count, F&& body) {
   using Fn = std::remove_reference_t<F>;
-  ParallelFor(count, [](void* context, long i) { (*static_cast<Fn*>(context))(i); },
-              const_cast<void*>(static_cast<const void*>(&body)));
+  ParallelFor(
+      count, [](void* context, long i) { (*static_cast<Fn*>(context))(i); },
+      const_cast<void*>(static_cast<const void*>(&body)));
 }
 }  // namespace hostkit

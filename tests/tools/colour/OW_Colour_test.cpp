@@ -66,7 +66,8 @@ TEST(ColorProcess, ReplacesExactlyTheChosenChannels) {
 
 TEST(ColorProcess, AlwaysOutputsANewImageOfTheSourceShape) {
   auto tool = NewColor();
-  for (const char* box : {"0x684364d2", "0x68436ec7", "0x68436cc2", "0x68436cc1"}) tool->Set(box, 0);
+  for (const char* box : {"0x684364d2", "0x68436ec7", "0x68436cc2", "0x68436cc1"})
+    tool->Set(box, 0);
   auto source = MakeNoise(3, 2);
   source->YAspect = 2.0;
   tool->SetImage("Image", source);

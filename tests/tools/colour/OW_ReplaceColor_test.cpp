@@ -6,10 +6,10 @@
 #include "TestSupport.h"
 
 using testing_support::MakeImage;
-using testing_support::Rgb;
-using testing_support::Show;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
+using testing_support::Rgb;
+using testing_support::Show;
 
 namespace {
 
@@ -344,6 +344,11 @@ TEST(ReplaceColorCorrection, NotANumberReadsAsTheDefault) {
   tool->Set("CoRe", 1e12);
   tool->Set("SeSo", -1e12);
   EXPECT_EQ(Show(RunPixels(*tool, {Rgb(100, 200, 300)})[0]), Show(Rgb(65535, 200, 300)));
+  // So does a range beyond the range of single precision.
+  tool->Set("SeRR", 1e300);
+  EXPECT_EQ(Show(RunPixels(*tool, {Rgb(100, 200, 300)})[0]), Show(Rgb(65535, 200, 300)));
+  tool->Set("SeRR", -1e300);
+  EXPECT_EQ(Show(RunPixels(*tool, {Rgb(100, 200, 300)})[0]), Show(Rgb(100, 200, 300)));
 }
 
 TEST(ReplaceColorButtons, MatchSourceToDestination) {

@@ -46,8 +46,8 @@ TEST(BlurSpaceProcess, EachFilterItemPassesItsHostCode) {
   const struct {
     double item;
     int32_t code;
-  } cases[] = {{0, BLUR_Box}, {1, BLUR_Soften}, {2, BLUR_Bartlett}, {3, BLUR_Gaussian},
-               {4, BLUR_Sharpen}, {3.9, BLUR_Gaussian}};
+  } cases[] = {{0, BLUR_Box},      {1, BLUR_Soften},  {2, BLUR_Bartlett},
+               {3, BLUR_Gaussian}, {4, BLUR_Sharpen}, {3.9, BLUR_Gaussian}};
   auto source = MakeNoise(23, 17, 5);
   for (const auto& c : cases) {
     auto tool = NewBlurSpace();
@@ -67,8 +67,8 @@ TEST(BlurSpaceProcess, OutOfRangeChoicesKeepThePreviousCodes) {
   auto tool = NewBlurSpace();
   tool->SetImage("Image", source);
   tool->Set("sBSX", 4.0);
-  tool->Set("cBlF", 3);    // Gaussian
-  tool->Set("cSpa", 5);    // HSV
+  tool->Set("cBlF", 3);  // Gaussian
+  tool->Set("cSpa", 5);  // HSV
   tool->RunImage();
   Call call;
   call.space = CS_HSV;
@@ -202,9 +202,9 @@ TEST(BlurSpaceChanges, ColourSpaceRelabelsTheThreeColourSwitches) {
   const struct {
     double value;
     const char* expected;
-  } steps[] = {{7, "L,A,B,Alpha"},   {8, "L,A,B,Alpha"},   {-1, "L,A,B,Alpha"},
-               {1.9, "H,L,S,Alpha"}, {2, "Y,U,V,Alpha"},   {3, "Y,I,Q,Alpha"},
-               {4, "C,M,Y,Alpha"},   {5, "H,S,V,Alpha"},   {6, "X,Y,Z,Alpha"},
+  } steps[] = {{7, "L,A,B,Alpha"},         {8, "L,A,B,Alpha"}, {-1, "L,A,B,Alpha"},
+               {1.9, "H,L,S,Alpha"},       {2, "Y,U,V,Alpha"}, {3, "Y,I,Q,Alpha"},
+               {4, "C,M,Y,Alpha"},         {5, "H,S,V,Alpha"}, {6, "X,Y,Z,Alpha"},
                {0, "Red,Green,Blue,Alpha"}};
   for (const auto& s : steps) {
     const uint64_t before = tool->Op().ChangeCount();
@@ -246,8 +246,8 @@ TEST(BlurSpaceDeclarations, InputsInOrderWithTheirControls) {
   }
   EXPECT_EQ(inputs[1]->Items(),
             (std::vector<std::string>{"Box", "Soften", "Bartlett", "Gaussian", "Sharpen"}));
-  EXPECT_EQ(inputs[2]->Items(), (std::vector<std::string>{"RGB", "HLS", "YUV", "YIQ", "CMY",
-                                                          "HSV", "XYZ", "LAB"}));
+  EXPECT_EQ(inputs[2]->Items(),
+            (std::vector<std::string>{"RGB", "HLS", "YUV", "YIQ", "CMY", "HSV", "XYZ", "LAB"}));
   for (size_t i : {2u, 7u}) {
     EXPECT_EQ(inputs[i]->Declaration().GetLong(INP_Reacts, 0), 1) << i;
     EXPECT_EQ(inputs[i]->Declaration().GetLong(INP_ReactsToo, 0), 1) << i;

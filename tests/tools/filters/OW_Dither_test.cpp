@@ -274,9 +274,8 @@ TEST(DitherErrors, GrowingErrorsOnLongRowsStayDefined) {
 TEST(DitherErrors, FloydSteinbergMatchesItsDefinitionAtEveryWidth) {
   for (int32_t width : {1, 2, 3, 64}) {
     auto source = MakeNoise(width, 17, uint32_t(width));
-    for (const auto& [bits, k] :
-         {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f}, std::pair{4, 3.5f},
-          std::pair{8, 0.5f}, std::pair{11, -0.7f}}) {
+    for (const auto& [bits, k] : {std::pair{1, 1.0f}, std::pair{2, 0.8f}, std::pair{8, 1.0f},
+                                  std::pair{4, 3.5f}, std::pair{8, 0.5f}, std::pair{11, -0.7f}}) {
       auto tool = NewDither(kFloyd, bits);
       tool->Set("sFac", double(k));
       tool->SetImage("Image", source);
@@ -397,14 +396,18 @@ TEST(DitherChannels, NotANumberReadsAsTheDefault) {
     tool->SetImage("Image", source);
     EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *expected), "") << key;
   }
-  // A far negative multiplier is held at -5, with defined results.
-  auto tool = NewDither(kFloyd, 1);
-  tool->Set("sFac", -1e30);
-  tool->SetImage("Image", source);
+  // A far negative multiplier is held at -5, with defined results, also one beyond the range
+  // of single precision.
   auto held = NewDither(kFloyd, 1);
   held->Set("sFac", -5.0);
   held->SetImage("Image", source);
-  EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *held->RunImage()), "");
+  auto atFive = held->RunImage();
+  for (double far : {-1e30, -1e300}) {
+    auto tool = NewDither(kFloyd, 1);
+    tool->Set("sFac", far);
+    tool->SetImage("Image", source);
+    EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *atFive), "") << far;
+  }
 }
 
 TEST(DitherChannels, OneThreadGivesTheSameBytesAsAll) {

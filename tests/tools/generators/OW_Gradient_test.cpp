@@ -152,7 +152,8 @@ TEST(GradientShapes, CoincidentLinearStartAndEndGiveTheEndColourEverywhere) {
     tool->SetImage("Image", MakeNoise(9, 7));
     auto out = tool->RunImage();
     for (int32_t y = 0; y < 7; ++y)
-      for (int32_t x = 0; x < 9; ++x) ExpectPixel(At(*out, x, y), 32767, 16383, 65535, 49151, c.what);
+      for (int32_t x = 0; x < 9; ++x)
+        ExpectPixel(At(*out, x, y), 32767, 16383, 65535, 49151, c.what);
   }
 }
 
@@ -161,8 +162,7 @@ TEST(GradientShapes, StartOffsetOfOneHoldsTheStartColourUpToTheEnd) {
   tool->Set("sStO", 1.0);
   tool->SetImage("Image", MakeNoise(100, 2));
   auto out = tool->RunImage();
-  for (int32_t x = 0; x < 100; ++x)
-    EXPECT_EQ(At(*out, x, 1).Red, x < 75 ? 65535 : 0) << "x " << x;
+  for (int32_t x = 0; x < 100; ++x) EXPECT_EQ(At(*out, x, 1).Red, x < 75 ? 65535 : 0) << "x " << x;
 }
 
 TEST(GradientLight, ConeAngleZeroLeavesOnlyTheAxisInside) {
@@ -333,13 +333,13 @@ TEST(GradientImages, EmptyImageOneThreadAndNoImage) {
 TEST(GradientDeclarations, InputsInOrderWithDefaultsAndTheRangeCaption) {
   auto tool = NewGradient();
   const auto& inputs = tool->Op().Inputs();
-  const uint32_t ids[] = {
-      FourCC("Idnt"), ID_ChannelRed,  ID_ChannelGreen, ID_ChannelBlue, ID_ChannelAlpha,
-      FourCC("cTyp"), FourCC("cCom"), FourCC("sCom"),  FourCC("oSta"), FourCC("oEnd"),
-      FourCC("sStO"), FourCC("GrMi"), FourCC("cRel"),  FourCC("sLiD"), FourCC("sLiC"),
-      FourCC("sLiF"), FourCC("sLiA"), FourCC("CSRd"),  FourCC("CSGn"), FourCC("CSBl"),
-      FourCC("CSAl"), FourCC("sStT"), FourCC("CERd"),  FourCC("CEGn"), FourCC("CEBl"),
-      FourCC("CEAl"), FourCC("sEnT"), ID_Image1};
+  const uint32_t ids[] = {FourCC("Idnt"),  ID_ChannelRed,  ID_ChannelGreen, ID_ChannelBlue,
+                          ID_ChannelAlpha, FourCC("cTyp"), FourCC("cCom"),  FourCC("sCom"),
+                          FourCC("oSta"),  FourCC("oEnd"), FourCC("sStO"),  FourCC("GrMi"),
+                          FourCC("cRel"),  FourCC("sLiD"), FourCC("sLiC"),  FourCC("sLiF"),
+                          FourCC("sLiA"),  FourCC("CSRd"), FourCC("CSGn"),  FourCC("CSBl"),
+                          FourCC("CSAl"),  FourCC("sStT"), FourCC("CERd"),  FourCC("CEGn"),
+                          FourCC("CEBl"),  FourCC("CEAl"), FourCC("sEnT"),  ID_Image1};
   ASSERT_EQ(inputs.size(), std::size(ids));
   for (size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i]->ID(), ids[i]) << i;
   EXPECT_EQ(tool->In("sCom").Name().size(), 56u);
@@ -444,8 +444,10 @@ Pixel DefinedPixel(const RampCase& c, const Image& source, int32_t i, int32_t j)
     if (l <= 0.00001f) l = 0.00001f;
     m = (1.0f - u / h) / l;
     const float p = float(c.midpoint);
-    if (m > 1.0f) m = 1.0f;
-    else if (p != 0.5f) m = 2.0f * (1.0f - p) * m + (2.0f * p - 1.0f) * m * m;
+    if (m > 1.0f)
+      m = 1.0f;
+    else if (p != 0.5f)
+      m = 2.0f * (1.0f - p) * m + (2.0f * p - 1.0f) * m * m;
     if (c.type == 2) {
       const float fd = float(c.distanceFade), fa = float(c.angleFade);
       if (fd > 0.00001f) {
@@ -553,10 +555,10 @@ TEST(GradientDefinition, EveryPixelFollowsTheRampFormulas) {
           const bool same = got.Red == want.Red && got.Green == want.Green &&
                             got.Blue == want.Blue && got.Alpha == want.Alpha;
           if (!same) ++failures;
-          EXPECT_TRUE(same) << c.what << ", " << size[0] << " x " << size[1] << " at (" << i
-                            << ", " << j << "): got " << got.Red << " " << got.Green << " "
-                            << got.Blue << " " << got.Alpha << ", defined " << want.Red << " "
-                            << want.Green << " " << want.Blue << " " << want.Alpha;
+          EXPECT_TRUE(same) << c.what << ", " << size[0] << " x " << size[1] << " at (" << i << ", "
+                            << j << "): got " << got.Red << " " << got.Green << " " << got.Blue
+                            << " " << got.Alpha << ", defined " << want.Red << " " << want.Green
+                            << " " << want.Blue << " " << want.Alpha;
         }
     }
   }

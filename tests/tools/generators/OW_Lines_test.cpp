@@ -296,13 +296,11 @@ TEST(LinesDeclarations, PagesInputsRegistrationAndSave) {
   ids.push_back(FourCC("LLCe"));
   ids.push_back(FourCC("LLAn"));
   for (const char* id : last) ids.push_back(Code(id));
-  for (const char* id : {"LiNu", "LiOv", "LiSu"})
-    ids.push_back(Code(id));
+  for (const char* id : {"LiNu", "LiOv", "LiSu"}) ids.push_back(Code(id));
   const auto& inputs = tool->Op().Inputs();
   ASSERT_EQ(inputs.size(), ids.size());
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(inputs[i]->ID(), ids[i]) << i;
-  EXPECT_EQ(tool->Op().Pages(),
-            (std::vector<std::string>{"First lines", "Last lines", "Options"}));
+  EXPECT_EQ(tool->Op().Pages(), (std::vector<std::string>{"First lines", "Last lines", "Options"}));
   EXPECT_EQ(tool->In("LLAn").DefaultValue, 90.0);
   EXPECT_EQ(tool->In("LLAn").Declaration().GetPointer(INP_Bound0, nullptr), &tool->In("LLCe"));
   EXPECT_EQ(tool->In("LLCR").Declaration().GetLong(INP_Group, 0), 2);
@@ -397,10 +395,9 @@ void SetPage(LinesTool& tool, const char* centre, const char* angle, const char*
              const LinePage& p) {
   tool->SetPoint(centre, p.cx, p.cy);
   tool->Set(angle, p.angle);
-  const double values[10] = {p.spacing,    p.thickness,         p.thicknessIncrease,
-                             p.softness,   p.softnessIncrease,  p.dotSpacing,
-                             p.dotLength,  p.dotLengthIncrease, p.dotSoftness,
-                             p.dotSoftnessIncrease};
+  const double values[10] = {
+      p.spacing,    p.thickness, p.thicknessIncrease, p.softness,    p.softnessIncrease,
+      p.dotSpacing, p.dotLength, p.dotLengthIncrease, p.dotSoftness, p.dotSoftnessIncrease};
   for (int n = 0; n < 10; ++n) tool->Set(ids[n], values[n]);
   for (int n = 0; n < 4; ++n) tool->Set(ids[10 + n], p.colour[n]);
 }
@@ -422,9 +419,33 @@ TEST(LinesDefinition, EveryPixelFollowsTheCoverageTest) {
        {0, 0, 0, 0.1, 0.1, 0, 0.05, 0, 0.1, 0.5, 0, 0, 0, {1, 1, 1, 1}},
        {0, 0, 90, 0.1, 0.1, 0, 0.05, 0, 0.1, 0.5, 0, 0, 0, {1, 1, 1, 1}}},
       {"dashed, turned, growing, coloured",
-       {0.37, 0.61, 10, 0.07, 0.2, 0.01, 0.03, 0.02, 0.05, 0.3, 0.02, 0.05, 0.01,
+       {0.37,
+        0.61,
+        10,
+        0.07,
+        0.2,
+        0.01,
+        0.03,
+        0.02,
+        0.05,
+        0.3,
+        0.02,
+        0.05,
+        0.01,
         {0.5, 0.2, 0.9, 1}},
-       {0.2, 0.8, 33.3, 0.13, 0.15, -0.02, 0, 0, 0.09, 0.45, -0.05, 0.1, 0.03,
+       {0.2,
+        0.8,
+        33.3,
+        0.13,
+        0.15,
+        -0.02,
+        0,
+        0,
+        0.09,
+        0.45,
+        -0.05,
+        0.1,
+        0.03,
         {0.1, 0.95, 0.4, 0.3}}},
       {"hard edges, solid lines with dots",
        {0.5, 0.5, 45, 0.2, 0.6, 0, 0, 0, 0.04, 0.25, 0, 0, 0, {1, 0.5, 0.25, 1}},
@@ -452,11 +473,10 @@ TEST(LinesDefinition, EveryPixelFollowsTheCoverageTest) {
               const int32_t b[4] = {other.Red, other.Green, other.Blue, other.Alpha};
               for (int n = 0; n < 4; ++n) {
                 const uint32_t x = uint32_t(*a[n]), y = uint32_t(b[n]);
-                const uint32_t combined =
-                    rule == 0   ? std::max(x, y)
-                    : rule == 1 ? std::min(x + y, 65535u)
-                    : rule == 2 ? Blend16(x, y)
-                                : 65535u - Blend16(65535u - x, 65535u - y);
+                const uint32_t combined = rule == 0   ? std::max(x, y)
+                                          : rule == 1 ? std::min(x + y, 65535u)
+                                          : rule == 2 ? Blend16(x, y)
+                                                      : 65535u - Blend16(65535u - x, 65535u - y);
                 *a[n] = int32_t(combined);
               }
             }
@@ -464,11 +484,11 @@ TEST(LinesDefinition, EveryPixelFollowsTheCoverageTest) {
             const bool same = got.Red == want.Red && got.Green == want.Green &&
                               got.Blue == want.Blue && got.Alpha == want.Alpha;
             if (!same) ++failures;
-            EXPECT_TRUE(same) << c.what << ", rule " << rule << ", " << size[0] << " x "
-                              << size[1] << " at (" << i << ", " << j << "): got " << got.Red
-                              << " " << got.Green << " " << got.Blue << " " << got.Alpha
-                              << ", defined " << want.Red << " " << want.Green << " "
-                              << want.Blue << " " << want.Alpha;
+            EXPECT_TRUE(same) << c.what << ", rule " << rule << ", " << size[0] << " x " << size[1]
+                              << " at (" << i << ", " << j << "): got " << got.Red << " "
+                              << got.Green << " " << got.Blue << " " << got.Alpha << ", defined "
+                              << want.Red << " " << want.Green << " " << want.Blue << " "
+                              << want.Alpha;
           }
       }
     }

@@ -3,12 +3,9 @@
 // The model and the steps are defined in docs/colour-tools.md.
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "framework/FourPixels.h"
 #include "framework/ImageTool.h"
+#include "hostkit/Isa.h"
+#include "hostkit/Lanes.h"
 
 namespace {
 
@@ -28,8 +25,6 @@ struct Params {
   float saturationFactor = 0.0f, lightnessFactor = 0.0f;
   fw::ChannelFlags channels;
   bool colorize = false;
-  // The lanes run in the VEX encoding (chosen once per request, see LanesRow).
-  bool vex = false;
 };
 
 constexpr float kUnit = 1.0f / 65535.0f;
@@ -114,74 +109,33 @@ inline float Multiply(float value, float m) {
 #if defined(__SSE2__)
 // Four pixels at a time, each lane doing exactly the single-precision operations of ToHLS, the
 // adjustments and ToRGB above, in the same order: a choice between formulas becomes a choice
-// between lanes' results, so nothing depends on a branch the colours make unpredictable.
-namespace lanes {
+// between lanes' results, so nothing depends on a branch the colours make unpredictable. Adjust
+// runs on one group of four lanes (F32x4) and on two side by side (Pair<F32x4>: two
+// independent chains in one instruction stream, which keeps the long dependent chains of the
+// divisions overlapped).
+using hostkit::lanes::F32x4;
+using hostkit::lanes::I32x4;
+using hostkit::lanes::Pair;
+using hostkit::lanes::Splat;
 
-using V = __m128;
 // RoundedChannel: limiting first to 0..65535 (max takes 0 for NaN, -0 and below) and then
 // rounding gives the same whole numbers as rounding and then limiting.
-inline __m128i Rounded(V v) {
-  const V c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_set1_ps(65535.0f), v), _mm_set1_ps(0.0f)),
-                         _mm_set1_ps(65535.0f));
-  return _mm_cvttps_epi32(
-      _mm_sub_ps(_mm_add_ps(c, _mm_set1_ps(8388608.0f)), _mm_set1_ps(8388608.0f)));
+[[gnu::always_inline]] inline I32x4 Rounded(F32x4 v) {
+  using namespace hostkit::lanes;
+  const F32x4 c =
+      Min(Max(Mul(Splat<F32x4>(65535.0f), v), Splat<F32x4>(0.0f)), Splat<F32x4>(65535.0f));
+  return CastToInt(Sub(Add(c, Splat<F32x4>(8388608.0f)), Splat<F32x4>(8388608.0f)));
 }
 
-// The operations Adjust uses, for one group of four lanes and for two groups side by side
-// (two independent chains in one instruction stream, which keeps the long dependent chains
-// of the divisions overlapped).
-struct Pair {
-  V a, b;
-};
-template <class T>
-[[gnu::always_inline]] inline T Splat(float v);
-template <>
-[[gnu::always_inline]] inline V Splat<V>(float v) {
-  return _mm_set1_ps(v);
-}
-template <>
-[[gnu::always_inline]] inline Pair Splat<Pair>(float v) {
-  return {_mm_set1_ps(v), _mm_set1_ps(v)};
-}
-#define QUILLMERE_LANE_OP(name, intrinsic)                                   \
-  [[gnu::always_inline]] inline V name(V x, V y) { return intrinsic(x, y); } \
-  [[gnu::always_inline]] inline Pair name(const Pair& x, const Pair& y) {    \
-    return {intrinsic(x.a, y.a), intrinsic(x.b, y.b)};                       \
-  }
-QUILLMERE_LANE_OP(Add, _mm_add_ps)
-QUILLMERE_LANE_OP(Sub, _mm_sub_ps)
-QUILLMERE_LANE_OP(Mul, _mm_mul_ps)
-QUILLMERE_LANE_OP(Div, _mm_div_ps)
-QUILLMERE_LANE_OP(CmpLe, _mm_cmple_ps)
-QUILLMERE_LANE_OP(CmpLt, _mm_cmplt_ps)
-QUILLMERE_LANE_OP(CmpEq, _mm_cmpeq_ps)
-QUILLMERE_LANE_OP(CmpGe, _mm_cmpge_ps)
-QUILLMERE_LANE_OP(CmpGt, _mm_cmpgt_ps)
-QUILLMERE_LANE_OP(And, _mm_and_ps)
-QUILLMERE_LANE_OP(AndNot, _mm_andnot_ps)
-QUILLMERE_LANE_OP(Or, _mm_or_ps)
-// max and min as std::max and std::min give them for the values met here: channels over
-// 65535, never NaN nor -0, so equal operands are equal bit for bit.
-QUILLMERE_LANE_OP(Max, _mm_max_ps)
-QUILLMERE_LANE_OP(Min, _mm_min_ps)
-#undef QUILLMERE_LANE_OP
-[[gnu::always_inline]] inline bool NoLane(V m) { return _mm_movemask_ps(m) == 0; }
-[[gnu::always_inline]] inline bool NoLane(const Pair& m) { return NoLane(m.a) && NoLane(m.b); }
-[[gnu::always_inline]] inline bool EveryLane(V m) { return _mm_movemask_ps(m) == 0xf; }
-[[gnu::always_inline]] inline bool EveryLane(const Pair& m) {
-  return EveryLane(m.a) && EveryLane(m.b);
-}
-template <class T>
-[[gnu::always_inline]] inline T Pick(const T& mask, const T& yes, const T& no) {
-  return Or(And(mask, yes), AndNot(mask, no));
-}
 template <class T>
 [[gnu::always_inline]] inline T Unit(const T& v) {
+  using namespace hostkit::lanes;
   return Pick(CmpLt(v, Splat<T>(0.0f)), Splat<T>(0.0f),
               Pick(CmpGt(v, Splat<T>(1.0f)), Splat<T>(1.0f), v));
 }
 template <class T>
 [[gnu::always_inline]] inline T Multiply(const T& value, float m) {
+  using namespace hostkit::lanes;
   return m <= 0.0f ? Mul(Splat<T>(m + 1.0f), value)
                    : Add(Mul(Sub(Splat<T>(1.0f), value), Splat<T>(m)), value);
 }
@@ -190,6 +144,9 @@ template <class T>
 template <class V>
 [[gnu::always_inline]] inline void Adjust(const Params& k, V red, V green, V blue, V& outRed,
                                           V& outGreen, V& outBlue) {
+  using namespace hostkit::lanes;
+  // max and min as std::max and std::min give them for the values met here: channels over
+  // 65535, never NaN nor -0, so equal operands are equal bit for bit.
   // ToHLS.
   const V mx = Max(red, Max(green, blue)), mn = Min(red, Min(green, blue));
   const V sum = Add(mx, mn);
@@ -256,71 +213,21 @@ template <class V>
   outBlue = Pick(Or(caseC, caseF), between, Pick(Or(caseD, caseE), m2, m1));
 }
 
-}  // namespace lanes
 #endif
 
-class OW_HueSaturation : public fw::ImageTool<OW_HueSaturation, Params> {
- public:
-  OW_HueSaturation(Registry* registry, CArchive* archive, TagList* tags)
-      : ImageTool(registry, archive, tags, kIdentity) {
-    m_channels = fw::DeclareChannelBoxes(*this, 0.0);
-    m_hue = fw::Slider(*this, "Hue", kHue).Default(0.0).Shown(-1.0, 1.0);
-    m_saturationMultiply = fw::Slider(*this, "Saturation Multiply", kSaturationMultiply)
-                               .Default(0.0)
-                               .Shown(-1.0, {})
-                               .Limit({}, 1.0);
-    m_saturationAdd = fw::Slider(*this, "Saturation Add", kSaturationAdd)
-                          .Default(0.0)
-                          .Shown(-1.0, {})
-                          .Limit({}, 1.0);
-    m_lightnessMultiply = fw::Slider(*this, "Lightness Multiply", kLightnessMultiply)
-                              .Default(0.0)
-                              .Shown(-1.0, {})
-                              .Limit({}, 1.0);
-    m_lightnessAdd = fw::Slider(*this, "Lightness Add", kLightnessAdd)
-                         .Default(0.0)
-                         .Shown(-1.0, {})
-                         .Limit({}, 1.0);
-    m_colorize = fw::CheckBox(*this, "Colorize", kColorize).Default(0.0).Width(1);
-    EndDeclarations(archive);
-  }
-
-  // Check boxes here count as trunc(v + 0.5), not truncated: on from 0.5 up, and -0.5 is off.
-  // One that is not a number is off.
-  Params ReadParams(Request* request) const {
-    const auto box = [request](Input* input) {
-      return TruncHalfUp(fw::ReadNumber(input, request));
-    };
-    Params p;
-    p.hueShift = float(fw::ReadFinite(m_hue, request));
-    p.saturationAdd = float(fw::ReadFinite(m_saturationAdd, request));
-    p.lightnessAdd = float(fw::ReadFinite(m_lightnessAdd, request));
-    p.saturationFactor = float(fw::ReadFinite(m_saturationMultiply, request));
-    p.lightnessFactor = float(fw::ReadFinite(m_lightnessMultiply, request));
-    p.channels = {box(m_channels.red), box(m_channels.green), box(m_channels.blue),
-                  box(m_channels.alpha)};
-    p.colorize = box(m_colorize) != 0;
-#if defined(__SSE2__)
-    p.vex = __builtin_cpu_supports("avx");
-#endif
-    return p;
-  }
-
-  bool IsIdentity(const Params& p) const {
-    const bool neutral = p.hueShift == 0.0f && p.saturationAdd == 0.0f && p.lightnessAdd == 0.0f &&
-                         p.saturationFactor == 0.0f && p.lightnessFactor == 0.0f && !p.colorize;
-    return !p.channels.Any() || neutral;
-  }
-
-  void Row(const Params& p, const Image& source, Image& result, int32_t y) const {
-    const uint16_t* in = source.Row(y);
-    uint16_t* out = result.OverwriteRow(y);  // every pixel is written
-    const int32_t width = source.Width();
+// One row: groups of four pixels in the lanes where the instruction set has them, the rest one
+// by one (every pixel under kScalar).
+struct HueSaturationRow {
+  template <hostkit::Isa kIsa>
+  [[gnu::always_inline]] void operator()(const Params& p, const uint16_t* in, uint16_t* out,
+                                         int32_t width) const {
     int32_t x = 0;
 #if defined(__SSE2__)
-    x = p.vex ? LanesRowVex(p, in, out, width) : LanesRow(p, in, out, width);
-    in += size_t(x) * Image::PixelStep();
-    out += size_t(x) * Image::PixelStep();
+    if constexpr (kIsa != hostkit::Isa::kScalar) {
+      x = LanesRow(p, in, out, width);
+      in += size_t(x) * Image::PixelStep();
+      out += size_t(x) * Image::PixelStep();
+    }
 #endif
     const fw::ChannelFlags flags = p.channels;
     const bool colorize = p.colorize;
@@ -353,55 +260,106 @@ class OW_HueSaturation : public fw::ImageTool<OW_HueSaturation, Params> {
 
 #if defined(__SSE2__)
   // The row in groups of four pixels; returns how many pixels it did (the rest go one by one).
-  // The same operations compiled twice: with the VEX encoding (three-operand instructions,
-  // fewer register copies) where the processor has it, and plain SSE2. Both encode the same
-  // single-precision operations, so the bytes do not depend on which one runs.
-  static int32_t LanesRow(const Params& p, const uint16_t* in, uint16_t* out, int32_t width) {
-    return LanesRowBody(p, in, out, width);
-  }
-  [[gnu::target("avx")]] static int32_t LanesRowVex(const Params& p, const uint16_t* in,
-                                                    uint16_t* out, int32_t width) {
-    return LanesRowBody(p, in, out, width);
-  }
-  [[gnu::always_inline]] static int32_t LanesRowBody(const Params& p, const uint16_t* in,
-                                                     uint16_t* out, int32_t width) {
+  [[gnu::always_inline]] static int32_t LanesRow(const Params& p, const uint16_t* in, uint16_t* out,
+                                                 int32_t width) {
+    using namespace hostkit::lanes;
     const Params settings = p;
     const fw::ChannelFlags flags = p.channels;
-    const __m128 unit = _mm_set1_ps(kUnit);
-    auto unitOf = [&](__m128i v) __attribute__((always_inline)) {
-      return _mm_mul_ps(_mm_cvtepi32_ps(v), unit);
-    };
-    auto store = [&](uint16_t * at, fw::FourPixels c, __m128 r, __m128 g, __m128 b)
+    const F32x4 unit = Splat<F32x4>(kUnit);
+    auto unitOf = [&](I32x4 v) __attribute__((always_inline)) { return Mul(ToFloat(v), unit); };
+    auto store = [&](uint16_t * at, Channels<I32x4> c, F32x4 r, F32x4 g, F32x4 b)
         __attribute__((always_inline)) {
-      if (flags.red) c.red = lanes::Rounded(r);
-      if (flags.green) c.green = lanes::Rounded(g);
-      if (flags.blue) c.blue = lanes::Rounded(b);
+      if (flags.red) c.red = Rounded(r);
+      if (flags.green) c.green = Rounded(g);
+      if (flags.blue) c.blue = Rounded(b);
       if (flags.alpha)
-        c.alpha = lanes::Rounded(
-            lanes::Unit(_mm_add_ps(unitOf(c.alpha), _mm_set1_ps(settings.lightnessAdd))));
-      fw::StoreFourPixels(at, c);
+        c.alpha = Rounded(Unit(Add(unitOf(c.alpha), Splat<F32x4>(settings.lightnessAdd))));
+      StorePixels(at, c);
     };
     constexpr int32_t kStep = 4 * Image::PixelStep();
     int32_t x = 0;
     // Eight pixels a turn: two groups of four through Adjust side by side.
     for (; x + 8 <= width; x += 8, in += 2 * kStep, out += 2 * kStep) {
-      const fw::FourPixels one = fw::LoadFourPixels(in), two = fw::LoadFourPixels(in + kStep);
-      lanes::Pair r, g, b;
-      lanes::Adjust(settings, lanes::Pair{unitOf(one.red), unitOf(two.red)},
-                    lanes::Pair{unitOf(one.green), unitOf(two.green)},
-                    lanes::Pair{unitOf(one.blue), unitOf(two.blue)}, r, g, b);
+      const Channels<I32x4> one = LoadPixels(in), two = LoadPixels(in + kStep);
+      Pair<F32x4> r, g, b;
+      Adjust(settings, Pair<F32x4>{unitOf(one.red), unitOf(two.red)},
+             Pair<F32x4>{unitOf(one.green), unitOf(two.green)},
+             Pair<F32x4>{unitOf(one.blue), unitOf(two.blue)}, r, g, b);
       store(out, one, r.a, g.a, b.a);
       store(out + kStep, two, r.b, g.b, b.b);
     }
     for (; x + 4 <= width; x += 4, in += kStep, out += kStep) {
-      const fw::FourPixels one = fw::LoadFourPixels(in);
-      __m128 r, g, b;
-      lanes::Adjust(settings, unitOf(one.red), unitOf(one.green), unitOf(one.blue), r, g, b);
+      const Channels<I32x4> one = LoadPixels(in);
+      F32x4 r, g, b;
+      Adjust(settings, unitOf(one.red), unitOf(one.green), unitOf(one.blue), r, g, b);
       store(out, one, r, g, b);
     }
     return x;
   }
 #endif
+};
+
+// A request's settings and the row function for the chosen instruction set, made once per
+// request.
+struct Settings : Params {
+  hostkit::RowKernel<HueSaturationRow> row;
+};
+
+class OW_HueSaturation : public fw::ImageTool<OW_HueSaturation, Settings> {
+ public:
+  OW_HueSaturation(Registry* registry, CArchive* archive, TagList* tags)
+      : ImageTool(registry, archive, tags, kIdentity) {
+    m_channels = fw::DeclareChannelBoxes(*this, 0.0);
+    m_hue = fw::Slider(*this, "Hue", kHue).Default(0.0).Shown(-1.0, 1.0);
+    m_saturationMultiply = fw::Slider(*this, "Saturation Multiply", kSaturationMultiply)
+                               .Default(0.0)
+                               .Shown(-1.0, {})
+                               .Limit({}, 1.0);
+    m_saturationAdd = fw::Slider(*this, "Saturation Add", kSaturationAdd)
+                          .Default(0.0)
+                          .Shown(-1.0, {})
+                          .Limit({}, 1.0);
+    m_lightnessMultiply = fw::Slider(*this, "Lightness Multiply", kLightnessMultiply)
+                              .Default(0.0)
+                              .Shown(-1.0, {})
+                              .Limit({}, 1.0);
+    m_lightnessAdd = fw::Slider(*this, "Lightness Add", kLightnessAdd)
+                         .Default(0.0)
+                         .Shown(-1.0, {})
+                         .Limit({}, 1.0);
+    m_colorize = fw::CheckBox(*this, "Colorize", kColorize).Default(0.0).Width(1);
+    EndDeclarations(archive);
+  }
+
+  // Check boxes here count as trunc(v + 0.5), not truncated: on from 0.5 up, and -0.5 is off.
+  // One that is not a number is off.
+  Settings ReadParams(Request* request) const {
+    const auto box = [request](Input* input) {
+      return TruncHalfUp(fw::ReadNumber(input, request));
+    };
+    Settings p;
+    p.hueShift = float(fw::ReadFinite(m_hue, request));
+    p.saturationAdd = float(fw::ReadFinite(m_saturationAdd, request));
+    p.lightnessAdd = float(fw::ReadFinite(m_lightnessAdd, request));
+    p.saturationFactor = float(fw::ReadFinite(m_saturationMultiply, request));
+    p.lightnessFactor = float(fw::ReadFinite(m_lightnessMultiply, request));
+    p.channels = {box(m_channels.red), box(m_channels.green), box(m_channels.blue),
+                  box(m_channels.alpha)};
+    p.colorize = box(m_colorize) != 0;
+    p.row = hostkit::RowKernel(HueSaturationRow{});
+    return p;
+  }
+
+  bool IsIdentity(const Params& p) const {
+    const bool neutral = p.hueShift == 0.0f && p.saturationAdd == 0.0f && p.lightnessAdd == 0.0f &&
+                         p.saturationFactor == 0.0f && p.lightnessFactor == 0.0f && !p.colorize;
+    return !p.channels.Any() || neutral;
+  }
+
+  void Row(const Settings& p, const Image& source, Image& result, int32_t y) const {
+    // every pixel is written
+    p.row(p, source.Row(y), result.OverwriteRow(y), source.Width());
+  }
 
  private:
   fw::ChannelBoxes m_channels;
