@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "hostkit/Driver.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Flow.h"
 
@@ -204,5 +205,24 @@ TEST(CurveFlow, PointsInAFlowBecomeTheToolsTableAndSurviveSavedFlows) {
         std::string(e.what()).find("f.json: node \"b\", input \"Shap\" (Shape): curve point 1"),
         std::string::npos)
         << e.what();
+  }
+}
+
+TEST(CurveCommandLine, SetGivesTheEntriesAsTheyStand) {
+  testing_support::Plugins();
+  hostkit::ToolDriver tool("Bevel");
+  const Input& shape = tool.In("Shap");
+  const std::unique_ptr<Parameter> value = ParseInputValue(shape, "0,32768,65535", "--set Shap");
+  const auto* lut = dynamic_cast<const Lut*>(value.get());
+  ASSERT_NE(lut, nullptr);
+  EXPECT_EQ(lut->Table(), (std::vector<uint16_t>{0, 32768, 65535}));
+  for (const char* bad : {"1.5", "70000", "-1", "1,,2", "a"}) {
+    try {
+      ParseInputValue(shape, bad, "--set Shap");
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const QuillError& e) {
+      EXPECT_EQ(e.ExitCode(), kExitBadInput) << bad;
+      EXPECT_EQ(std::string(e.what()).rfind("--set Shap: ", 0), 0u) << e.what();
+    }
   }
 }

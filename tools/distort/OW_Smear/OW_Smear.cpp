@@ -79,16 +79,16 @@ inline uint16_t SumToChannel(double sum) {
   return uint16_t(int32_t(low < 65535.0 ? low : 65535.0));
 }
 
-// The defined sums of B elements of L lanes, B × L = 32 lanes at once: element b's lane k adds
-// weight[i] × line[(elements[b] × L + k) + i × step] from 0 in tap order; each product is exact
-// in double (a single-precision weight times a 16-bit value). Plain loops over independent
-// lanes, which the compiler vectorises.
+// The defined sums of B runs of L lanes, B × L = 32 lanes at once: run b's lane k adds
+// weight[i] × line[offsets[b] + k + i × step] from 0 in tap order; each product is exact in
+// double (a single-precision weight times a 16-bit value). Plain loops over independent lanes,
+// which the compiler vectorises.
 template <int L, int B>
 SMEAR_INLINE void SumLanes(const double* first, ptrdiff_t step, const float* weight, int32_t taps,
-                           const int32_t* elements, double* sums) {
+                           const ptrdiff_t* offsets, double* sums) {
   double acc[B * L] = {};
   const double* base[B];
-  for (int b = 0; b < B; ++b) base[b] = first + ptrdiff_t(elements[b]) * L;
+  for (int b = 0; b < B; ++b) base[b] = first + offsets[b];
   for (int32_t i = 0; i < taps; ++i) {
     const double w = double(weight[i]);
     const ptrdiff_t at = ptrdiff_t(i) * step;
@@ -98,17 +98,18 @@ SMEAR_INLINE void SumLanes(const double* first, ptrdiff_t step, const float* wei
   for (int k = 0; k < B * L; ++k) sums[k] = acc[k];
 }
 
-// The 32 lanes from `start` on: consecutive elements of a line.
+// The 32 lanes from `start` on: two consecutive elements of a line.
 SMEAR_INLINE void SumGroup(const double* start, ptrdiff_t step, const float* weight, int32_t taps,
                            double* sums) {
-  const int32_t here[1] = {0};
+  const ptrdiff_t here[1] = {0};
   SumLanes<kGroup, 1>(start, step, weight, taps, here, sums);
 }
 
-// Two elements anywhere on the line (repeat one to fill the list).
+// Eight pixels (four lanes each) anywhere on the line (repeat one to fill the list).
+constexpr int kBatch = kGroup / 4;
 SMEAR_INLINE void SumBatch(const double* first, ptrdiff_t step, const float* weight, int32_t taps,
-                           const int32_t* elements, double* sums) {
-  SumLanes<kLanes, kGroup / kLanes>(first, step, weight, taps, elements, sums);
+                           const ptrdiff_t* offsets, double* sums) {
+  SumLanes<4, kBatch>(first, step, weight, taps, offsets, sums);
 }
 
 // Working storage of one line, taken by a chunk and given back, so a request allocates at most
@@ -219,52 +220,53 @@ SMEAR_INLINE void Estimate(const Trail& trail, const double* first, int32_t leng
 // no whole number lies within the margin around E, the defined sum has E's floor. Otherwise a
 // flat lane (all n taps read one value v: flat stretches are common in pictures, and their E
 // lands next to a whole number) takes the defined sum of w[i] × v, worked out once per value
-// and lane; any other element is summed tap by tap, 32 lanes at a time.
+// and lane; any other pixel is summed tap by tap, eight pixels at a time.
 SMEAR_INLINE void StraightLine(const Trail& trail, const double* first, int32_t length,
                                double* results) {
-  constexpr int lanes = kLanes;
   Estimate<kLanes>(trail, first, length, results);
-  const ptrdiff_t step = trail.back ? -lanes : lanes;
-  const int batchSize = kGroup / lanes;
-  int32_t batch[kGroup / kLanes];
+  const ptrdiff_t step = trail.back ? -kLanes : kLanes;
+  ptrdiff_t batch[kBatch];
   int pending = 0;
   double sums[kGroup];
+  const auto flush = [&] {
+    for (int b = pending; b < kBatch; ++b) batch[b] = batch[0];
+    SumBatch(first, step, trail.weights.data(), trail.Reach(length), batch, sums);
+    for (int b = 0; b < pending; ++b) std::copy(sums + b * 4, sums + b * 4 + 4, results + batch[b]);
+    pending = 0;
+  };
   double flatValue[kLanes], flatSum[kLanes] = {};
   std::fill(std::begin(flatValue), std::end(flatValue), -1.0);
-  for (int32_t e = 0; e <= length; ++e) {
-    if (e < length) {
-      double* lane = results + size_t(e) * size_t(lanes);
-      bool marked = false;
-      for (int k = 0; k < lanes; ++k) marked |= lane[k] < kMarkBelow;
-      if (__builtin_expect(!marked, 1)) continue;
+  for (int32_t e = 0; e < length; ++e) {
+    double* element = results + size_t(e) * kLanes;
+    bool marked = false;
+    for (int k = 0; k < kLanes; ++k) marked |= element[k] < kMarkBelow;
+    if (__builtin_expect(!marked, 1)) continue;
+    // Pixel by pixel: one with a lane to sum joins the batch, whose sums give all its lanes;
+    // the flat lanes of the others take their value's sum.
+    for (int pixel = 0; pixel < kLinePixels; ++pixel) {
+      double* lane = element + pixel * 4;
       bool summed = false;
-      for (int k = 0; k < lanes; ++k) summed = summed || lane[k] == kSummedMark;
-      if (!summed) {
-        for (int k = 0; k < lanes; ++k) {
-          if (lane[k] != kFlatMark) continue;
-          const double v = first[size_t(e) * size_t(lanes) + size_t(k)];
-          if (flatValue[k] != v) {
-            flatValue[k] = v;
-            flatSum[k] = FlatSum(trail, v);
-          }
-          lane[k] = flatSum[k];
-        }
+      for (int k = 0; k < 4; ++k) summed |= lane[k] == kSummedMark;
+      if (summed) {
+        batch[pending++] = ptrdiff_t(e) * kLanes + pixel * 4;
+        if (pending == kBatch) flush();
         continue;
       }
-      batch[pending++] = e;
+      for (int k = 0; k < 4; ++k) {
+        if (lane[k] != kFlatMark) continue;
+        const int at = pixel * 4 + k;
+        const double v = first[size_t(e) * kLanes + size_t(at)];
+        if (flatValue[at] != v) {
+          flatValue[at] = v;
+          flatSum[at] = FlatSum(trail, v);
+        }
+        lane[k] = flatSum[at];
+      }
     }
-    if (pending == 0 || (pending < batchSize && e < length)) continue;
-    for (int b = pending; b < batchSize; ++b) batch[b] = batch[0];
-    SumBatch(first, step, trail.weights.data(), trail.Reach(length), batch, sums);
-    for (int b = 0; b < pending; ++b)
-      std::copy(sums + b * lanes, sums + (b + 1) * lanes, results + size_t(batch[b]) * lanes);
-    pending = 0;
   }
+  if (pending) flush();
 }
-// Smears one line of `length` elements of `lanes` lanes, held in scratch.line after its
-// leading zero elements (Reach of them), into scratch.results: per lane the defined sum, or a whole
-// number with the same floor. The one-lane code (kScalar) sums every tap as defined; the vector
-// instruction sets take the straight falloff's estimate where it can.
+
 // Smears one line of `length` elements, held in scratch.line after its leading zero elements
 // (Reach of them), into scratch.results: per lane the defined sum, or a whole number with the
 // same floor.
@@ -321,11 +323,16 @@ SMEAR_INLINE void Merge(const double* results, size_t stride, const uint16_t* in
 SMEAR_INLINE void WidenRows(const Image& source, int32_t y0, double* line) {
   const int32_t width = source.Width();
   for (int r = 0; r < kLinePixels; ++r) {
-    const bool on = y0 + r < source.Height();
-    const uint16_t* in = on ? source.Row(y0 + r) : nullptr;
+    double* lanes = line + r * 4;
+    if (y0 + r >= source.Height()) {
+      for (int32_t x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c) lanes[size_t(x) * kLanes + size_t(c)] = 0.0;
+      continue;
+    }
+    const uint16_t* in = source.Row(y0 + r);
     for (int32_t x = 0; x < width; ++x)
       for (int c = 0; c < 4; ++c)
-        line[size_t(x) * kLanes + size_t(r * 4 + c)] = on ? double(in[size_t(x) * 4 + c]) : 0.0;
+        lanes[size_t(x) * kLanes + size_t(c)] = double(in[size_t(x) * 4 + size_t(c)]);
   }
 }
 template <hostkit::Isa kIsa>
