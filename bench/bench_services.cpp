@@ -124,6 +124,23 @@ BENCHMARK(LabRoundTripHost)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// RGB -> space -> RGB in place for the space given by range(0): what RoundTripOpenCV times
+// for OpenCV's float chain.
+void RoundTripHost(benchmark::State& state) {
+  Threads(state);
+  const int32_t code = int32_t(state.range(0));
+  std::unique_ptr<Image> work(Source().CopyOfImage());
+  for (auto _ : state) {
+    work->CSConvert(CS_RGB, code);
+    work->CSConvert(code, CS_RGB);
+  }
+  bench::CountPixels(state, kPixels);
+}
+BENCHMARK(RoundTripHost)
+    ->ArgsProduct({{CS_HLS, CS_YUV, CS_YIQ, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 #ifdef QUILLMERE_HAVE_OPENCV
 cv::Mat Wrap(const Image& image) {
   return cv::Mat(image.Height(), image.Width(), CV_16UC4, const_cast<uint16_t*>(image.Row(0)),
@@ -174,6 +191,43 @@ void LabRoundTripOpenCV(benchmark::State& state) {
 }
 BENCHMARK(LabRoundTripOpenCV)
     ->ArgsProduct({{0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same chain for the spaces OpenCV has (no YIQ): 16-bit -> float -> space -> RGB -> 16-bit.
+void RoundTripOpenCV(benchmark::State& state) {
+  Threads(state);
+  int forward = 0, back = 0;
+  switch (state.range(0)) {
+    case CS_HLS:
+      forward = cv::COLOR_RGB2HLS, back = cv::COLOR_HLS2RGB;
+      break;
+    case CS_HSV:
+      forward = cv::COLOR_RGB2HSV, back = cv::COLOR_HSV2RGB;
+      break;
+    case CS_YUV:
+      forward = cv::COLOR_RGB2YUV, back = cv::COLOR_YUV2RGB;
+      break;
+    case CS_XYZ:
+      forward = cv::COLOR_RGB2XYZ, back = cv::COLOR_XYZ2RGB;
+      break;
+    default:
+      forward = cv::COLOR_RGB2Lab, back = cv::COLOR_Lab2RGB;
+      break;
+  }
+  const cv::Mat source = Wrap(Source());
+  cv::Mat unit, space, rgb, target;
+  for (auto _ : state) {
+    source.convertTo(unit, CV_32F, 1.0 / 65535.0);
+    cv::cvtColor(unit, space, cv::COLOR_RGBA2RGB);
+    cv::cvtColor(space, space, forward);
+    cv::cvtColor(space, rgb, back);
+    rgb.convertTo(target, CV_16U, 65535.0);
+  }
+  bench::CountPixels(state, kPixels);
+}
+BENCHMARK(RoundTripOpenCV)
+    ->ArgsProduct({{CS_HLS, CS_YUV, CS_HSV, CS_XYZ, CS_LAB}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif

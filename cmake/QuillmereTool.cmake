@@ -90,8 +90,8 @@ endfunction()
 
 # quillmere_add_isa_runs(name)
 #
-# Runs the suite `name` (a test program already built) under QUILLMERE_ISA=scalar, sse2 and vex
-# as the tests name.isa-scalar, name.isa-sse2 and name.isa-vex, on all row threads, so that every
+# Runs the suite `name` (a test program already built) under QUILLMERE_ISA=scalar, sse2, vex and
+# avx2 as the tests name.isa-scalar, name.isa-sse2, ..., on all row threads, so that every
 # vector path runs on every machine: the default run takes only the best set the machine has. A
 # processor that lacks a set stops the program at its start with status 77, which CTest reports
 # as skipped. A suite is given its runs once, however many places ask for them.
@@ -103,7 +103,7 @@ function(quillmere_add_isa_runs name)
   set_property(GLOBAL APPEND PROPERTY QUILLMERE_ISA_SUITES ${name})
   set(tsan "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-  foreach(isa scalar sse2 vex)
+  foreach(isa scalar sse2 vex avx2)
     add_test(NAME ${name}.isa-${isa} COMMAND ${name})
     set_tests_properties(${name}.isa-${isa} PROPERTIES
       ENVIRONMENT "QUILLMERE_THREADS=0;QUILLMERE_ISA=${isa};${tsan};${lsan}"

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr hostkit::Isa kAll[] = {hostkit::Isa::kScalar, hostkit::Isa::kSse2, hostkit::Isa::kVex};
+constexpr hostkit::Isa kAll[] = {hostkit::Isa::kScalar, hostkit::Isa::kSse2, hostkit::Isa::kVex,
+                                 hostkit::Isa::kAvx2};
 
 // The processor's features. The choice is made while HostKit loads, possibly before the
 // run-time's own constructors, so the feature table is filled explicitly first.
@@ -40,11 +41,18 @@ bool Supported(hostkit::Isa isa) {
 #endif
     case hostkit::Isa::kVex:
       return Supported(hostkit::Isa::kSse2) && HasAvx();
+    case hostkit::Isa::kAvx2:
+#if defined(QUILLMERE_HAVE_AVX2_PATHS)
+      return Supported(hostkit::Isa::kVex) && HasAvx2();
+#else
+      return false;
+#endif
   }
   return false;
 }
 
 hostkit::Isa Best() {
+  if (Supported(hostkit::Isa::kAvx2)) return hostkit::Isa::kAvx2;
   if (Supported(hostkit::Isa::kVex)) return hostkit::Isa::kVex;
   if (Supported(hostkit::Isa::kSse2)) return hostkit::Isa::kSse2;
   return hostkit::Isa::kScalar;
@@ -56,6 +64,17 @@ hostkit::Isa Best() {
 constexpr int kUnknownStatus = 2;
 constexpr int kUnsupportedStatus = 77;
 
+const char* Needs(hostkit::Isa isa) {
+  switch (isa) {
+    case hostkit::Isa::kVex:
+      return " (it needs AVX)";
+    case hostkit::Isa::kAvx2:
+      return " (it needs AVX2)";
+    default:
+      return "";
+  }
+}
+
 hostkit::Isa FromEnvironment() {
   const char* text = std::getenv("QUILLMERE_ISA");
   if (!text || !*text) return Best();
@@ -65,14 +84,15 @@ hostkit::Isa FromEnvironment() {
     std::fprintf(stderr,
                  "quillmere: QUILLMERE_ISA=%s: this processor cannot run that instruction set%s; "
                  "stopping (unset it to use the best one there is)\n",
-                 text, isa == hostkit::Isa::kVex ? " (it needs AVX)" : "");
+                 text, Needs(isa));
     std::fflush(stderr);
     std::_Exit(kUnsupportedStatus);
   }
-  std::fprintf(stderr,
-               "quillmere: QUILLMERE_ISA=%s is not an instruction set: use scalar, sse2 or vex "
-               "(or leave it unset for the best one this processor has)\n",
-               text);
+  std::fprintf(
+      stderr,
+      "quillmere: QUILLMERE_ISA=%s is not an instruction set: use scalar, sse2, vex or avx2 "
+      "(or leave it unset for the best one this processor has)\n",
+      text);
   std::fflush(stderr);
   std::_Exit(kUnknownStatus);
 }
@@ -108,6 +128,8 @@ const char* IsaName(Isa isa) {
       return "sse2";
     case Isa::kVex:
       return "vex";
+    case Isa::kAvx2:
+      return "avx2";
   }
   return "unknown";
 }

@@ -42,12 +42,13 @@ using namespace hostkit::lanes;
 
 // ---- Instruction sets ---------------------------------------------------------------------
 
-// The instantiation of the passes that runs: kVex is compiled for AVX2, and runs as kSse2 on a
-// processor with AVX but not AVX2.
+// The instantiation of the passes that runs: kVex and kAvx2 are compiled for AVX2, and kVex runs
+// as kSse2 on a processor with AVX but not AVX2.
 enum class PassTarget { kScalar, kSse2, kAvx2 };
 
 PassTarget ChosenTarget() {
   switch (hostkit::ChosenIsa()) {
+    case Isa::kAvx2:
     case Isa::kVex:
       return hostkit::ProcessorHasAvx2() ? PassTarget::kAvx2 : PassTarget::kSse2;
     case Isa::kSse2:

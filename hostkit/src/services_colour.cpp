@@ -21,12 +21,15 @@
 #include <cstring>
 #include <vector>
 
+#include "colour_kernels.h"
 #include "hostkit/Convert.h"
 #include "hostkit/Image.h"
 #include "hostkit/Lanes.h"
 #include "hostkit/Threads.h"
 
 namespace {
+
+using namespace hostkit::colour;
 
 using Triple = std::array<uint16_t, 3>;  // channels 1, 2, 3 (red, green, blue positions)
 
@@ -40,13 +43,6 @@ constexpr double kSignedZero = 32768.0;
 constexpr double kSignedHalf = 32767.0;
 
 // ---- Linear spaces: YUV (BT.601 analogue) and YIQ (NTSC) ----------------------------------
-
-// stored = fwd · rgb + offset, rgb = inv · (stored - offset), rgb in 0..65535 units.
-struct LinearSpace {
-  float fwd[3][3];
-  float offset[3];
-  float inv[3][3];
-};
 
 void Invert(const double m[3][3], double out[3][3]) {
   const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
@@ -148,7 +144,6 @@ inline void LinearToRgb(const LinearSpace& s, Triple& t) {
 
 // Hue is stored as 65536 steps per turn (hue 0..1 × 65536, wrapping), so that 65535 and 0
 // are neighbours: red is 0, yellow 10923, green 21845, cyan 32768, blue 43691, magenta 54613.
-constexpr float kHueSteps = 65536.0f;
 
 // `sixths` is 0..6 (a hue computed from finite channels), so the cast is defined; a full turn
 // wraps to 0.
@@ -274,8 +269,6 @@ double SrgbEncode(double v) {
   return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
 }
 
-constexpr int kEncodeSegments = 16384;
-
 struct SrgbTables {
   std::vector<float> decode;  // 16-bit code -> linear light 0..1
   std::vector<float> encode;  // linear light at i / kEncodeSegments -> code in 0..65535 units
@@ -354,17 +347,10 @@ inline void XyzToRgb(const SrgbTables& s, Triple& t) {
 
 // CIE L*a*b* from the XYZ above (D65). Stored L = L* / 100 × 65535; a = 32768 + 256 a*,
 // b = 32768 + 256 b* (a* and b* stay within about -108..99 for the cube, far inside ±128).
-constexpr float kLabEpsilon = 216.0f / 24389.0f;        // (6/29)^3
-constexpr float kLabSlope = 24389.0f / 27.0f / 116.0f;  // linear part of f below epsilon
-constexpr float kLabDelta = 6.0f / 29.0f;
-constexpr float kLabScaleL = 65535.0f / 100.0f;
-constexpr float kLabScaleAB = 256.0f;
 
 // Cube root for kLabEpsilon < t <= ~1.1: a first guess from a table indexed by the float's
 // exponent and top seven mantissa bits (within 0.13 %), refined by one Halley step, which
 // triples the correct digits: exact to single precision at a fraction of the library's cost.
-constexpr uint32_t kCubeRootBase = 0x3c00;  // bits >> 16 of 2^-7, below kLabEpsilon
-constexpr int kCubeRootCells = 1024;        // up to bits >> 16 of 2^1
 
 struct CubeRootTable {
   float guess[kCubeRootCells];
@@ -424,292 +410,28 @@ inline void Invert16(Triple& t) {
   for (auto& v : t) v = uint16_t(65535 - v);
 }
 
-#if defined(__SSE2__)
-// ---- Four pixels at a time ---------------------------------------------------------------
-// Each kernel takes channels 1..3 of four pixels (red, green, blue positions) as int32 lanes
-// and gives the three rounded results; it repeats its one-pixel function above operation for
-// operation, with the branches turned into selections, so both give the same bytes.
-using namespace hostkit::lanes;
-
-// RGB to or from YUV or YIQ: out = m · (in - a) + b per pixel, with exactly the operations and
-// order of LinearFromRgb / LinearToRgb (a is 0 going forward, b is 0 coming back).
-struct LinearRow {
-  F32x4 m[3][3];
-  F32x4 a[3], b[3];
-};
-
-LinearRow MakeLinearRow(const LinearSpace& s, bool forward) {
-  LinearRow row;
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) row.m[r][c] = Splat<F32x4>(forward ? s.fwd[r][c] : s.inv[r][c]);
-    row.a[r] = Splat<F32x4>(forward ? 0.0f : s.offset[r]);
-    row.b[r] = Splat<F32x4>(forward ? s.offset[r] : 0.0f);
-  }
-  return row;
-}
-
-struct LinearKernel {
-  LinearRow k;
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 x1 = Sub(ToFloat(in[0]), k.a[0]);
-    const F32x4 x2 = Sub(ToFloat(in[1]), k.a[1]);
-    const F32x4 x3 = Sub(ToFloat(in[2]), k.a[2]);
-    for (int r = 0; r < 3; ++r) {
-      const F32x4 v = Add(Add(Mul(k.m[r][0], x1), Mul(k.m[r][1], x2)), Mul(k.m[r][2], x3));
-      out[r] = RoundToChannel(Add(v, k.b[r]));
-    }
-  }
-};
-
-// The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
-// (table look-ups one value at a time, the arithmetic in lanes).
-[[gnu::always_inline]] inline void NormXyzLanes(const SrgbTables& s, const I32x4 in[3],
-                                                F32x4 xyz[3]) {
-  const F32x4 r = Gather(s.decode.data(), in[0]);
-  const F32x4 g = Gather(s.decode.data(), in[1]);
-  const F32x4 b = Gather(s.decode.data(), in[2]);
-  for (int k = 0; k < 3; ++k) {
-    const F32x4 v =
-        Add(Mul(Splat<F32x4>(s.toNormXyz[k][0]), r), Mul(Splat<F32x4>(s.toNormXyz[k][1]), g));
-    xyz[k] = Add(v, Mul(Splat<F32x4>(s.toNormXyz[k][2]), b));
-  }
-}
-
-[[gnu::always_inline]] inline I32x4 EncodeLanes(const SrgbTables& s, F32x4 linear) {
-  linear = Min(Max(linear, Zero<F32x4>()), Splat<F32x4>(1.0f));
-  const F32x4 position = Mul(linear, Splat<F32x4>(float(kEncodeSegments)));
-  const I32x4 i = CastToInt(position);  // 0..kEncodeSegments after the clamp
-  const F32x4 f = Sub(position, ToFloat(i));
-  const F32x4 lo = Gather(s.encode.data(), i);
-  const F32x4 hi = Gather(s.encode.data(), Add(i, Splat<I32x4>(1)));
-  return RoundToChannel(Add(lo, Mul(Sub(hi, lo), f)));
-}
-
-[[gnu::always_inline]] inline void RgbFromNormXyzLanes(const SrgbTables& s, const F32x4 xyz[3],
-                                                       I32x4 out[3]) {
-  for (int k = 0; k < 3; ++k) {
-    const F32x4 v = Add(Mul(Splat<F32x4>(s.fromNormXyz[k][0]), xyz[0]),
-                        Mul(Splat<F32x4>(s.fromNormXyz[k][1]), xyz[1]));
-    out[k] = EncodeLanes(s, Add(v, Mul(Splat<F32x4>(s.fromNormXyz[k][2]), xyz[2])));
-  }
-}
-
-[[gnu::always_inline]] inline F32x4 LabFLanes(const CubeRootTable& table, F32x4 t) {
-  const I32x4 base = Splat<I32x4>(int32_t(kCubeRootBase));
-  const I32x4 top = Splat<I32x4>(int32_t(kCubeRootBase + 1023u));
-  // Signed compares are right: the cells are below 2^16.
-  const I32x4 cell = Min(Max(ShiftRightLogical(BitsToInt(t), 16), base), top);
-  const F32x4 y = Gather(table.guess, Sub(cell, base));
-  const F32x4 two = Splat<F32x4>(2.0f);
-  const F32x4 y3 = Mul(Mul(y, y), y);
-  const F32x4 root = Div(Mul(y, Add(y3, Mul(two, t))), Add(Mul(two, y3), t));
-  const F32x4 linear = Add(Mul(Splat<F32x4>(kLabSlope), t), Splat<F32x4>(4.0f / 29.0f));
-  return Pick(CmpGt(t, Splat<F32x4>(kLabEpsilon)), root, linear);
-}
-
-[[gnu::always_inline]] inline F32x4 LabFInverseLanes(F32x4 f) {
-  const F32x4 cube = Mul(Mul(f, f), f);
-  const F32x4 linear = Mul(Sub(f, Splat<F32x4>(4.0f / 29.0f)), Splat<F32x4>(1.0f / kLabSlope));
-  return Pick(CmpGt(f, Splat<F32x4>(kLabDelta)), cube, linear);
-}
-
-struct XyzFromRgbKernel {
-  const SrgbTables* s;
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    F32x4 xyz[3];
-    NormXyzLanes(*s, in, xyz);
-    for (int k = 0; k < 3; ++k) out[k] = RoundToChannel(Mul(xyz[k], Splat<F32x4>(65535.0f)));
-  }
-};
-
-struct XyzToRgbKernel {
-  const SrgbTables* s;
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 unit = Splat<F32x4>(1.0f / 65535.0f);
-    const F32x4 xyz[3] = {Mul(ToFloat(in[0]), unit), Mul(ToFloat(in[1]), unit),
-                          Mul(ToFloat(in[2]), unit)};
-    RgbFromNormXyzLanes(*s, xyz, out);
-  }
-};
-
-struct LabFromRgbKernel {
-  const SrgbTables* s;
-  const CubeRootTable* roots;
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    F32x4 xyz[3];
-    NormXyzLanes(*s, in, xyz);
-    const F32x4 fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
-                fz = LabFLanes(*roots, xyz[2]);
-    const F32x4 mid = Splat<F32x4>(32768.0f), ab = Splat<F32x4>(kLabScaleAB);
-    out[0] = RoundToChannel(
-        Mul(Sub(Mul(Splat<F32x4>(116.0f), fy), Splat<F32x4>(16.0f)), Splat<F32x4>(kLabScaleL)));
-    out[1] = RoundToChannel(Add(Mul(Mul(Splat<F32x4>(500.0f), Sub(fx, fy)), ab), mid));
-    out[2] = RoundToChannel(Add(Mul(Mul(Splat<F32x4>(200.0f), Sub(fy, fz)), ab), mid));
-  }
-};
-
-struct LabToRgbKernel {
-  const SrgbTables* s;
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 mid = Splat<F32x4>(32768.0f);
-    const F32x4 l = Mul(ToFloat(in[0]), Splat<F32x4>(1.0f / kLabScaleL));
-    const F32x4 a = Mul(Sub(ToFloat(in[1]), mid), Splat<F32x4>(1.0f / kLabScaleAB));
-    const F32x4 b = Mul(Sub(ToFloat(in[2]), mid), Splat<F32x4>(1.0f / kLabScaleAB));
-    const F32x4 fy = Mul(Add(l, Splat<F32x4>(16.0f)), Splat<F32x4>(1.0f / 116.0f));
-    const F32x4 xyz[3] = {LabFInverseLanes(Add(fy, Mul(a, Splat<F32x4>(1.0f / 500.0f)))),
-                          LabFInverseLanes(fy),
-                          LabFInverseLanes(Sub(fy, Mul(b, Splat<F32x4>(1.0f / 200.0f))))};
-    RgbFromNormXyzLanes(*s, xyz, out);
-  }
-};
-
-// The hexcones, step for step as HueSixths, QuantHue, FromHue and the HSV and HLS functions.
-[[gnu::always_inline]] inline F32x4 HueSixthsLanes(F32x4 r, F32x4 g, F32x4 b, F32x4 hi, F32x4 lo) {
-  // One division: the numerator of the branch HueSixths takes, then its offset. Adding 0 to
-  // the red quotient changes nothing (it is never -0: g - b is +0 when g == b).
-  const F32x4 d = Sub(hi, lo);
-  const F32x4 isRed = CmpEq(hi, r), isGreen = CmpEq(hi, g);
-  const F32x4 numerator = Pick(isRed, Sub(g, b), Pick(isGreen, Sub(b, r), Sub(r, g)));
-  const F32x4 q = Div(numerator, d);
-  const F32x4 redOffset = And(CmpLt(q, Zero<F32x4>()), Splat<F32x4>(6.0f));
-  const F32x4 offset =
-      Pick(isRed, redOffset, Pick(isGreen, Splat<F32x4>(2.0f), Splat<F32x4>(4.0f)));
-  return Pick(CmpGt(d, Zero<F32x4>()), Add(q, offset), Zero<F32x4>());
-}
-
-[[gnu::always_inline]] inline I32x4 QuantHueLanes(F32x4 sixths) {
-  const I32x4 code =
-      CastToInt(Add(Mul(sixths, Splat<F32x4>(kHueSteps / 6.0f)), Splat<F32x4>(0.5f)));
-  return And(code, Splat<I32x4>(0xffff));
-}
-
-[[gnu::always_inline]] inline void FromHueLanes(I32x4 stored, F32x4 hi, F32x4 lo, I32x4 out[3]) {
-  F32x4 h = Mul(ToFloat(stored), Splat<F32x4>(6.0f / kHueSteps));
-  const F32x4 boundary = ToFloat(CastToInt(Add(h, Splat<F32x4>(0.5f))));
-  h = Pick(CmpLt(Abs(Sub(h, boundary)), Splat<F32x4>(3.0f / kHueSteps)), boundary, h);
-  I32x4 sector = CastToInt(h);
-  const I32x4 wrap = CmpGt(sector, Splat<I32x4>(5));
-  h = AndNot(BitsToFloat(wrap), h);
-  sector = AndNot(wrap, sector);
-  const F32x4 f = Sub(h, ToFloat(sector));
-  const F32x4 span = Sub(hi, lo);
-  const F32x4 rising = Add(lo, Mul(span, f));
-  const F32x4 falling = Sub(hi, Mul(span, f));
-  // Each output channel is hi, lo or the sector's moving value (rising in the even sectors,
-  // falling in the odd ones); rounding commutes with the choice, so each is rounded once.
-  I32x4 in[6];
-  for (int i = 0; i < 6; ++i) in[i] = CmpEq(sector, Splat<I32x4>(i));
-  const I32x4 odd = Or(Or(in[1], in[3]), in[5]);
-  const I32x4 top = RoundToChannel(hi), bottom = RoundToChannel(lo),
-              moving = RoundToChannel(Pick(BitsToFloat(odd), falling, rising));
-  const auto pick = [&](I32x4 isTop, I32x4 isBottom) __attribute__((always_inline)) {
-    return Pick(isTop, top, Pick(isBottom, bottom, moving));
-  };
-  out[0] = pick(Or(in[0], in[5]), Or(in[2], in[3]));
-  out[1] = pick(Or(in[1], in[2]), Or(in[4], in[5]));
-  out[2] = pick(Or(in[3], in[4]), Or(in[0], in[1]));
-}
-
-struct HsvFromRgbKernel {
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 r = ToFloat(in[0]), g = ToFloat(in[1]), b = ToFloat(in[2]);
-    const F32x4 hi = Max(r, Max(g, b)), lo = Min(r, Min(g, b));
-    out[0] = QuantHueLanes(HueSixthsLanes(r, g, b, hi, lo));
-    const I32x4 saturation = RoundToChannel(Mul(Div(Sub(hi, lo), hi), Splat<F32x4>(65535.0f)));
-    out[1] = Pick(BitsToInt(CmpGt(hi, Zero<F32x4>())), saturation, Zero<I32x4>());
-    out[2] = Max(in[0], Max(in[1], in[2]));
-  }
-};
-
-struct HsvToRgbKernel {
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 v = ToFloat(in[2]);
-    const F32x4 lo =
-        Mul(v, Sub(Splat<F32x4>(1.0f), Mul(ToFloat(in[1]), Splat<F32x4>(1.0f / 65535.0f))));
-    FromHueLanes(in[0], v, lo, out);
-  }
-};
-
-struct HlsFromRgbKernel {
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 r = ToFloat(in[0]), g = ToFloat(in[1]), b = ToFloat(in[2]);
-    const F32x4 hi = Max(r, Max(g, b)), lo = Min(r, Min(g, b));
-    const F32x4 full = Splat<F32x4>(65535.0f);
-    const F32x4 sum = Add(hi, lo);
-    const F32x4 room = Pick(CmpLe(sum, full), sum, Sub(Mul(Splat<F32x4>(2.0f), full), sum));
-    out[0] = QuantHueLanes(HueSixthsLanes(r, g, b, hi, lo));
-    out[1] = RoundToChannel(Mul(sum, Splat<F32x4>(0.5f)));
-    const I32x4 saturation = RoundToChannel(Mul(Div(Sub(hi, lo), room), full));
-    out[2] = Pick(BitsToInt(CmpGt(room, Zero<F32x4>())), saturation, Zero<I32x4>());
-  }
-};
-
-struct HlsToRgbKernel {
-  [[gnu::always_inline]] void operator()(const I32x4 in[3], I32x4 out[3]) const {
-    const F32x4 l = ToFloat(in[1]);
-    const F32x4 s = Mul(ToFloat(in[2]), Splat<F32x4>(1.0f / 65535.0f));
-    const F32x4 full = Splat<F32x4>(65535.0f);
-    const F32x4 distance = Abs(Sub(Mul(Splat<F32x4>(2.0f), l), full));
-    const F32x4 chroma = Mul(Sub(full, distance), s);
-    const F32x4 half = Mul(chroma, Splat<F32x4>(0.5f));
-    FromHueLanes(in[0], Add(l, half), Sub(l, half), out);
-  }
-};
-
-// Runs `kernel` over the row four pixels at a time; alpha goes back as it was. Returns the
-// number of pixels done (a multiple of four); the caller does the rest.
-template <typename Kernel>
-[[gnu::always_inline]] inline int32_t KernelPixels(const Kernel& kernel, uint16_t* p,
-                                                   int32_t width) {
-  int32_t x = 0;
-  for (; x + 4 <= width; x += 4, p += 4 * Image::PixelStep()) {
-    Channels<I32x4> c = LoadPixels(p);
-    const I32x4 in[3] = {c.red, c.green, c.blue};
-    I32x4 out[3];
-    kernel(in, out);
-    c.red = out[0];
-    c.green = out[1];
-    c.blue = out[2];
-    StorePixels(p, c);
-  }
-  return x;
-}
-#endif
-
 // ---- Dispatch ----------------------------------------------------------------------------
 
 // What the kernels read, copied out of the function-local statics once per conversion so the
 // pixel loop has no initialisation guard in it.
 struct Context {
-  LinearSpace yuv, yiq;
+  KernelTables k;
   const SrgbTables* srgb;
   const CubeRootTable* roots;
+  EightLaneRow eight;  // where the chosen set is kAvx2
 #if defined(__SSE2__)
-  LinearRow row;
+  LinearRow<F32x4> row;
 #endif
 };
-
-// RGB to or from YUV or YIQ: the conversions with a linear four-pixel kernel.
-template <int From, int To>
-constexpr bool Linear() {
-  return (From == CS_RGB && (To == CS_YUV || To == CS_YIQ)) ||
-         (To == CS_RGB && (From == CS_YUV || From == CS_YIQ));
-}
-
-// RGB to or from every space but CMY (whose one-pixel code the compiler vectorises itself).
-template <int From, int To>
-constexpr bool HasKernel() {
-  return From != To && ((From == CS_RGB && To != CS_CMY) || (To == CS_RGB && From != CS_CMY));
-}
 
 template <int Code>
 inline void ToRgb(const Context& c, Triple& t) {
   if constexpr (Code == CS_HLS)
     HlsToRgb(t);
   else if constexpr (Code == CS_YUV)
-    LinearToRgb(c.yuv, t);
+    LinearToRgb(c.k.yuv, t);
   else if constexpr (Code == CS_YIQ)
-    LinearToRgb(c.yiq, t);
+    LinearToRgb(c.k.yiq, t);
   else if constexpr (Code == CS_CMY)
     Invert16(t);
   else if constexpr (Code == CS_HSV)
@@ -725,9 +447,9 @@ inline void FromRgb(const Context& c, Triple& t) {
   if constexpr (Code == CS_HLS)
     HlsFromRgb(t);
   else if constexpr (Code == CS_YUV)
-    LinearFromRgb(c.yuv, t);
+    LinearFromRgb(c.k.yuv, t);
   else if constexpr (Code == CS_YIQ)
-    LinearFromRgb(c.yiq, t);
+    LinearFromRgb(c.k.yiq, t);
   else if constexpr (Code == CS_CMY)
     Invert16(t);
   else if constexpr (Code == CS_HSV)
@@ -752,8 +474,9 @@ template <int From, int To>
   }
 }
 
-// One row in the instantiation for the chosen instruction set: the kernel for all but the last
-// few pixels, the one-pixel code for the rest (and for the whole row in kScalar).
+// One row in the instantiation for the chosen instruction set: under kAvx2 the eight-lane
+// kernel first, then the four-lane kernel for all but the last few pixels, the one-pixel code
+// for the rest (and for the whole row in kScalar).
 template <int From, int To>
 struct ConvertRow {
   const Context* context;
@@ -763,43 +486,41 @@ struct ConvertRow {
     int32_t x = 0;
 #if defined(__SSE2__)
     if constexpr (kIsa != hostkit::Isa::kScalar) {
-      if constexpr (Linear<From, To>()) {
-        x = KernelPixels(LinearKernel{c.row}, p, width);
-      } else if constexpr (From == CS_RGB && To == CS_XYZ) {
-        x = KernelPixels(XyzFromRgbKernel{c.srgb}, p, width);
-      } else if constexpr (From == CS_XYZ && To == CS_RGB) {
-        x = KernelPixels(XyzToRgbKernel{c.srgb}, p, width);
-      } else if constexpr (From == CS_RGB && To == CS_LAB) {
-        x = KernelPixels(LabFromRgbKernel{c.srgb, c.roots}, p, width);
-      } else if constexpr (From == CS_LAB && To == CS_RGB) {
-        x = KernelPixels(LabToRgbKernel{c.srgb}, p, width);
-      } else if constexpr (From == CS_RGB && To == CS_HSV) {
-        x = KernelPixels(HsvFromRgbKernel{}, p, width);
-      } else if constexpr (From == CS_HSV && To == CS_RGB) {
-        x = KernelPixels(HsvToRgbKernel{}, p, width);
-      } else if constexpr (From == CS_RGB && To == CS_HLS) {
-        x = KernelPixels(HlsFromRgbKernel{}, p, width);
-      } else if constexpr (From == CS_HLS && To == CS_RGB) {
-        x = KernelPixels(HlsToRgbKernel{}, p, width);
+      if constexpr (kIsa == hostkit::Isa::kAvx2) {
+        if (c.eight) x = c.eight(c.k, p, width);
       }
+      const size_t done = size_t(x) * Image::PixelStep();
+      x += KernelRow<F32x4, From, To>(c.k, c.row, p + done, width - x);
     }
 #endif
     OnePixelAtATime<From, To>(c, p, x, width);
   }
 };
 
+// The tables as the kernels see them.
+KernelTables Tables() {
+  const SrgbTables& srgb = Srgb();
+  KernelTables k{
+      Yuv(), Yiq(), {srgb.decode.data(), srgb.encode.data(), {}, {}}, {CubeRoots().guess}};
+  std::memcpy(k.srgb.toNormXyz, srgb.toNormXyz, sizeof k.srgb.toNormXyz);
+  std::memcpy(k.srgb.fromNormXyz, srgb.fromNormXyz, sizeof k.srgb.fromNormXyz);
+  return k;
+}
+
 template <int From, int To>
 void ConvertRows(Image& image) {
-  Context context{Yuv(), Yiq(), &Srgb(), &CubeRoots(), {}};
+  Context context{Tables(), &Srgb(), &CubeRoots(), nullptr, {}};
+  const hostkit::Isa isa = hostkit::ChosenIsa();
 #if defined(__SSE2__)
-  if constexpr (Linear<From, To>()) {
-    const bool yuv = From == CS_YUV || To == CS_YUV;
-    context.row = MakeLinearRow(yuv ? context.yuv : context.yiq, From == CS_RGB);
-  }
+  if constexpr (Linear<From, To>())
+    context.row = MakeLinearRow<F32x4>(LinearOf<From, To>(context.k), From == CS_RGB);
+#endif
+#if defined(QUILLMERE_HAVE_AVX2_PATHS)
+  if (isa == hostkit::Isa::kAvx2) context.eight = EightLaneRowFor(From, To);
 #endif
   const int32_t width = image.Width();
   if constexpr (HasKernel<From, To>()) {
-    const hostkit::RowKernel<ConvertRow<From, To>> kernel(ConvertRow<From, To>{&context});
+    const hostkit::RowKernel<ConvertRow<From, To>> kernel(ConvertRow<From, To>{&context}, isa);
     hostkit::ParallelFor(
         image.Height(), [&image, &kernel, width](long y) { kernel(image.Row(int32_t(y)), width); });
   } else {

@@ -20,7 +20,7 @@ namespace {
 
 using hostkit::Isa;
 
-constexpr Isa kAll[] = {Isa::kScalar, Isa::kSse2, Isa::kVex};
+constexpr Isa kAll[] = {Isa::kScalar, Isa::kSse2, Isa::kVex, Isa::kAvx2};
 
 struct Outcome {
   int status = -1;  // the exit status, -1 when the program did not exit normally
@@ -72,12 +72,22 @@ bool ProcessorHasAvx() {
 #endif
 }
 
+// The eight-lane paths are built for x86-64 only.
+bool ProcessorHasAvx2() {
+#if defined(__x86_64__)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 TEST(Isa, NamesAreTheOverrideValues) {
   EXPECT_STREQ(hostkit::IsaName(Isa::kScalar), "scalar");
   EXPECT_STREQ(hostkit::IsaName(Isa::kSse2), "sse2");
   EXPECT_STREQ(hostkit::IsaName(Isa::kVex), "vex");
+  EXPECT_STREQ(hostkit::IsaName(Isa::kAvx2), "avx2");
   EXPECT_STREQ(hostkit::IsaName(Isa(7)), "unknown");
 }
 
@@ -90,6 +100,8 @@ TEST(Isa, SupportedSetsAreWhatTheBuildAndProcessorHave) {
 #endif
   EXPECT_EQ(hostkit::IsaSupported(Isa::kVex),
             hostkit::IsaSupported(Isa::kSse2) && ProcessorHasAvx());
+  EXPECT_EQ(hostkit::IsaSupported(Isa::kAvx2),
+            hostkit::IsaSupported(Isa::kVex) && ProcessorHasAvx2());
   EXPECT_FALSE(hostkit::IsaSupported(Isa(7)));
 }
 
@@ -128,8 +140,10 @@ TEST(Isa, TheOverrideIsCheckedWhenHostKitLoads) {
       {"scalar", 0, ""},
       {"sse2", hostkit::IsaSupported(Isa::kSse2) ? 0 : 77, ""},
       {"vex", hostkit::IsaSupported(Isa::kVex) ? 0 : 77, ""},
+      {"avx2", hostkit::IsaSupported(Isa::kAvx2) ? 0 : 77, ""},
       {"", 0, ""},
-      {"avx512", 2, "QUILLMERE_ISA=avx512 is not an instruction set: use scalar, sse2 or vex"},
+      {"avx512", 2,
+       "QUILLMERE_ISA=avx512 is not an instruction set: use scalar, sse2, vex or avx2"},
       {"SSE2", 2, "QUILLMERE_ISA=SSE2 is not an instruction set"},
       {"vex ", 2, "QUILLMERE_ISA=vex  is not an instruction set"},
   };

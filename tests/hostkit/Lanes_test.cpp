@@ -34,7 +34,7 @@ struct WhichIsa {
 }  // namespace
 
 TEST(RowKernel, RunsTheInstantiationOfTheSetItWasMadeWith) {
-  for (Isa isa : {Isa::kScalar, Isa::kSse2, Isa::kVex}) {
+  for (Isa isa : {Isa::kScalar, Isa::kSse2, Isa::kVex, Isa::kAvx2}) {
     const hostkit::RowKernel<WhichIsa> kernel(WhichIsa{}, isa);
     // A set the processor cannot run falls back to the scalar code, never to an illegal
     // instruction.
@@ -551,7 +551,7 @@ TEST(RowKernel, EveryInstantiationOfARowGivesTheOnePixelBytes) {
   for (uint16_t& v : in) v = uint16_t(rng() % 5 == 0 ? (rng() & 1) * 65535 : rng());
   std::vector<uint16_t> want(in.size());
   hostkit::RowKernel<GlowRow>(GlowRow{}, Isa::kScalar)(in.data(), want.data(), kWidth);
-  for (Isa isa : {Isa::kSse2, Isa::kVex}) {
+  for (Isa isa : {Isa::kSse2, Isa::kVex, Isa::kAvx2}) {
     if (!hostkit::IsaSupported(isa)) continue;
     std::vector<uint16_t> got(in.size());
     hostkit::RowKernel<GlowRow>(GlowRow{}, isa)(in.data(), got.data(), kWidth);

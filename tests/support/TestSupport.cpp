@@ -125,7 +125,7 @@ std::string EveryIsaVersusScalar(const std::function<std::shared_ptr<Image>()>& 
   hostkit::SetIsa(hostkit::Isa::kScalar);
   const std::shared_ptr<Image> scalar = make();
   std::string difference = scalar ? "" : "no image";
-  for (hostkit::Isa isa : {hostkit::Isa::kSse2, hostkit::Isa::kVex}) {
+  for (hostkit::Isa isa : {hostkit::Isa::kSse2, hostkit::Isa::kVex, hostkit::Isa::kAvx2}) {
     if (!difference.empty() || !hostkit::SetIsa(isa)) continue;
     const std::shared_ptr<Image> image = make();
     difference = image ? FirstDifference(*scalar, *image) : "no image";

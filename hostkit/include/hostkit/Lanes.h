@@ -36,7 +36,9 @@
 
 #include "hostkit/Isa.h"
 
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -48,9 +50,11 @@ namespace hostkit {
 /// template
 ///     template <hostkit::Isa kIsa> [[gnu::always_inline]] R operator()(Args...) const
 /// whose kScalar instantiation runs the one-pixel code for every pixel (keep the vector loop in
-/// `if constexpr (kIsa != hostkit::Isa::kScalar)`), and whose kSse2 and kVex instantiations
-/// are the same code, compiled for SSE2 and for AVX's VEX encoding. A set the processor cannot
-/// run is replaced by kScalar. A tool keeps one as a member and assigns it in its process entry:
+/// `if constexpr (kIsa != hostkit::Isa::kScalar)`), and whose kSse2, kVex and kAvx2
+/// instantiations are the same code, compiled for SSE2, for AVX's VEX encoding and for AVX2
+/// (the four-lane types stay four lanes wide there; no fused multiply-add). A set the processor
+/// cannot run is replaced by kScalar. A tool keeps one as a member and assigns it in its process
+/// entry:
 ///     m_row = hostkit::RowKernel(TintRow{&m_params});
 template <class Body>
 class RowKernel {
@@ -65,6 +69,7 @@ class RowKernel {
   template <class... Args>
   decltype(auto) operator()(Args&&... args) const {
 #if defined(__SSE2__)
+    if (m_isa == Isa::kAvx2) return Avx2(m_body, std::forward<Args>(args)...);
     if (m_isa == Isa::kVex) return Vex(m_body, std::forward<Args>(args)...);
     if (m_isa == Isa::kSse2) return Sse2(m_body, std::forward<Args>(args)...);
 #endif
@@ -84,6 +89,10 @@ class RowKernel {
   template <class... Args>
   [[gnu::target("avx")]] static decltype(auto) Vex(const Body& body, Args&&... args) {
     return body.template operator()<Isa::kVex>(std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  [[gnu::target("avx2")]] static decltype(auto) Avx2(const Body& body, Args&&... args) {
+    return body.template operator()<Isa::kAvx2>(std::forward<Args>(args)...);
   }
 #endif
 
@@ -135,6 +144,22 @@ template <>
 struct LaneScalar<U16x8> {
   using type = uint16_t;
 };
+#if defined(__AVX2__)
+struct F32x8 {
+  __m256 v;
+};
+struct I32x8 {
+  __m256i v;
+};
+template <>
+struct LaneScalar<F32x8> {
+  using type = float;
+};
+template <>
+struct LaneScalar<I32x8> {
+  using type = int32_t;
+};
+#endif
 template <class T>
 struct LaneScalar<Pair<T>> {
   using type = typename LaneScalar<T>::type;
@@ -153,6 +178,12 @@ QUILLMERE_LANE T Splat(typename LaneScalar<T>::type value) {
     return {_mm_set1_pd(value)};
   } else if constexpr (std::is_same_v<T, U16x8>) {
     return {_mm_set1_epi16(int16_t(value))};
+#if defined(__AVX2__)
+  } else if constexpr (std::is_same_v<T, F32x8>) {
+    return {_mm256_set1_ps(value)};
+  } else if constexpr (std::is_same_v<T, I32x8>) {
+    return {_mm256_set1_epi32(value)};
+#endif
   } else {
     using Group = decltype(T::a);
     return {Splat<Group>(value), Splat<Group>(value)};
@@ -403,6 +434,117 @@ QUILLMERE_LANE T ChannelMask(bool blue, bool green, bool red, bool alpha) {
         _mm_setr_epi16(m(blue), m(green), m(red), m(alpha), m(blue), m(green), m(red), m(alpha))};
   }
 }
+
+// ---- Eight lanes (AVX2) ---------------------------------------------------------------------
+//
+// F32x8 and I32x8: the four-lane operations above, eight lanes wide, with the same lane-by-lane
+// results. They exist only in a file built for AVX2 (-mavx2, never -mfma: the build's
+// -ffp-contract=off keeps every multiply and add apart), which HostKit calls when the chosen
+// set is kAvx2; code written over a lane type F (Add(F, F), Splat<F>, IntsOf<F>) then serves both
+// widths.
+/// The integer lanes of a float lane type: IntsOf<F32x4> is I32x4 (IntsOf<F32x8> I32x8).
+template <class F>
+struct IntLanes;
+template <>
+struct IntLanes<F32x4> {
+  using type = I32x4;
+};
+#if defined(__AVX2__)
+template <>
+struct IntLanes<F32x8> {
+  using type = I32x8;
+};
+#endif
+template <class F>
+using IntsOf = typename IntLanes<F>::type;
+
+#if defined(__AVX2__)
+QUILLMERE_LANE F32x8 Add(F32x8 x, F32x8 y) { return {_mm256_add_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Sub(F32x8 x, F32x8 y) { return {_mm256_sub_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Mul(F32x8 x, F32x8 y) { return {_mm256_mul_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Div(F32x8 x, F32x8 y) { return {_mm256_div_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Sqrt(F32x8 x) { return {_mm256_sqrt_ps(x.v)}; }
+QUILLMERE_LANE F32x8 Min(F32x8 x, F32x8 y) { return {_mm256_min_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Max(F32x8 x, F32x8 y) { return {_mm256_max_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Abs(F32x8 x) { return {_mm256_andnot_ps(_mm256_set1_ps(-0.0f), x.v)}; }
+QUILLMERE_LANE F32x8 Neg(F32x8 x) { return {_mm256_xor_ps(_mm256_set1_ps(-0.0f), x.v)}; }
+// The ordered, non-signalling predicates SSE's compares use (and unordered for !=).
+QUILLMERE_LANE F32x8 CmpEq(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_EQ_OQ)}; }
+QUILLMERE_LANE F32x8 CmpNe(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_NEQ_UQ)}; }
+QUILLMERE_LANE F32x8 CmpLt(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_LT_OS)}; }
+QUILLMERE_LANE F32x8 CmpLe(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_LE_OS)}; }
+QUILLMERE_LANE F32x8 CmpGt(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_GT_OS)}; }
+QUILLMERE_LANE F32x8 CmpGe(F32x8 x, F32x8 y) { return {_mm256_cmp_ps(x.v, y.v, _CMP_GE_OS)}; }
+QUILLMERE_LANE F32x8 IsNumber(F32x8 x) { return {_mm256_cmp_ps(x.v, x.v, _CMP_ORD_Q)}; }
+QUILLMERE_LANE F32x8 And(F32x8 x, F32x8 y) { return {_mm256_and_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Or(F32x8 x, F32x8 y) { return {_mm256_or_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 Xor(F32x8 x, F32x8 y) { return {_mm256_xor_ps(x.v, y.v)}; }
+QUILLMERE_LANE F32x8 AndNot(F32x8 mask, F32x8 x) { return {_mm256_andnot_ps(mask.v, x.v)}; }
+QUILLMERE_LANE bool AnyLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) != 0; }
+QUILLMERE_LANE bool EveryLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) == 0xff; }
+QUILLMERE_LANE bool NoLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) == 0; }
+/// table[index] per lane (indexes must lie inside the table), by the AVX2 gather.
+QUILLMERE_LANE F32x8 Gather(const float* table, I32x8 index) {
+  return {_mm256_i32gather_ps(table, index.v, 4)};
+}
+
+QUILLMERE_LANE I32x8 Add(I32x8 x, I32x8 y) { return {_mm256_add_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 Sub(I32x8 x, I32x8 y) { return {_mm256_sub_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 MulLow(I32x8 x, I32x8 y) { return {_mm256_mullo_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 ShiftLeft(I32x8 x, int bits) { return {_mm256_slli_epi32(x.v, bits)}; }
+QUILLMERE_LANE I32x8 ShiftRight(I32x8 x, int bits) { return {_mm256_srai_epi32(x.v, bits)}; }
+QUILLMERE_LANE I32x8 ShiftRightLogical(I32x8 x, int bits) { return {_mm256_srli_epi32(x.v, bits)}; }
+QUILLMERE_LANE I32x8 CmpEq(I32x8 x, I32x8 y) { return {_mm256_cmpeq_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 CmpGt(I32x8 x, I32x8 y) { return {_mm256_cmpgt_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 CmpLt(I32x8 x, I32x8 y) { return {_mm256_cmpgt_epi32(y.v, x.v)}; }
+QUILLMERE_LANE I32x8 And(I32x8 x, I32x8 y) { return {_mm256_and_si256(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 Or(I32x8 x, I32x8 y) { return {_mm256_or_si256(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 Xor(I32x8 x, I32x8 y) { return {_mm256_xor_si256(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 AndNot(I32x8 mask, I32x8 x) { return {_mm256_andnot_si256(mask.v, x.v)}; }
+/// `x < y ? x : y` and `x > y ? x : y`, as I32x4's Min and Max.
+QUILLMERE_LANE I32x8 Min(I32x8 x, I32x8 y) { return {_mm256_min_epi32(x.v, y.v)}; }
+QUILLMERE_LANE I32x8 Max(I32x8 x, I32x8 y) { return {_mm256_max_epi32(x.v, y.v)}; }
+QUILLMERE_LANE bool AnyLane(I32x8 mask) { return _mm256_movemask_epi8(mask.v) != 0; }
+QUILLMERE_LANE bool EveryLane(I32x8 mask) { return _mm256_movemask_epi8(mask.v) == -1; }
+QUILLMERE_LANE bool NoLane(I32x8 mask) { return _mm256_movemask_epi8(mask.v) == 0; }
+
+QUILLMERE_LANE F32x8 ToFloat(I32x8 x) { return {_mm256_cvtepi32_ps(x.v)}; }
+QUILLMERE_LANE I32x8 CastToInt(F32x8 x) { return {_mm256_cvttps_epi32(x.v)}; }
+QUILLMERE_LANE I32x8 TruncFloatToInt(F32x8 x) {
+  __m256 v = _mm256_and_ps(x.v, _mm256_cmp_ps(x.v, x.v, _CMP_ORD_Q));
+  v = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-2147483648.0f)),
+                    _mm256_set1_ps(2147483520.0f));
+  return {_mm256_cvttps_epi32(v)};
+}
+QUILLMERE_LANE I32x8 RoundToChannel(F32x8 x) {
+  const __m256 v = _mm256_min_ps(_mm256_max_ps(x.v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+  return {_mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)))};
+}
+QUILLMERE_LANE I32x8 BitsToInt(F32x8 x) { return {_mm256_castps_si256(x.v)}; }
+QUILLMERE_LANE F32x8 BitsToFloat(I32x8 x) { return {_mm256_castsi256_ps(x.v)}; }
+
+/// Eight pixels (32 values from p) as one lane per pixel of each channel, widened to int32:
+/// LoadPixels of pixels 0..3 in the low four lanes and of 4..7 in the high four.
+QUILLMERE_LANE Channels<I32x8> LoadPixels8(const uint16_t* p) {
+  const Channels<I32x4> low = LoadPixels(p), high = LoadPixels(p + 16);
+  const auto join = [](I32x4 l, I32x4 h) __attribute__((always_inline)) {
+    return I32x8{_mm256_inserti128_si256(_mm256_castsi128_si256(l.v), h.v, 1)};
+  };
+  return {join(low.blue, high.blue), join(low.green, high.green), join(low.red, high.red),
+          join(low.alpha, high.alpha)};
+}
+/// The inverse of LoadPixels8, every lane clamped to 0..65535 as Image::WritePixel does.
+QUILLMERE_LANE void StorePixels8(uint16_t* p, const Channels<I32x8>& c) {
+  const auto low = [](I32x8 x) __attribute__((always_inline)) {
+    return I32x4{_mm256_castsi256_si128(x.v)};
+  };
+  const auto high = [](I32x8 x) __attribute__((always_inline)) {
+    return I32x4{_mm256_extracti128_si256(x.v, 1)};
+  };
+  StorePixels(p, {low(c.blue), low(c.green), low(c.red), low(c.alpha)});
+  StorePixels(p + 16, {high(c.blue), high(c.green), high(c.red), high(c.alpha)});
+}
+#endif
 
 // ---- Generic forms ------------------------------------------------------------------------
 
