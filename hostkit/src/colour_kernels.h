@@ -28,11 +28,14 @@ constexpr float kHueSteps = 65536.0f;
 constexpr int kEncodeSegments = 16384;
 
 // The tables of the sRGB spaces: decode[65536] (16-bit code to linear light 0..1),
-// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units)
+// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units),
+// the same with each entry's step to the next beside it (the difference the interpolation
+// computes, so the bits are the same)
 // and the matrices from linear RGB to X/Xn, Y, Z/Zn and back.
 struct SrgbView {
   const float* decode;
   const float* encode;
+  const float* encodeSteps;  // encode[i] and encode[i + 1] - encode[i] at 2i, 2i + 1
   float toNormXyz[3][3];
   float fromNormXyz[3][3];
 };
@@ -155,9 +158,9 @@ template <class F, class I = IntsOf<F>>
   const F position = Mul(linear, Splat<F>(float(kEncodeSegments)));
   const I i = CastToInt(position);  // 0..kEncodeSegments after the clamp
   const F f = Sub(position, ToFloat(i));
-  const F lo = Gather(s.encode, i);
-  const F hi = Gather(s.encode, Add(i, Splat<I>(1)));
-  return RoundToChannel(Add(lo, Mul(Sub(hi, lo), f)));
+  F lo, step;
+  GatherPairs(s.encodeSteps, i, lo, step);
+  return RoundToChannel(Add(lo, Mul(step, f)));
 }
 
 template <class F, class I = IntsOf<F>>

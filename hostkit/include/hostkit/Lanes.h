@@ -30,6 +30,7 @@
 ///   code with `#if defined(__SSE2__)`. Elsewhere RowKernel runs the scalar instantiation only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -224,6 +225,20 @@ QUILLMERE_LANE F32x4 Gather(const float* table, I32x4 index) {
   alignas(16) int32_t i[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(i), index.v);
   return {_mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]])};
+}
+
+/// table[2 index] and table[2 index + 1] per lane, into first and second: two neighbouring
+/// values per look-up (indexes must leave both inside the table).
+QUILLMERE_LANE void GatherPairs(const float* table, I32x4 index, F32x4& first, F32x4& second) {
+  alignas(16) int32_t i[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(i), index.v);
+  const auto pair = [table](int32_t at) __attribute__((always_inline)) {
+    return reinterpret_cast<const double*>(table + 2 * ptrdiff_t(at));
+  };
+  const __m128 p01 = _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(pair(i[0])), pair(i[1])));
+  const __m128 p23 = _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(pair(i[2])), pair(i[3])));
+  first = {_mm_shuffle_ps(p01, p23, 0x88)};
+  second = {_mm_shuffle_ps(p01, p23, 0xdd)};
 }
 
 // ---- Floats ---------------------------------------------------------------------------------
@@ -483,9 +498,29 @@ QUILLMERE_LANE F32x8 AndNot(F32x8 mask, F32x8 x) { return {_mm256_andnot_ps(mask
 QUILLMERE_LANE bool AnyLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) != 0; }
 QUILLMERE_LANE bool EveryLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) == 0xff; }
 QUILLMERE_LANE bool NoLane(F32x8 mask) { return _mm256_movemask_ps(mask.v) == 0; }
-/// table[index] per lane (indexes must lie inside the table), by the AVX2 gather.
+/// table[index] per lane (indexes must lie inside the table). Eight loads rather than the AVX2
+/// gather instruction, which some processors run far slower than the loads.
 QUILLMERE_LANE F32x8 Gather(const float* table, I32x8 index) {
-  return {_mm256_i32gather_ps(table, index.v, 4)};
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), index.v);
+  const __m128 lo = _mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
+  const __m128 hi = _mm_setr_ps(table[i[4]], table[i[5]], table[i[6]], table[i[7]]);
+  return {_mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1)};
+}
+/// GatherPairs, eight lanes wide.
+QUILLMERE_LANE void GatherPairs(const float* table, I32x8 index, F32x8& first, F32x8& second) {
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), index.v);
+  const auto pairs = [ table, &i ](int a, int b) __attribute__((always_inline)) {
+    const double* p = reinterpret_cast<const double*>(table + 2 * ptrdiff_t(i[a]));
+    const double* q = reinterpret_cast<const double*>(table + 2 * ptrdiff_t(i[b]));
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  };
+  // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(0, 1)), pairs(4, 5), 1);
+  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(2, 3)), pairs(6, 7), 1);
+  first = {_mm256_shuffle_ps(x, y, 0x88)};
+  second = {_mm256_shuffle_ps(x, y, 0xdd)};
 }
 
 QUILLMERE_LANE I32x8 Add(I32x8 x, I32x8 y) { return {_mm256_add_epi32(x.v, y.v)}; }
@@ -523,26 +558,32 @@ QUILLMERE_LANE I32x8 RoundToChannel(F32x8 x) {
 QUILLMERE_LANE I32x8 BitsToInt(F32x8 x) { return {_mm256_castps_si256(x.v)}; }
 QUILLMERE_LANE F32x8 BitsToFloat(I32x8 x) { return {_mm256_castsi256_ps(x.v)}; }
 
-/// Eight pixels (32 values from p) as one lane per pixel of each channel, widened to int32:
-/// LoadPixels of pixels 0..3 in the low four lanes and of 4..7 in the high four.
+/// Eight pixels (32 values from p) as one lane per pixel of each channel, widened to int32,
+/// for code that treats every pixel alike: the lanes hold the pixels in the order 0, 1, 4, 5,
+/// 2, 3, 6, 7, which StorePixels8 undoes (two shuffles fewer each way than pixel order).
 QUILLMERE_LANE Channels<I32x8> LoadPixels8(const uint16_t* p) {
-  const Channels<I32x4> low = LoadPixels(p), high = LoadPixels(p + 16);
-  const auto join = [](I32x4 l, I32x4 h) __attribute__((always_inline)) {
-    return I32x8{_mm256_inserti128_si256(_mm256_castsi128_si256(l.v), h.v, 1)};
-  };
-  return {join(low.blue, high.blue), join(low.green, high.green), join(low.red, high.red),
-          join(low.alpha, high.alpha)};
+  // Each pixel is two 32-bit words, blue | green << 16 and red | alpha << 16.
+  const __m256 first = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+  const __m256 second =
+      _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 16)));
+  const __m256i bg = _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0x88));
+  const __m256i ra = _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0xdd));
+  const __m256i low = _mm256_set1_epi32(0xffff);
+  return {{_mm256_and_si256(bg, low)},
+          {_mm256_srli_epi32(bg, 16)},
+          {_mm256_and_si256(ra, low)},
+          {_mm256_srli_epi32(ra, 16)}};
 }
-/// The inverse of LoadPixels8, every lane clamped to 0..65535 as Image::WritePixel does.
+/// The inverse of LoadPixels8, every lane clamped to 0..65535 as Image::WritePixel does (the
+/// unsigned saturating pack is that clamp for every int32 value).
 QUILLMERE_LANE void StorePixels8(uint16_t* p, const Channels<I32x8>& c) {
-  const auto low = [](I32x8 x) __attribute__((always_inline)) {
-    return I32x4{_mm256_castsi256_si128(x.v)};
-  };
-  const auto high = [](I32x8 x) __attribute__((always_inline)) {
-    return I32x4{_mm256_extracti128_si256(x.v, 1)};
-  };
-  StorePixels(p, {low(c.blue), low(c.green), low(c.red), low(c.alpha)});
-  StorePixels(p + 16, {high(c.blue), high(c.green), high(c.red), high(c.alpha)});
+  // Per 128-bit half: b b b b r r r r and g g g g a a a a, then b g ... and r a ..., then
+  // whole pixels, back in memory order.
+  const __m256i br = _mm256_packus_epi32(c.blue.v, c.red.v);
+  const __m256i ga = _mm256_packus_epi32(c.green.v, c.alpha.v);
+  const __m256i bg = _mm256_unpacklo_epi16(br, ga), ra = _mm256_unpackhi_epi16(br, ga);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_unpacklo_epi32(bg, ra));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 16), _mm256_unpackhi_epi32(bg, ra));
 }
 #endif
 
