@@ -395,6 +395,30 @@ TEST(HueSaturationCopy, NotANumberReadsAsTheDefault) {
   EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *expected), "");
 }
 
+// The eight- and four-lane rows against the one-pixel code, on a wide noise image (rows of
+// 1021 pixels: groups of sixteen, eight and four, and a few left over) for a table of settings.
+TEST(HueSaturationModel, EveryInstructionSetGivesTheBytesOfTheScalarCode) {
+  const Settings cases[] = {
+      {0.37f, 0.4f, -0.1f, -0.3f, 0.05f, false, {true, true, true, true}},
+      {-0.8f, -1.0f, 0.2f, 0.6f, -0.2f, false, {true, false, true, true}},
+      {1.0f / 6.0f, 0.25f, 0.5f, -0.5f, 0.5f, true, {true, true, true, false}},
+      {2.5f, 0.9f, -0.4f, 0.2f, -0.6f, false, {false, true, false, true}},
+  };
+  auto noise = MakeNoise(1021, 97, 33);
+  for (const auto& k : cases) {
+    auto tool = NewHueSaturation();
+    tool->Set("sHue", k.hue);
+    tool->Set("sSaM", k.satMul);
+    tool->Set("sSat", k.satAdd);
+    tool->Set("sLiM", k.lightMul);
+    tool->Set("sLig", k.lightAdd);
+    tool->Set("cCol", k.colorize);
+    for (int i = 0; i < 4; ++i) tool->Set(kBoxes[i], k.flags[i]);
+    tool->SetImage("Image", noise);
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "") << "hue " << k.hue;
+  }
+}
+
 TEST(HueSaturationCopy, OneThreadGivesTheSameBytesAsAll) {
   auto source = MakeNoise(211, 83, 8);
   auto tool = NewHueSaturation();
