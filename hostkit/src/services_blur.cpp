@@ -365,9 +365,11 @@ constexpr T Unit() {
   return std::is_integral_v<T> ? T(kFixedOne) : T(1);
 }
 
-// Whether an instantiation moves the fixed-point lanes eight 16-bit values at a time.
+// Whether an instantiation moves the lanes (fixed point or float) eight 16-bit values at a time
+// in its gather, rounding and write-back.
 template <typename T, Isa kIsa>
-constexpr bool kFixedLanes = kIsa != Isa::kScalar&& std::is_same_v<T, int32_t>;
+constexpr bool kLaneMoves = kIsa != Isa::kScalar &&
+                            (std::is_same_v<T, int32_t> || std::is_same_v<T, float>);
 
 #if defined(__SSE2__)
 // The fixed-point lanes' gather and write-back, eight 16-bit values at a time: the same
@@ -393,6 +395,32 @@ static_assert(kFixedOne == 16, "the shifts below assume 16ths");
                                               U16x8 keep) {
   StoreChannels(out, Pick(keep, LoadChannels(source), blurred));
 }
+
+// The float lanes' gather and write-back, eight 16-bit values at a time: float(v) (exact), and
+// RoundToChannel (whose results, 0..65535, pack unchanged) before the same blend.
+[[gnu::always_inline]] inline void SpreadFloat(const uint16_t* p, float* first, float* second) {
+  const U16x8 v = LoadChannels(p);
+  StoreFloats(first, ToFloat(WidenLow(v)));
+  StoreFloats(second, ToFloat(WidenHigh(v)));
+}
+
+[[gnu::always_inline]] inline U16x8 RoundFloat(const float* first, const float* second) {
+  return PackNonNegative(RoundToChannel(LoadFloats(first)), RoundToChannel(LoadFloats(second)));
+}
+
+// Both lane types' forms, chosen by the type.
+[[gnu::always_inline]] inline void Spread(const uint16_t* p, int32_t* first, int32_t* second) {
+  SpreadFixed(p, first, second);
+}
+[[gnu::always_inline]] inline void Spread(const uint16_t* p, float* first, float* second) {
+  SpreadFloat(p, first, second);
+}
+[[gnu::always_inline]] inline U16x8 Round(const int32_t* first, const int32_t* second) {
+  return RoundFixed(first, second);
+}
+[[gnu::always_inline]] inline U16x8 Round(const float* first, const float* second) {
+  return RoundFloat(first, second);
+}
 #endif
 
 // Filters rows [y0, y0 + count) of `in` along x into `out` (which may be `in`); channels not
@@ -411,9 +439,8 @@ template <typename T, Isa kIsa>
       const uint16_t* row = in.Row(y0 + r);
       long x = 0;
 #if defined(__SSE2__)
-      if constexpr (kFixedLanes<T, kIsa>) {
-        for (; x + 2 <= n; x += 2)
-          SpreadFixed(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
+      if constexpr (kLaneMoves<T, kIsa>) {
+        for (; x + 2 <= n; x += 2) Spread(row + x * 4, a + x * L + r * 4, a + (x + 1) * L + r * 4);
       }
 #endif
       for (; x < n; ++x) {
@@ -434,11 +461,11 @@ template <typename T, Isa kIsa>
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
     long x = 0;
 #if defined(__SSE2__)
-    if constexpr (kFixedLanes<T, kIsa>) {
+    if constexpr (kLaneMoves<T, kIsa>) {
       const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
       for (; x + 2 <= n; x += 2) {
         BlendStore(row + x * 4, source + x * 4,
-                   RoundFixed(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+                   Round(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
       }
     }
 #endif
@@ -471,8 +498,8 @@ template <typename T, Isa kIsa>
     T* d = a + y * L;
     if (used == L) {
 #if defined(__SSE2__)
-      if constexpr (kFixedLanes<T, kIsa>) {
-        for (int l = 0; l < L; l += 8) SpreadFixed(p + l, d + l, d + l + 4);
+      if constexpr (kLaneMoves<T, kIsa>) {
+        for (int l = 0; l < L; l += 8) Spread(p + l, d + l, d + l + 4);
         continue;
       }
 #endif
@@ -495,11 +522,10 @@ template <typename T, Isa kIsa>
     const T* d = result + y * L;
     int32_t blurred[L];
 #if defined(__SSE2__)
-    if constexpr (kFixedLanes<T, kIsa>) {
+    if constexpr (kLaneMoves<T, kIsa>) {
       if (used == L) {
         const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
-        for (int l = 0; l < L; l += 8)
-          BlendStore(p + l, s + l, RoundFixed(d + l, d + l + 4), keepMask);
+        for (int l = 0; l < L; l += 8) BlendStore(p + l, s + l, Round(d + l, d + l + 4), keepMask);
         continue;
       }
     }
