@@ -13,8 +13,9 @@
 // The kernels work in single precision: 24 bits of mantissa leave more than two orders of
 // magnitude of headroom over 16-bit channels, and the float code is what keeps the conversions
 // in the same time range as a plain copy of the image. RGB to and from each space also has a
-// four-pixel SSE2 form that repeats the one-pixel code operation for operation, so both give
-// the same bytes; rows use it for all but their last few pixels.
+// lane form (colour_kernels.h), four pixels wide and, in services_colour_avx2.cpp, eight, that
+// repeats the one-pixel code operation for operation, so every form gives the same bytes; rows
+// use it for all but their last few pixels.
 #include <algorithm>
 #include <array>
 #include <cmath>

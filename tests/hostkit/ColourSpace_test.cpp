@@ -357,6 +357,35 @@ TEST(CSConvert, EveryInstructionSetGivesTheBytesOfTheScalarCode) {
   }
 }
 
+// The same over a large seeded sample: every 16-bit value of each channel (the other two
+// random), a million random colours and the dense grid, read as RGB and as each space, in rows
+// of 1021 pixels (groups of eight and of four and a few pixels left over).
+TEST(CSConvert, EveryInstructionSetGivesTheScalarBytesForEveryChannelValue) {
+  std::mt19937 rng(77);
+  std::vector<Rgb> colours;
+  for (int channel = 0; channel < 3; ++channel) {
+    for (int32_t v = 0; v < 65536; ++v) {
+      Rgb c{int32_t(rng() & 0xffff), int32_t(rng() & 0xffff), int32_t(rng() & 0xffff)};
+      c[size_t(channel)] = v;
+      colours.push_back(c);
+    }
+  }
+  const std::vector<Rgb> random = Random(1 << 20, 78), grid = Grid(33);
+  colours.insert(colours.end(), random.begin(), random.end());
+  colours.insert(colours.end(), grid.begin(), grid.end());
+  const std::shared_ptr<Image> source = ImageOf(colours, 1021);
+  for (int space = CS_HLS; space <= CS_LAB; ++space) {
+    for (const bool toRgb : {false, true}) {
+      const std::string difference = testing_support::EveryIsaVersusScalar([&] {
+        std::shared_ptr<Image> image(source->CopyOfImage());
+        image->CSConvert(toRgb ? space : CS_RGB, toRgb ? CS_RGB : space);
+        return image;
+      });
+      EXPECT_EQ(difference, "") << (toRgb ? "from space " : "to space ") << space;
+    }
+  }
+}
+
 TEST(CSConvert, EqualOrUnknownCodesAndEmptyImagesChangeNothing) {
   const auto source = ImageOf(Random(500, 6), 50);
   const int pairs[][2] = {{3, 3}, {0, 0}, {-1, 0}, {0, 8}, {8, 2}, {7, 100}, {INT32_MIN, 1}};
