@@ -6,7 +6,8 @@
 ///   F64x2 two doubles, U16x8 eight 16-bit channel values (two pixels). Pair<T> is two groups
 ///   side by side: two independent chains in one instruction stream, which keeps long chains
 ///   of dependent operations (divisions) overlapped. The members are public, so a tool can
-///   reach the SSE2 intrinsics for what the layer lacks.
+///   reach the SSE2 intrinsics for what the layer lacks. F32x8 and I32x8, eight lanes, exist
+///   only in a file built for AVX2 (see "Eight lanes" below).
 /// - Every operation gives, lane by lane, exactly what the scalar single-precision, double or
 ///   int32 expression written beside it gives; none fuses or reorders (the build also sets
 ///   -ffp-contract=off). A vector path that repeats its one-pixel code expression for
