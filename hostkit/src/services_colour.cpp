@@ -144,7 +144,8 @@ inline void LinearToRgb(const LinearSpace& s, Triple& t) {
 // ---- Hexcone spaces: HSV and HLS ---------------------------------------------------------
 
 // Hue is stored as 65536 steps per turn (hue 0..1 × 65536, wrapping), so that 65535 and 0
-// are neighbours: red is 0, yellow 10923, green 21845, cyan 32768, blue 43691, magenta 54613.
+// are neighbours: red is 0, yellow 10923, green 21845, cyan 32768, blue 43691, magenta 54613
+// (kHueSteps, in colour_kernels.h with the other constants the lane kernels share).
 
 // `sixths` is 0..6 (a hue computed from finite channels), so the cast is defined; a full turn
 // wraps to 0.
@@ -358,7 +359,7 @@ inline void XyzToRgb(const SrgbTables& s, Triple& t) {
 // Cube root for kLabEpsilon < t <= ~1.1: a first guess from a table indexed by the float's
 // exponent and top seven mantissa bits (within 0.13 %), refined by one Halley step, which
 // triples the correct digits: exact to single precision at a fraction of the library's cost.
-
+// The table spans kCubeRootCells cells from kCubeRootBase (colour_kernels.h).
 struct CubeRootTable {
   float guess[kCubeRootCells];
   CubeRootTable() {
