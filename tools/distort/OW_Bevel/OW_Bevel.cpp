@@ -123,13 +123,7 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
                   .Hidden();
     m_height = fw::Slider(*this, "Height", kHeight).Default(0.1).Shown(0.0001, {}).Limit({}, 1.0);
     AddControlPage("Shape");
-    m_shape = fw::Curve(*this, "Shape", kShape)
-                  .Shown(0.0, 255.0)
-                  .Limit(0.0, 255.0)
-                  .Word(INP_SplineKind, long(FourCC("LtBz")))
-                  .Member(1, 0)
-                  .Word(INP_Option1, 0xff8f00)
-                  .Word(INP_Option2, 1);
+    m_shape = fw::ShapeCurve(*this, "Shape", kShape);
     AddControlPage("Light");
     m_lightType = fw::Choice(*this, "Type", kLightType, {"Distant"}).Default(0.0);
     m_start = fw::Point(*this, "Start", kLightStart).View(VIEW_CrossHair).Default(0.25, 0.25);
