@@ -110,9 +110,16 @@ template <bool kCyclic>
   F32x4 w = SetFloats(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
   auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
     const F32x4 f = SetFloats(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
-    const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
+    const F32x4 inside = CmpEq(f, Splat<F32x4>(kInside));
     const F32x4 beyond = CmpEq(f, Splat<F32x4>(kBeyond));
-    w = Pick(CmpEq(f, Splat<F32x4>(kInside)), w, AndNot(beyond, ramp));
+    // Most pixels lie inside the range or beyond the softness: then the division is not
+    // needed, and its latency stays off the weight's chain (the marks give w or 0 alike).
+    if (EveryLane(Or(inside, beyond))) {
+      w = And(inside, w);
+      return;
+    }
+    const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
+    w = Pick(inside, w, AndNot(beyond, ramp));
   };
   step(t1, 1, float(p.select[1].softness));
   step(t2, 0, float(p.select[2].softness));
@@ -167,7 +174,20 @@ struct PassRow {
     int32_t x = 0;
 #if defined(__SSE2__)
     if constexpr (kIsa != hostkit::Isa::kScalar) {
-      for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), to += 4 * Image::PixelStep()) {
+      // Eight pixels a step where the weight is worked out: the two groups' chains of
+      // divisions overlap. Both are read before either is stored (in place, `in` is `to`).
+      constexpr int32_t kStep = 4 * Image::PixelStep();
+      for (; kPass != Pass::kMix && x + 8 <= width; x += 8, in += 2 * kStep, to += 2 * kStep) {
+        const Channels a = SelectLanes<kCyclic>(*p, in), b = SelectLanes<kCyclic>(*p, in + kStep);
+        if constexpr (kPass == Pass::kSelect) {
+          StoreInRange(to, a);
+          StoreInRange(to + kStep, b);
+        } else {
+          MixLanes(*p, in, a, to);
+          MixLanes(*p, in + kStep, b, to + kStep);
+        }
+      }
+      for (; x + 4 <= width; x += 4, in += kStep, to += kStep) {
         Channels c;
         if constexpr (kPass == Pass::kMix)
           c = hostkit::lanes::LoadPixels(to);
