@@ -94,6 +94,16 @@ Declaration FileName(Operator& op, const char* label, uint32_t id) {
 Declaration Curve(Operator& op, const char* label, uint32_t id) {
   return {op, label, TYPE_Lut, id, CTRL_Spline};
 }
+Declaration ShapeCurve(Operator& op, const char* label, uint32_t id) {
+  Declaration d = Curve(op, label, id);
+  d.Shown(0.0, 255.0)
+      .Limit(0.0, 255.0)
+      .Word(INP_SplineKind, long(FourCC("LtBz")))
+      .Member(1, 0)
+      .Word(INP_Option1, 0xff8f00)
+      .Word(INP_Option2, 1);
+  return d;
+}
 Declaration ImageInput(Operator& op, const char* label, uint32_t id) {
   Declaration d(op, label, TYPE_Image, id, 0);
   d.Word(INP_MainImage, -1);

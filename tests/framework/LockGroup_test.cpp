@@ -86,3 +86,42 @@ TEST(LockGroup, ALockCountsFromTheMiddleAndOnlyTheLockIsWatched) {
   fw::LockGroup empty;
   EXPECT_FALSE(empty.Watches(nullptr));
 }
+
+// Bevel's and Blur Space's sizes: the lock ticked and watched, the two sizes alike but for their
+// labels, the vertical one hidden until the lock is cleared.
+TEST(XYSizes, DeclaredInOrderAndTheVerticalSizeShownOnlyWhileUnlocked) {
+  Operator op(nullptr, nullptr, nullptr);
+  const fw::XYSizes sizes = fw::DeclareXYSizes(op, FourCC("BeLo"), "Bevel size", FourCC("BeSX"),
+                                               "Bevel size Y", FourCC("BeSY"), 5.0, 100.0);
+  ASSERT_EQ(op.Inputs().size(), 3u);
+  EXPECT_EQ(op.Inputs()[0].get(), sizes.lock);
+  EXPECT_EQ(op.Inputs()[1].get(), sizes.x);
+  EXPECT_EQ(op.Inputs()[2].get(), sizes.y);
+  EXPECT_EQ(sizes.lock->Name(), "Lock X/Y");
+  EXPECT_EQ(sizes.lock->Control(), CTRL_CheckBox);
+  EXPECT_EQ(sizes.lock->DefaultValue, 1.0);
+  EXPECT_EQ(sizes.lock->Declaration().GetLong(INP_Reacts, 0), 1);
+  EXPECT_EQ(sizes.x->Name(), "Bevel size");
+  EXPECT_EQ(sizes.y->Name(), "Bevel size Y");
+  EXPECT_EQ(sizes.x->ID(), FourCC("BeSX"));
+  EXPECT_EQ(sizes.y->ID(), FourCC("BeSY"));
+  for (const Input* size : {sizes.x, sizes.y}) {
+    EXPECT_EQ(size->Control(), CTRL_Slider);
+    EXPECT_EQ(size->DefaultValue, 5.0);
+    EXPECT_EQ(size->ShownMin.value_or(-1), 0.0);
+    EXPECT_FALSE(size->ShownMax.has_value());
+    EXPECT_FALSE(size->LimitMin.has_value());
+    EXPECT_EQ(size->LimitMax.value_or(-1), 100.0);
+  }
+  EXPECT_TRUE(sizes.x->Visible());
+  EXPECT_FALSE(sizes.y->Visible());
+  const struct {
+    double lock;
+    bool shown;
+  } cases[] = {{0.0, true},   {1.0, false}, {0.3, false},
+               {-1.0, false}, {NAN, false}, {INFINITY, false}};
+  for (const auto& c : cases) {
+    sizes.ShowY(c.lock);
+    EXPECT_EQ(sizes.y->Visible(), c.shown) << c.lock;
+  }
+}

@@ -198,6 +198,30 @@ TEST(Declarations, AColourGroupCaptionsItsRedMemberAndReadsUnitsAsChannels) {
   EXPECT_EQ(fw::ReadColour(group, &changed).Green, 6553);
 }
 
+// Bevel's and Smear's falloff curve: the range, the spline kind, the group and the control
+// options, in that order, as the panel reads them.
+TEST(Declarations, AShapeCurveRunsFrom0To255AsALinearBezierSpline) {
+  Operator op(nullptr, nullptr, nullptr);
+  Input* shape = fw::ShapeCurve(op, "Shape", FourCC("Shap"));
+  EXPECT_EQ(shape->Type(), TYPE_Lut);
+  EXPECT_EQ(shape->Control(), CTRL_Spline);
+  EXPECT_EQ(shape->ShownMin.value_or(-1), 0.0);
+  EXPECT_EQ(shape->ShownMax.value_or(-1), 255.0);
+  EXPECT_EQ(shape->LimitMin.value_or(-1), 0.0);
+  EXPECT_EQ(shape->LimitMax.value_or(-1), 255.0);
+  const TagList& tags = shape->Declaration();
+  const std::vector<uint32_t> order = TagsOf(tags);
+  const std::vector<uint32_t> own = {INP_SplineKind, INP_Group, INP_Member, INP_Option1,
+                                     INP_Option2};
+  ASSERT_GE(order.size(), own.size());
+  EXPECT_EQ(std::vector<uint32_t>(order.end() - long(own.size()), order.end()), own);
+  EXPECT_EQ(tags.GetLong(INP_SplineKind, 0), long(FourCC("LtBz")));
+  EXPECT_EQ(tags.GetLong(INP_Group, 0), 1);
+  EXPECT_EQ(tags.GetLong(INP_Member, -1), 0);
+  EXPECT_EQ(tags.GetLong(INP_Option1, 0), 0xff8f00);
+  EXPECT_EQ(tags.GetLong(INP_Option2, 0), 1);
+}
+
 TEST(Declarations, AnAngleHasItsRangeStepsAndBounds) {
   Operator op(nullptr, nullptr, nullptr);
   Input* centre = op.AddInput("Center", TYPE_Point, FourCC("Cent"), TAG_DONE);

@@ -101,6 +101,10 @@ Declaration TextEdit(Operator& op, const char* label, uint32_t id);
 Declaration FileName(Operator& op, const char* label, uint32_t id);
 /// A curve ("LUT!") in a spline control ("SplC").
 Declaration Curve(Operator& op, const char* label, uint32_t id);
+/// The falloff shape of the tools that weight by distance (Bevel, Smear): a curve whose
+/// entries run 0..255 (shown and accepted), drawn as a linear Bézier spline ("LtBz"), member 0
+/// of control group 1, with control options 0xff8f00 and 1.
+Declaration ShapeCurve(Operator& op, const char* label, uint32_t id);
 /// An image input (every one carries INP_MainImage -1).
 Declaration ImageInput(Operator& op, const char* label, uint32_t id);
 

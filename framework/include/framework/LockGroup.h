@@ -39,4 +39,19 @@ struct LockGroup {
   void Apply(bool locked, bool perChannelAllowed = true) const;
 };
 
+/// A horizontal and a vertical size under one lock: the check box "Lock X/Y" (ticked, watched
+/// by the change handler), the horizontal size, and the vertical one, declared hidden because
+/// the lock starts ticked. Both are shown from 0 and accepted up to `limit`.
+struct XYSizes {
+  Input* lock = nullptr;
+  Input* x = nullptr;
+  Input* y = nullptr;
+
+  /// Shows the vertical size while the lock reads exactly 0 (a NaN or an infinite lock value
+  /// hides it, as a locked box does).
+  void ShowY(double lockValue) const;
+};
+XYSizes DeclareXYSizes(Operator& op, uint32_t lockId, const char* xLabel, uint32_t xId,
+                       const char* yLabel, uint32_t yId, double defaultSize, double limit);
+
 }  // namespace fw

@@ -596,3 +596,41 @@ TEST(ReplaceColorDeclarations, InputsInOrderOnTheirPages) {
   EXPECT_EQ(inputs[1]->Items()[7], "LAB");
   EXPECT_EQ(inputs[36]->Items(), (std::vector<std::string>{"Processed alpha", "Selection"}));
 }
+
+// The vector rows (eight and four pixels a step) give the one-pixel code's bytes, in the fused
+// RGB pass, the cyclic hue of HLS and around LAB's conversions, with pixels inside the ranges,
+// on the soft ramps and beyond them side by side in one group of lanes.
+TEST(ReplaceColorLanes, EveryInstructionSetGivesTheOnePixelBytes) {
+  const struct {
+    int space;
+    double range, softness, invert, selectionAlpha;
+  } cases[] = {{0, 0.2, 0.15, 0, 0}, {0, 0.2, 0.15, 1, 1},  {1, 0.2, 0.15, 0, 0},
+               {1, 0.2, 0.15, 1, 0}, {7, 0.08, 0.08, 0, 0}, {7, 0.08, 0.08, 0, 1}};
+  auto source = MakeNoise(37, 6, 21);
+  for (const auto& c : cases) {
+    auto tool = NewReplaceColor();
+    SetColour(*tool, kSource, Rgb(30000, 35000, 32000));
+    tool->Set("CoSp", c.space);
+    tool->Set("SeRR", c.range);
+    tool->Set("SeSo", c.softness);
+    tool->Set("CoRe", 0.3);
+    tool->Set("CoGr", -0.2);
+    tool->Set("SeIn", c.invert);
+    tool->SetImage("Image", source);
+    // The fixture reaches every kind of weight: none, full and ramped.
+    tool->Set("SeAl", 1);
+    bool none = false, full = false, ramped = false;
+    auto weights = tool->RunImage();
+    for (int32_t y = 0; y < 6; ++y)
+      for (int32_t x = 0; x < 37; ++x) {
+        Pixel p;
+        weights->GetPixel(x, y, p);
+        none |= p.Alpha == 0;
+        full |= p.Alpha == 65535;
+        ramped |= p.Alpha > 0 && p.Alpha < 65535;
+      }
+    EXPECT_TRUE(none && full && ramped) << "space " << c.space;
+    tool->Set("SeAl", c.selectionAlpha);
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "") << "space " << c.space;
+  }
+}

@@ -5,14 +5,16 @@
 // docs/colour-tools.md.
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
+#include "Selection.h"
 #include "framework/ColourSpace.h"
 #include "framework/ImageTool.h"
 #include "framework/LockGroup.h"
-#include "hostkit/Lanes.h"
 
 namespace {
+
+using replace_color::Params;
+using replace_color::Pass;
 
 constexpr fw::ToolIdentity kIdentity{
     "OW_ReplaceColor",
@@ -41,36 +43,6 @@ constexpr uint32_t kSoftness[3] = {FourCC("SeRS"), FourCC("SeGS"), FourCC("SeBS"
 constexpr const char* kChannelLabels[3][3] = {{"Red low", "Red range", "Red softness"},
                                               {"Green low", "Green range", "Green Softness"},
                                               {"Blue low", "Blue range", "Blue softness"}};
-
-constexpr int32_t kValues = 65536, kTableChunks = 16;
-// Table entries of channels 1 and 2 that are no distance: the value lies inside the range
-// (the weight stays), or beyond the softness (the weight becomes 0).
-constexpr float kInside = -1.0f, kBeyond = -2.0f;
-
-// The selection of one channel of the chosen space. Bounds are 64-bit: ranges and softness
-// typed far outside the sliders make them overflow 32 bits, and the sums below stay exact.
-struct ChannelSelection {
-  int64_t low = 0, high = 65535, softness = 0;
-  int64_t wrapLow = 0, wrapHigh = 0;  // a cyclic value outside these is tested one turn over
-};
-
-struct Params {
-  int32_t space = CS_RGB;
-  bool cyclicHue = false;  // channel 0 of the space is an angle
-  fw::ChannelFlags channels;
-  ChannelSelection select[3];
-  // The corrections of the three channels, reduced to amounts with the same results in 32 bits:
-  // beyond ±65536 every channel clamps alike; a hue goes round the circle (65536 is one turn),
-  // so it moves by the correction's remainder of a turn and the sum is taken modulo 65536.
-  int32_t shift[3] = {0, 0, 0};
-  bool anyCorrection = false;
-  bool invert = false;
-  bool selectionAlpha = false;  // "Alpha output": the weight instead of the processed alpha
-  // 3 × 65536: the per-channel steps of the weight, indexed by the stored value. Channel 0
-  // gives the weight itself; channels 1 and 2 the distance into the softness (never
-  // negative) or one of the marks kInside and kBeyond. A hue has its turn folded in.
-  std::vector<float> steps;
-};
 
 class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
  public:
@@ -168,7 +140,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     const float range0 = fw::ReadFiniteFloat(m_range[0], request);
     const int64_t commonSoftness = UnitToChannel(fw::ReadFinite(m_commonSoftness, request));
     for (int i = 0; i < 3; ++i) {
-      ChannelSelection& c = p.select[i];
+      replace_color::ChannelSelection& c = p.select[i];
       if (freeRange) {
         c.low = UnitToChannel(fw::ReadFinite(m_low[i], request));
         c.high = UnitToChannel(fw::ReadFinite(m_high[i], request));
@@ -194,10 +166,9 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     }
     if (IsIdentity(p)) return p;
 
-    p.steps.resize(size_t(3) * kValues);
-    DoMultiProcess(request, 3 * kTableChunks, [&](long chunk) {
-      p.cyclicHue ? FillSteps<true>(p, int32_t(chunk)) : FillSteps<false>(p, int32_t(chunk));
-    });
+    p.steps.resize(size_t(3) * replace_color::kValues);
+    DoMultiProcess(request, 3 * replace_color::kTableChunks,
+                   [&](long chunk) { replace_color::FillSteps(p, int32_t(chunk)); });
     return p;
   }
 
@@ -210,217 +181,22 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
       // With no conversion between them the two passes meet pixel by pixel: one pass over the
       // source gives the same bytes, and every output pixel is written.
       fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
-      RunPass<kFused, false>(request, p, source, *result);
+      RunPass(request, Pass::kFused, p, source, *result);
       return result;
     }
     fw::OwnedImage result(source.CopyOfImage());
     Image& work = *result;
     work.CSConvert(CS_RGB, p.space);
-    if (p.cyclicHue)
-      RunPass<kSelect, true>(request, p, work, work);
-    else
-      RunPass<kSelect, false>(request, p, work, work);
+    RunPass(request, Pass::kSelect, p, work, work);
     work.CSConvert(p.space, CS_RGB);
-    RunPass<kMix, false>(request, p, source, work);
+    RunPass(request, Pass::kMix, p, source, work);
     return result;
   }
 
  private:
-  enum Pass { kSelect, kMix, kFused };
-
-  // What Select does with one channel's value, worked out for every value (see Params::steps).
-  template <bool kCyclic>
-  static void FillSteps(Params& p, int32_t chunk) {
-    const int i = chunk / kTableChunks;
-    const ChannelSelection& s = p.select[i];
-    float* table = p.steps.data() + size_t(i) * kValues;
-    const float k = float(s.softness);
-    const int32_t begin = (chunk % kTableChunks) * (kValues / kTableChunks);
-    for (int32_t value = begin; value < begin + kValues / kTableChunks; ++value) {
-      int64_t v = value;
-      if (kCyclic && i == 0) {
-        if (v < s.wrapLow)
-          v += 65535;
-        else if (v > s.wrapHigh)
-          v -= 65535;
-      }
-      const bool below = v < s.low;
-      const bool above = v > s.high;
-      const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
-      float entry;
-      if (!below && !above)
-        entry = i == 0 ? 1.0f : kInside;
-      else if (d < 0)
-        entry = i == 0 ? 0.0f : kBeyond;
-      else
-        entry = i == 0 ? float(d) / k : float(d);
-      table[value] = entry;
-    }
-  }
-
-  // One pass over the rows, in the instantiation for the instruction set HostKit chose.
-  template <Pass kPass, bool kCyclic>
-  void RunPass(Request* request, const Params& p, const Image& source, Image& out) {
-    const hostkit::RowKernel row(PassRow<kPass, kCyclic>{&p, &source, &out});
+  void RunPass(Request* request, Pass pass, const Params& p, const Image& source, Image& out) {
+    const auto row = replace_color::PassRows(pass, p, source, out);
     DoMultiProcess(request, out.Height(), [&](long y) { row(int32_t(y)); });
-  }
-
-  // One row of a pass, four pixels at a time in lanes (the vector sets) and the rest, or every
-  // pixel (scalar), one by one:
-  // - kSelect, in the chosen space, in place: the weight of the pixel's selection, the
-  //   corrected channels, and the weight carried in alpha through the conversion back;
-  // - kMix, in RGB: the corrected image in `out` and the source mixed by the weight;
-  // - kFused, in RGB: both at once, every pixel of `out` written.
-  template <Pass kPass, bool kCyclic>
-  struct PassRow {
-    const Params* p;
-    const Image* source;
-    Image* out;
-
-    template <hostkit::Isa kIsa>
-    [[gnu::always_inline]] void operator()(int32_t y) const {
-      uint16_t* to = kPass == kFused ? out->OverwriteRow(y) : out->Row(y);
-      const uint16_t* in = kPass == kSelect ? to : source->Row(y);
-      const int32_t width = out->Width();
-      int32_t x = 0;
-#if defined(__SSE2__)
-      if constexpr (kIsa != hostkit::Isa::kScalar) {
-        for (; x + 4 <= width; x += 4, in += 4 * Image::PixelStep(), to += 4 * Image::PixelStep()) {
-          Channels c;
-          if constexpr (kPass == kMix)
-            c = hostkit::lanes::LoadPixels(to);
-          else
-            c = SelectLanes<kCyclic>(*p, in);
-          if constexpr (kPass == kSelect)
-            StoreInRange(to, c);
-          else
-            MixLanes(*p, in, c, to);
-        }
-      }
-#endif
-      Pixel s, o;
-      for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
-        Image::ReadPixel(in, s);
-        if constexpr (kPass == kMix) {
-          Image::ReadPixel(to, o);
-        } else {
-          o = s;
-          Select<kCyclic>(*p, o);
-        }
-        if constexpr (kPass != kSelect) Mix(*p, s, o);
-        Image::WritePixel(to, o);
-      }
-    }
-  };
-
-#if defined(__SSE2__)
-  using F32x4 = hostkit::lanes::F32x4;
-  using I32x4 = hostkit::lanes::I32x4;
-  using Channels = hostkit::lanes::Channels<I32x4>;
-
-  // StorePixels for lanes that hold 0..65535, as every lane the passes store does: the layer's
-  // pack without its clamp below 0, which costs this loop about a tenth of its time.
-  [[gnu::always_inline]] static void StoreInRange(uint16_t* out, const Channels& c) {
-    using namespace hostkit::lanes;
-    const __m128i bg = PackNonNegative(c.blue, c.green).v, ra = PackNonNegative(c.red, c.alpha).v;
-    const __m128i br = _mm_unpacklo_epi16(bg, ra), ga = _mm_unpackhi_epi16(bg, ra);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(br, ga));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(br, ga));
-  }
-
-  [[gnu::always_inline]] static I32x4 Limit(I32x4 v) {
-    using namespace hostkit::lanes;
-    return Min(And(v, CmpGt(v, Zero<I32x4>())), Splat<I32x4>(65535));
-  }
-
-  // Select for four pixels: the tables give each channel's step, then Select's float
-  // operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
-  // Alpha gets the weight.
-  template <bool kCyclic>
-  [[gnu::always_inline]] static Channels SelectLanes(const Params& p, const uint16_t* in) {
-    using namespace hostkit::lanes;
-    const float* t0 = p.steps.data();
-    const float* t1 = t0 + kValues;
-    const float* t2 = t1 + kValues;
-    F32x4 w = SetFloats(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
-    auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
-      const F32x4 f = SetFloats(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
-      const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
-      const F32x4 beyond = CmpEq(f, Splat<F32x4>(kBeyond));
-      w = Pick(CmpEq(f, Splat<F32x4>(kInside)), w, AndNot(beyond, ramp));
-    };
-    step(t1, 1, float(p.select[1].softness));
-    step(t2, 0, float(p.select[2].softness));
-    if (p.invert) w = Sub(Splat<F32x4>(1.0f), w);
-    // double(w) × 65535 truncated, as Select takes it. The weight never exceeds 1 by more than a
-    // rounding, so the plain conversion (which the layer leaves to the intrinsic) stays in range.
-    const auto scale = Splat<F64x2>(65535.0);
-    const __m128i low = _mm_cvttpd_epi32(Mul(WidenLow(w), scale).v);
-    const __m128i high = _mm_cvttpd_epi32(Mul(WidenHigh(w), scale).v);
-    Channels c = LoadPixels(in);
-    c.alpha = Limit(I32x4{_mm_unpacklo_epi64(low, high)});
-    if (p.channels.red) {
-      c.red = Add(c.red, Splat<I32x4>(p.shift[0]));
-      c.red = kCyclic ? And(c.red, Splat<I32x4>(65535)) : Limit(c.red);
-    }
-    if (p.channels.green) c.green = Limit(Add(c.green, Splat<I32x4>(p.shift[1])));
-    if (p.channels.blue) c.blue = Limit(Add(c.blue, Splat<I32x4>(p.shift[2])));
-    return c;
-  }
-
-  // Mix for four pixels: o holds the corrected colour and the weight in alpha.
-  [[gnu::always_inline]] static void MixLanes(const Params& p, const uint16_t* source,
-                                              const Channels& o, uint16_t* out) {
-    using namespace hostkit::lanes;
-    const Channels s = LoadPixels(source);
-    const I32x4 h = o.alpha, g = Sub(Splat<I32x4>(65535), h);
-    auto mix = [&](I32x4 corrected, I32x4 original) __attribute__((always_inline)) {
-      return Div65535(Add(MulU16(h, corrected), MulU16(g, original)));
-    };
-    Channels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
-    if (p.selectionAlpha)
-      mixed.alpha = h;
-    else if (p.channels.alpha)
-      mixed.alpha = mix(h, s.alpha);
-    StoreInRange(out, mixed);
-  }
-#endif
-
-  // Select for one pixel: the lanes' table steps and float operations, one pixel at a time.
-  template <bool kCyclic>
-  static void Select(const Params& p, Pixel& pixel) {
-    const int32_t c[3] = {pixel.Red, pixel.Green, pixel.Blue};
-    const float* steps = p.steps.data();
-    float w = steps[c[0]];
-    for (int i = 1; i < 3; ++i) {
-      const float f = steps[size_t(i) * kValues + size_t(c[i])];
-      w = f == kInside ? w : (f == kBeyond ? 0.0f : f * (w / float(p.select[i].softness)));
-    }
-    if (p.invert) w = 1.0f - w;
-
-    int32_t* const channels[3] = {&pixel.Red, &pixel.Green, &pixel.Blue};
-    const int32_t flags[3] = {p.channels.red, p.channels.green, p.channels.blue};
-    for (int i = 0; i < 3; ++i) {
-      if (!flags[i]) continue;
-      const int32_t t = *channels[i] + p.shift[i];
-      *channels[i] = kCyclic && i == 0 ? t & 65535 : std::clamp(t, 0, 65535);
-    }
-    pixel.Alpha = std::clamp(TruncToInt(double(w) * 65535.0), 0, 65535);
-  }
-
-  // Every term is 0..65535, so each sum stays below 65535 × 65535 + 1: unsigned 32 bits hold
-  // it.
-  static void Mix(const Params& p, const Pixel& s, Pixel& o) {
-    const uint32_t h = uint32_t(o.Alpha), g = 65535u - h;
-    o.Red = int32_t((h * uint32_t(o.Red) + g * uint32_t(s.Red)) / 65535u);
-    o.Green = int32_t((h * uint32_t(o.Green) + g * uint32_t(s.Green)) / 65535u);
-    o.Blue = int32_t((h * uint32_t(o.Blue) + g * uint32_t(s.Blue)) / 65535u);
-    if (p.selectionAlpha)
-      o.Alpha = int32_t(h);
-    else if (p.channels.alpha)
-      o.Alpha = int32_t((h * h + g * uint32_t(s.Alpha)) / 65535u);
-    else
-      o.Alpha = s.Alpha;
   }
 
  public:

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/ImageTool.h"
+#include "framework/LockGroup.h"
 #include "framework/Sampling.h"
 #include "hostkit/Lanes.h"
 
@@ -114,22 +115,11 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
     m_red = fw::CheckBox(*this, "Red", ID_ChannelRed).Default(1.0).Width(3);
     m_green = fw::CheckBox(*this, "Green", ID_ChannelGreen).Default(1.0).Width(3);
     m_blue = fw::CheckBox(*this, "Blue", ID_ChannelBlue).Default(1.0).Width(3);
-    m_lock = fw::CheckBox(*this, "Lock X/Y", kLock).Default(1.0).Reacts();
-    m_sizeX = fw::Slider(*this, "Bevel size", kSizeX).Default(5.0).Shown(0.0, {}).Limit({}, 100.0);
-    m_sizeY = fw::Slider(*this, "Bevel size Y", kSizeY)
-                  .Default(5.0)
-                  .Shown(0.0, {})
-                  .Limit({}, 100.0)
-                  .Hidden();
+    m_sizes = fw::DeclareXYSizes(*this, kLock, "Bevel size", kSizeX, "Bevel size Y", kSizeY, 5.0,
+                                 kMaxSize);
     m_height = fw::Slider(*this, "Height", kHeight).Default(0.1).Shown(0.0001, {}).Limit({}, 1.0);
     AddControlPage("Shape");
-    m_shape = fw::Curve(*this, "Shape", kShape)
-                  .Shown(0.0, 255.0)
-                  .Limit(0.0, 255.0)
-                  .Word(INP_SplineKind, long(FourCC("LtBz")))
-                  .Member(1, 0)
-                  .Word(INP_Option1, 0xff8f00)
-                  .Word(INP_Option2, 1);
+    m_shape = fw::ShapeCurve(*this, "Shape", kShape);
     AddControlPage("Light");
     m_lightType = fw::Choice(*this, "Type", kLightType, {"Distant"}).Default(0.0);
     m_start = fw::Point(*this, "Start", kLightStart).View(VIEW_CrossHair).Default(0.25, 0.25);
@@ -148,8 +138,8 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
     const auto size = [&](Input* input) {
       return float(std::clamp(fw::ReadFinite(input, request), -kMaxSize, kMaxSize) / kSizeUnit);
     };
-    p.sizeX = size(m_sizeX);
-    p.sizeY = fw::ReadFinite(m_lock, request) != 0.0 ? p.sizeX : size(m_sizeY);
+    p.sizeX = size(m_sizes.x);
+    p.sizeY = fw::ReadFinite(m_sizes.lock, request) != 0.0 ? p.sizeX : size(m_sizes.y);
     p.height = std::clamp(fw::ReadFinite(m_height, request), kMinHeight, kMaxHeight);
     // "Distant" is the only light type, so every type value lights as it does. Coordinates
     // that are not finite read as the default.
@@ -187,8 +177,7 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
   }
 
   void NotifyChanged(Input* input, Parameter* value, double time) override {
-    if (value && input == m_lock)
-      m_sizeY->SetAttrs(INP_Visible, fw::FiniteValue(m_lock, value) == 0.0 ? 1 : 0, TAG_DONE);
+    if (value && input == m_sizes.lock) m_sizes.ShowY(fw::FiniteValue(m_sizes.lock, value));
     ImageTool::NotifyChanged(input, value, time);
   }
 
@@ -259,9 +248,7 @@ class OW_Bevel : public fw::ImageTool<OW_Bevel, Params> {
   Input* m_red;
   Input* m_green;
   Input* m_blue;
-  Input* m_lock;
-  Input* m_sizeX;
-  Input* m_sizeY;
+  fw::XYSizes m_sizes;
   Input* m_height;
   Input* m_shape;
   Input* m_lightType;

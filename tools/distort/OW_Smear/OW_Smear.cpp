@@ -11,14 +11,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <mutex>
 #include <vector>
 
+#include "Trail.h"
 #include "framework/ImageTool.h"
 #include "hostkit/Lanes.h"
 
 namespace {
+
+using namespace smear;
 
 constexpr fw::ToolIdentity kIdentity{"OW_Smear", "Smear", "Sme", "Smears the image horizontally",
                                      0x802a0015, 16000};
@@ -31,47 +32,14 @@ constexpr uint32_t kDirection = FourCC("SmDi"), kLength = FourCC("SmLe"),
 // Below a Normalize of 0 every replaced channel is 0 whatever the value, so -5 loses nothing.
 constexpr double kMaxLength = 0.5, kMaxNormalize = 5.0;
 
-// Pixels and lanes of one element of a line; lanes summed tap by tap together (two elements).
-constexpr int kLinePixels = 4;
-constexpr int kLanes = kLinePixels * 4;
-constexpr int kGroup = 32;
 // A chunk of the vertical smear: two bands, 64 bytes of every row, so no two threads write
 // into one cache line.
 constexpr int kBlockPixels = 8;
 constexpr int kBands = kBlockPixels / kLinePixels;
 
-// The estimate's margin: a quarter more than the bound on its distance from the defined sum,
-// and 2^-20 where only the estimate's own rounding (below 1e-9) counts.
-constexpr double kMarginSafety = 1.25, kAbsoluteMargin = 1.0 / (1 << 20);
-
 // Everything a line's work calls is inlined into it, so that it is built for the instruction
 // set RowKernel picks (hostkit/Lanes.h).
 #define SMEAR_INLINE [[gnu::always_inline]] inline
-
-struct Params {
-  bool replace[4] = {};  // in Pixel order: blue, green, red, alpha
-  uint64_t keep = 0;     // a stored pixel's bits of the channels that are not replaced
-  bool vertical = false;
-  float length = 0.0f;  // L
-  float total = 1.0f;   // N
-  std::span<const uint16_t> curve;
-};
-
-// What a request smears with: the weights and their direction, and for the straight falloff
-// (no curve) the line the weights follow, w[i] ≈ scale × (start - i).
-struct Trail {
-  std::vector<float> weights;  // n taps, scaled to add up to N
-  bool back = false;           // tap i reads i elements back (a positive length)
-  bool straight = false;
-  double start = 0.0;        // a = |Lp| + 1
-  double scale = 0.0;        // c = N × (1 / sum), exact in double
-  double margin = 0.0;       // relative distance the defined sum may be from the estimate
-  bool needed[kLanes] = {};  // lanes whose channel is replaced
-  int32_t Taps() const { return int32_t(weights.size()); }
-  // Taps beyond a line's length only read the zeros around it, which add exactly nothing, so no
-  // line needs more zero elements, nor sums more taps, than it has elements.
-  int32_t Reach(int32_t length) const { return std::min(Taps(), length); }
-};
 
 // trunc(sum held to 0..65535); NaN cannot occur (the weights are finite) but would read 0.
 inline uint16_t SumToChannel(double sum) {
@@ -112,56 +80,11 @@ SMEAR_INLINE void SumBatch(const double* first, ptrdiff_t step, const float* wei
   SumLanes<4, kBatch>(first, step, weight, taps, offsets, sums);
 }
 
-// Working storage of one line, taken by a chunk and given back, so a request allocates at most
-// one per thread taking part and a row function never allocates. The zero elements around the
-// line are never written.
-struct LineScratch {
-  std::vector<double> line;     // zero elements, the line, as many and 32 more zero elements
-  std::vector<double> results;  // per lane: the sum, or a whole number with its floor
-};
-
-class ScratchPool {
- public:
-  ScratchPool(int32_t length, int32_t reach)
-      : m_line((size_t(length) + 2 * size_t(reach) + kGroup) * kLanes),
-        m_results((size_t(length) + kGroup) * kLanes) {}
-  std::unique_ptr<LineScratch> Take() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_free.empty()) {
-        std::unique_ptr<LineScratch> scratch = std::move(m_free.back());
-        m_free.pop_back();
-        return scratch;
-      }
-    }
-    auto scratch = std::make_unique<LineScratch>();
-    scratch->line.assign(m_line, 0.0);
-    scratch->results.assign(m_results, 0.0);
-    return scratch;
-  }
-  void Give(std::unique_ptr<LineScratch> scratch) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_free.push_back(std::move(scratch));
-  }
-
- private:
-  size_t m_line, m_results;
-  std::mutex m_mutex;
-  std::vector<std::unique_ptr<LineScratch>> m_free;
-};
-
 // What the straight falloff's first pass leaves for a lane it cannot decide: far outside every
 // sum (which stays within 5 × 65535), and exact in double.
 constexpr double kSummedMark = -2e9;  // to be summed tap by tap
 constexpr double kFlatMark = -1e9;    // flat: the sum of its one value
 constexpr double kMarkBelow = -5e8;   // every mark is below this, every result above
-
-// The defined sum of w[i] × v over the n taps: what a lane whose taps all read v gives.
-double FlatSum(const Trail& trail, double v) {
-  double sum = 0.0;
-  for (float w : trail.weights) sum += double(w) * v;
-  return sum;
-}
 
 // The straight falloff's first pass over a line of elements of L lanes, in the order the trail
 // moves. Two running sums per lane, S0 = sum of p(e - i) and S1 = sum of i × p(e - i) over the
@@ -385,13 +308,7 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
     m_normalize =
         fw::Slider(*this, "Normalize", kNormalize).Default(1.0).Shown(0.0, {}).Limit({}, 5.0);
     AddControlPage("Shape");
-    m_shape = fw::Curve(*this, "Shape", kShape)
-                  .Shown(0.0, 255.0)
-                  .Limit(0.0, 255.0)
-                  .Word(INP_SplineKind, long(FourCC("LtBz")))
-                  .Member(1, 0)
-                  .Word(INP_Option1, 0xff8f00)
-                  .Word(INP_Option2, 1);
+    m_shape = fw::ShapeCurve(*this, "Shape", kShape);
     EndDeclarations(archive);
   }
 
@@ -429,54 +346,6 @@ class OW_Smear : public fw::ImageTool<OW_Smear, Params> {
   }
 
  private:
-  // The weights as defined, scaled to add up to N; none when they add up to 0 (a curve that is
-  // 0 everywhere it is read), which leaves the image unchanged.
-  static Trail MakeTrail(const Params& p, int32_t width) {
-    Trail trail;
-    // The trail is measured in image widths along either direction.
-    const float lp = p.length * float(width);
-    const int32_t taps = TruncToInt(std::ceil(std::fabs(lp) + 1.0f));
-    std::vector<float> w(static_cast<size_t>(taps));
-    const size_t count = p.curve.size();
-    const float start = std::fabs(lp) + 1.0f;
-    if (count != 0) {
-      // Tap 0 reads the curve's last entry; later taps move towards its first.
-      const double last = double(count - 1), step = last / double(taps);
-      for (int32_t i = 0; i < taps; ++i) {
-        const int32_t k = std::clamp(TruncToInt(last - double(i) * step), 0, int32_t(count - 1));
-        w[size_t(i)] = float(p.curve[size_t(k)]) / float(count);
-      }
-    } else {
-      for (int32_t i = 0; i < taps; ++i) w[size_t(i)] = start - float(i);
-    }
-    float sum = 0.0f;
-    for (float v : w) sum += v;
-    if (sum == 0.0f) return trail;
-    const float scale = 1.0f / sum;
-    for (float& v : w) v = p.total * (v * scale);
-    trail.weights = std::move(w);
-    trail.back = lp > 0.0f;
-    trail.straight = count == 0;
-    trail.start = double(start);
-    trail.scale = double(p.total) * double(scale);
-    for (int lane = 0; lane < kLanes; ++lane) trail.needed[lane] = p.replace[lane % 4];
-    if (trail.straight) {
-      // d: each weight's relative distance from c × (a - i), found here (at most 2^-23, two
-      // roundings, and 2^-24 for N = 1). The ideal values are exact to 2^-53; 2^-48 covers
-      // that, and n × 2^-52 twice the sum's own rounding.
-      double largest = 0.0;
-      for (int32_t i = 0; i < taps; ++i) {
-        const double ideal = trail.scale * (trail.start - double(i));
-        const double weight = double(trail.weights[size_t(i)]);
-        largest = std::max(largest, ideal != 0.0    ? std::fabs(weight - ideal) / std::fabs(ideal)
-                                    : weight != 0.0 ? 1.0
-                                                    : 0.0);
-      }
-      trail.margin = kMarginSafety * (largest + 0x1p-48) + double(taps) * 0x1p-52;
-    }
-    return trail;
-  }
-
   // Rows: four rows at a time are one line. Every pixel of every row is written by its line.
   struct RowsWork {
     const Trail* trail;

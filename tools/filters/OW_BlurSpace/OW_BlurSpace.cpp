@@ -3,6 +3,7 @@
 // pixel work is the host's; the tool only picks the operations and their arguments.
 #include "framework/ColourSpace.h"
 #include "framework/ImageTool.h"
+#include "framework/LockGroup.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ class OW_BlurSpace : public fw::ImageTool<OW_BlurSpace, Params> {
                    .Default(1.0);
     m_space = fw::SpaceChoice(*this, "Color space", kSpace).Default(0.0).Reacts();
     m_channels = fw::DeclareChannelBoxes(*this);
-    m_lock = fw::CheckBox(*this, "Lock X/Y", kLock).Default(1.0).Reacts();
-    m_sizeX = fw::Slider(*this, "Blur Size", kSizeX).Default(1.0).Shown(0.0, {}).Limit({}, 100.0);
-    m_sizeY = fw::Slider(*this, "Blur Size Y", kSizeY)
-                  .Default(1.0)
-                  .Shown(0.0, {})
-                  .Limit({}, 100.0)
-                  .Hidden();
+    m_sizes =
+        fw::DeclareXYSizes(*this, kLock, "Blur Size", kSizeX, "Blur Size Y", kSizeY, 1.0, 100.0);
     EndDeclarations(archive);
     // Two opaque host fields, set as the tool has always set them; the host passes them on.
     HostFieldA = 2;
@@ -63,10 +59,10 @@ class OW_BlurSpace : public fw::ImageTool<OW_BlurSpace, Params> {
     p.space = m_spaceCode;
     p.filter = request->IsQuick() ? int32_t(BLUR_Box) : m_filterCode;
     p.channels = fw::ReadChannelFlags(m_channels, request);
-    p.xSize = float(fw::ReadNumber(m_sizeX, request) * kSizeUnit);
-    p.ySize = fw::ReadNumber(m_lock, request) != 0.0
+    p.xSize = float(fw::ReadNumber(m_sizes.x, request) * kSizeUnit);
+    p.ySize = fw::ReadNumber(m_sizes.lock, request) != 0.0
                   ? p.xSize
-                  : float(fw::ReadNumber(m_sizeY, request) * kSizeUnit);
+                  : float(fw::ReadNumber(m_sizes.y, request) * kSizeUnit);
     return p;
   }
 
@@ -88,8 +84,8 @@ class OW_BlurSpace : public fw::ImageTool<OW_BlurSpace, Params> {
   void NotifyChanged(Input* input, Parameter* value, double time) override {
     if (value && value->DataType() == TYPE_Number) {
       const double number = double(*static_cast<Number*>(value));
-      if (input == m_lock) {
-        m_sizeY->SetAttrs(INP_Visible, number == 0.0 ? 1 : 0, TAG_DONE);
+      if (input == m_sizes.lock) {
+        m_sizes.ShowY(number);
       } else if (input == m_space) {
         fw::RelabelChannels(fw::SpaceCode(number), m_channels.red, m_channels.green,
                             m_channels.blue);
@@ -102,9 +98,7 @@ class OW_BlurSpace : public fw::ImageTool<OW_BlurSpace, Params> {
   Input* m_filter;
   Input* m_space;
   fw::ChannelBoxes m_channels;
-  Input* m_lock;
-  Input* m_sizeX;
-  Input* m_sizeY;
+  fw::XYSizes m_sizes;
 
   int32_t m_spaceCode = CS_RGB;
   int32_t m_filterCode = BLUR_Soften;

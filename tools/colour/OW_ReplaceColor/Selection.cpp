@@ -1,0 +1,239 @@
+#include "Selection.h"
+
+#include <algorithm>
+
+#include "hostkit/Lanes.h"
+
+namespace replace_color {
+namespace {
+
+// Table entries of channels 1 and 2 that are no distance: the value lies inside the range
+// (the weight stays), or beyond the softness (the weight becomes 0).
+constexpr float kInside = -1.0f, kBeyond = -2.0f;
+
+// What Select does with one channel's value, worked out for every value (see Params::steps).
+template <bool kCyclic>
+void FillStepsOf(Params& p, int32_t chunk) {
+  const int i = chunk / kTableChunks;
+  const ChannelSelection& s = p.select[i];
+  float* table = p.steps.data() + size_t(i) * kValues;
+  const float k = float(s.softness);
+  const int32_t begin = (chunk % kTableChunks) * (kValues / kTableChunks);
+  for (int32_t value = begin; value < begin + kValues / kTableChunks; ++value) {
+    int64_t v = value;
+    if (kCyclic && i == 0) {
+      if (v < s.wrapLow)
+        v += 65535;
+      else if (v > s.wrapHigh)
+        v -= 65535;
+    }
+    const bool below = v < s.low;
+    const bool above = v > s.high;
+    const int64_t d = below ? v - s.low + s.softness : s.high + s.softness - v;
+    float entry;
+    if (!below && !above)
+      entry = i == 0 ? 1.0f : kInside;
+    else if (d < 0)
+      entry = i == 0 ? 0.0f : kBeyond;
+    else
+      entry = i == 0 ? float(d) / k : float(d);
+    table[value] = entry;
+  }
+}
+
+// Select for one pixel: the lanes' table steps and float operations, one pixel at a time.
+template <bool kCyclic>
+void Select(const Params& p, Pixel& pixel) {
+  const int32_t c[3] = {pixel.Red, pixel.Green, pixel.Blue};
+  const float* steps = p.steps.data();
+  float w = steps[c[0]];
+  for (int i = 1; i < 3; ++i) {
+    const float f = steps[size_t(i) * kValues + size_t(c[i])];
+    w = f == kInside ? w : (f == kBeyond ? 0.0f : f * (w / float(p.select[i].softness)));
+  }
+  if (p.invert) w = 1.0f - w;
+
+  int32_t* const channels[3] = {&pixel.Red, &pixel.Green, &pixel.Blue};
+  const int32_t flags[3] = {p.channels.red, p.channels.green, p.channels.blue};
+  for (int i = 0; i < 3; ++i) {
+    if (!flags[i]) continue;
+    const int32_t t = *channels[i] + p.shift[i];
+    *channels[i] = kCyclic && i == 0 ? t & 65535 : std::clamp(t, 0, 65535);
+  }
+  pixel.Alpha = std::clamp(TruncToInt(double(w) * 65535.0), 0, 65535);
+}
+
+// Every term is 0..65535, so each sum stays below 65535 × 65535 + 1: unsigned 32 bits hold
+// it.
+void Mix(const Params& p, const Pixel& s, Pixel& o) {
+  const uint32_t h = uint32_t(o.Alpha), g = 65535u - h;
+  o.Red = int32_t((h * uint32_t(o.Red) + g * uint32_t(s.Red)) / 65535u);
+  o.Green = int32_t((h * uint32_t(o.Green) + g * uint32_t(s.Green)) / 65535u);
+  o.Blue = int32_t((h * uint32_t(o.Blue) + g * uint32_t(s.Blue)) / 65535u);
+  if (p.selectionAlpha)
+    o.Alpha = int32_t(h);
+  else if (p.channels.alpha)
+    o.Alpha = int32_t((h * h + g * uint32_t(s.Alpha)) / 65535u);
+  else
+    o.Alpha = s.Alpha;
+}
+
+#if defined(__SSE2__)
+using F32x4 = hostkit::lanes::F32x4;
+using I32x4 = hostkit::lanes::I32x4;
+using Channels = hostkit::lanes::Channels<I32x4>;
+
+// StorePixels for lanes that hold 0..65535, as every lane the passes store does: the layer's
+// pack without its clamp below 0, which costs this loop about a tenth of its time.
+[[gnu::always_inline]] inline void StoreInRange(uint16_t* out, const Channels& c) {
+  using namespace hostkit::lanes;
+  const __m128i bg = PackNonNegative(c.blue, c.green).v, ra = PackNonNegative(c.red, c.alpha).v;
+  const __m128i br = _mm_unpacklo_epi16(bg, ra), ga = _mm_unpackhi_epi16(bg, ra);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(br, ga));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(br, ga));
+}
+
+[[gnu::always_inline]] inline I32x4 Limit(I32x4 v) {
+  using namespace hostkit::lanes;
+  return Min(And(v, CmpGt(v, Zero<I32x4>())), Splat<I32x4>(65535));
+}
+
+// Select for four pixels: the tables give each channel's step, then Select's float
+// operations on the weight; the corrected channels in 32-bit lanes (with Params::shift).
+// Alpha gets the weight.
+template <bool kCyclic>
+[[gnu::always_inline]] inline Channels SelectLanes(const Params& p, const uint16_t* in) {
+  using namespace hostkit::lanes;
+  const float* t0 = p.steps.data();
+  const float* t1 = t0 + kValues;
+  const float* t2 = t1 + kValues;
+  F32x4 w = SetFloats(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
+  auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
+    const F32x4 f = SetFloats(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
+    const F32x4 inside = CmpEq(f, Splat<F32x4>(kInside));
+    const F32x4 beyond = CmpEq(f, Splat<F32x4>(kBeyond));
+    // Most pixels lie inside the range or beyond the softness: then the division is not
+    // needed, and its latency stays off the weight's chain (the marks give w or 0 alike).
+    if (EveryLane(Or(inside, beyond))) {
+      w = And(inside, w);
+      return;
+    }
+    const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
+    w = Pick(inside, w, AndNot(beyond, ramp));
+  };
+  step(t1, 1, float(p.select[1].softness));
+  step(t2, 0, float(p.select[2].softness));
+  if (p.invert) w = Sub(Splat<F32x4>(1.0f), w);
+  // double(w) × 65535 truncated, as Select takes it. The weight never exceeds 1 by more than a
+  // rounding, so the plain conversion (which the layer leaves to the intrinsic) stays in range.
+  const auto scale = Splat<F64x2>(65535.0);
+  const __m128i low = _mm_cvttpd_epi32(Mul(WidenLow(w), scale).v);
+  const __m128i high = _mm_cvttpd_epi32(Mul(WidenHigh(w), scale).v);
+  Channels c = LoadPixels(in);
+  c.alpha = Limit(I32x4{_mm_unpacklo_epi64(low, high)});
+  if (p.channels.red) {
+    c.red = Add(c.red, Splat<I32x4>(p.shift[0]));
+    c.red = kCyclic ? And(c.red, Splat<I32x4>(65535)) : Limit(c.red);
+  }
+  if (p.channels.green) c.green = Limit(Add(c.green, Splat<I32x4>(p.shift[1])));
+  if (p.channels.blue) c.blue = Limit(Add(c.blue, Splat<I32x4>(p.shift[2])));
+  return c;
+}
+
+// Mix for four pixels: o holds the corrected colour and the weight in alpha.
+[[gnu::always_inline]] inline void MixLanes(const Params& p, const uint16_t* source,
+                                            const Channels& o, uint16_t* out) {
+  using namespace hostkit::lanes;
+  const Channels s = LoadPixels(source);
+  const I32x4 h = o.alpha, g = Sub(Splat<I32x4>(65535), h);
+  auto mix = [&](I32x4 corrected, I32x4 original) __attribute__((always_inline)) {
+    return Div65535(Add(MulU16(h, corrected), MulU16(g, original)));
+  };
+  Channels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
+  if (p.selectionAlpha)
+    mixed.alpha = h;
+  else if (p.channels.alpha)
+    mixed.alpha = mix(h, s.alpha);
+  StoreInRange(out, mixed);
+}
+#endif
+
+// One row of a pass, four pixels at a time in lanes (the vector sets) and the rest, or every
+// pixel (scalar), one by one.
+template <Pass kPass, bool kCyclic>
+struct PassRow {
+  const Params* p;
+  const Image* source;
+  Image* out;
+
+  template <hostkit::Isa kIsa>
+  [[gnu::always_inline]] void operator()(int32_t y) const {
+    uint16_t* to = kPass == Pass::kFused ? out->OverwriteRow(y) : out->Row(y);
+    const uint16_t* in = kPass == Pass::kSelect ? to : source->Row(y);
+    const int32_t width = out->Width();
+    int32_t x = 0;
+#if defined(__SSE2__)
+    if constexpr (kIsa != hostkit::Isa::kScalar) {
+      // Eight pixels a step where the weight is worked out: the two groups' chains of
+      // divisions overlap. Both are read before either is stored (in place, `in` is `to`).
+      constexpr int32_t kStep = 4 * Image::PixelStep();
+      for (; kPass != Pass::kMix && x + 8 <= width; x += 8, in += 2 * kStep, to += 2 * kStep) {
+        const Channels a = SelectLanes<kCyclic>(*p, in), b = SelectLanes<kCyclic>(*p, in + kStep);
+        if constexpr (kPass == Pass::kSelect) {
+          StoreInRange(to, a);
+          StoreInRange(to + kStep, b);
+        } else {
+          MixLanes(*p, in, a, to);
+          MixLanes(*p, in + kStep, b, to + kStep);
+        }
+      }
+      for (; x + 4 <= width; x += 4, in += kStep, to += kStep) {
+        Channels c;
+        if constexpr (kPass == Pass::kMix)
+          c = hostkit::lanes::LoadPixels(to);
+        else
+          c = SelectLanes<kCyclic>(*p, in);
+        if constexpr (kPass == Pass::kSelect)
+          StoreInRange(to, c);
+        else
+          MixLanes(*p, in, c, to);
+      }
+    }
+#endif
+    Pixel s, o;
+    for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
+      Image::ReadPixel(in, s);
+      if constexpr (kPass == Pass::kMix) {
+        Image::ReadPixel(to, o);
+      } else {
+        o = s;
+        Select<kCyclic>(*p, o);
+      }
+      if constexpr (kPass != Pass::kSelect) Mix(*p, s, o);
+      Image::WritePixel(to, o);
+    }
+  }
+};
+
+template <Pass kPass, bool kCyclic>
+std::function<void(int32_t)> RowsOf(const Params& p, const Image& source, Image& out) {
+  return
+      [row = hostkit::RowKernel(PassRow<kPass, kCyclic>{&p, &source, &out})](int32_t y) { row(y); };
+}
+
+}  // namespace
+
+void FillSteps(Params& p, int32_t chunk) {
+  p.cyclicHue ? FillStepsOf<true>(p, chunk) : FillStepsOf<false>(p, chunk);
+}
+
+std::function<void(int32_t)> PassRows(Pass pass, const Params& p, const Image& source, Image& out) {
+  // Only the select pass works in the chosen space, where a hue may be cyclic.
+  if (pass == Pass::kSelect)
+    return p.cyclicHue ? RowsOf<Pass::kSelect, true>(p, source, out)
+                       : RowsOf<Pass::kSelect, false>(p, source, out);
+  return pass == Pass::kMix ? RowsOf<Pass::kMix, false>(p, source, out)
+                            : RowsOf<Pass::kFused, false>(p, source, out);
+}
+
+}  // namespace replace_color

@@ -1,0 +1,55 @@
+// Replace Color's per-request snapshot and its row arithmetic: the weight of a pixel's
+// selection, the correction and the mix (docs/colour-tools.md).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "framework/Inputs.h"
+#include "hostkit/HostKit.h"
+
+namespace replace_color {
+
+constexpr int32_t kValues = 65536, kTableChunks = 16;
+
+// The selection of one channel of the chosen space. Bounds are 64-bit: ranges and softness
+// typed far outside the sliders make them overflow 32 bits, and the sums below stay exact.
+struct ChannelSelection {
+  int64_t low = 0, high = 65535, softness = 0;
+  int64_t wrapLow = 0, wrapHigh = 0;  // a cyclic value outside these is tested one turn over
+};
+
+struct Params {
+  int32_t space = CS_RGB;
+  bool cyclicHue = false;  // channel 0 of the space is an angle
+  fw::ChannelFlags channels;
+  ChannelSelection select[3];
+  // The corrections of the three channels, reduced to amounts with the same results in 32 bits:
+  // beyond ±65536 every channel clamps alike; a hue goes round the circle (65536 is one turn),
+  // so it moves by the correction's remainder of a turn and the sum is taken modulo 65536.
+  int32_t shift[3] = {0, 0, 0};
+  bool anyCorrection = false;
+  bool invert = false;
+  bool selectionAlpha = false;  // "Alpha output": the weight instead of the processed alpha
+  // 3 × 65536: the per-channel steps of the weight, indexed by the stored value. Channel 0
+  // gives the weight itself; channels 1 and 2 the distance into the softness (never
+  // negative) or one of the marks kInside and kBeyond. A hue has its turn folded in.
+  std::vector<float> steps;
+};
+
+// One of the 3 × kTableChunks blocks of Params::steps.
+void FillSteps(Params& p, int32_t chunk);
+
+// The passes over the rows:
+// - kSelect, in the chosen space, in place: the weight of the pixel's selection, the
+//   corrected channels, and the weight carried in alpha through the conversion back;
+// - kMix, in RGB: the corrected image in `out` and the source mixed by the weight;
+// - kFused, in RGB: both at once, every pixel of `out` written.
+enum class Pass { kSelect, kMix, kFused };
+
+// The row function of one pass, in the instantiation for the instruction set HostKit chose
+// (picked here, once for the request): call it for every row of `out`.
+std::function<void(int32_t)> PassRows(Pass pass, const Params& p, const Image& source, Image& out);
+
+}  // namespace replace_color
