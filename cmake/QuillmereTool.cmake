@@ -1,4 +1,4 @@
-# quillmere_add_tool(group/OW_Name [MODIFIER] [SOURCES extra.cpp ...] [ISA])
+# quillmere_add_tool(group/OW_Name [MODIFIER] [SOURCES extra.cpp ...] [ISA] [AVX2 rows.cpp ...])
 #
 # Builds tools/group/OW_Name/OW_Name.cpp (and any extra sources of that folder) as the plug-in
 # file OW_Name.so in the plug-in folder, with the framework compiled in under hidden visibility
@@ -7,9 +7,9 @@
 # tool's test suite tests/tools/group/OW_Name_test.cpp when it exists. One line in
 # tools/CMakeLists.txt per tool. A MODIFIER (a class that gives a number or a text, not an image)
 # has no bitmap. ISA: the tool has vector paths, so its suite also runs under each instruction
-# set (quillmere_add_isa_runs).
+# set (quillmere_add_isa_runs). AVX2: extra sources built for AVX2 (the eight-lane rows).
 function(quillmere_add_tool path)
-  cmake_parse_arguments(TOOL "MODIFIER;ISA" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(TOOL "MODIFIER;ISA" "" "SOURCES;AVX2" ${ARGN})
   get_filename_component(name ${path} NAME)
   get_filename_component(group ${path} DIRECTORY)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${path})
@@ -24,7 +24,21 @@ function(quillmere_add_tool path)
     list(APPEND sources ${generated})
   endif()
 
-  add_library(${name} MODULE ${sources})
+  # AVX2 files hold a tool's eight-lane rows: built for AVX2 without FMA contraction (so they
+  # give the bytes of the other paths), and only on x86-64, where QUILLMERE_TOOL_AVX2 tells the
+  # tool they are there.
+  set(avx2_sources "")
+  if(TOOL_AVX2 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    foreach(extra ${TOOL_AVX2})
+      list(APPEND avx2_sources ${dir}/${extra})
+    endforeach()
+    set_source_files_properties(${avx2_sources} PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma")
+  endif()
+
+  add_library(${name} MODULE ${sources} ${avx2_sources})
+  if(avx2_sources)
+    target_compile_definitions(${name} PRIVATE QUILLMERE_TOOL_AVX2)
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${QUILLMERE_PLUGIN_DIR}

@@ -110,7 +110,7 @@ struct HueSaturationRow {
     int32_t x = 0;
 #if defined(__SSE2__)
     if constexpr (kIsa != hostkit::Isa::kScalar) {
-#if defined(QUILLMERE_HUE_SATURATION_AVX2)
+#if defined(QUILLMERE_TOOL_AVX2)
       if constexpr (kIsa == hostkit::Isa::kAvx2)
         x = hue_saturation::LanesRowAvx2(p, in, out, width);
 #endif
