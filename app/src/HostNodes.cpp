@@ -219,8 +219,8 @@ class Saver : public ThreadedOperator, public HostNode {
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
-    target.format = OutputFormatFor(target.path, ReadText(m_format, &request));
-    target.bits = TruncToInt(ReadNumber(m_bits, &request));
+    target.output.format = OutputFormatFor(target.path, ReadText(m_format, &request));
+    target.output.bits = TruncToInt(ReadNumber(m_bits, &request));
     return target;
   }
 

@@ -193,7 +193,9 @@ std::string OutputFormatFor(const std::string& path, const std::string& format) 
                  "\" (use png, tiff, exr, jpeg or dpx)");
 }
 
-void CheckOutputSettings(const std::string& path, const std::string& format, int bits) {
+void CheckOutputSettings(const std::string& path, const OutputSettings& settings) {
+  const std::string& format = settings.format;
+  const int bits = settings.bits;
   if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
     throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) + " is not 8, 16 or 32");
   if (format == "openexr" && bits == 8)
@@ -201,8 +203,10 @@ void CheckOutputSettings(const std::string& path, const std::string& format, int
 }
 
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const std::string& format, int bits) {
-  CheckOutputSettings(path, format, bits);
+                                 const OutputSettings& settings) {
+  CheckOutputSettings(path, settings);
+  const std::string& format = settings.format;
+  const int bits = settings.bits;
   const bool exr = format == "openexr";
   const bool jpeg = format == "jpeg";
   // The JPEG library ends the process on a picture it cannot encode, so none may reach it.
@@ -283,9 +287,8 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);
 }
 
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits) {
-  const std::vector<uint8_t> bytes = EncodeImage(image, path, format, bits);
+void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings) {
+  const std::vector<uint8_t> bytes = EncodeImage(image, path, settings);
   WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 

@@ -393,7 +393,7 @@ int Run(const RunArgs& args) {
     if (!value)
       throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::vector<uint8_t> bytes =
-        EncodeImage(static_cast<const Image&>(*value), args.output, format, 0);
+        EncodeImage(static_cast<const Image&>(*value), args.output, {format, 0});
     WriteOwnFile(args.output, bytes.data(), bytes.size());
     std::cout << "wrote=" << LoggedPath(args.output) << "\n";
   }

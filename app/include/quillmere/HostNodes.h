@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hostkit/HostKit.h"
+#include "quillmere/ImageFiles.h"
 
 namespace quill {
 
@@ -78,8 +79,7 @@ std::string LoaderNearestPath(Operator& loader, double time);
 /// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
 struct SaverTarget {
   std::string path;
-  std::string format;
-  int bits = 0;
+  OutputSettings output;
 };
 /// `source` (the evaluator) follows connections into the Saver's inputs; null reads their own
 /// values.

@@ -28,20 +28,29 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path);
 /// "png", "tiff", "openexr", "jpeg", "dpx", ... Throws QuillError (exit 2) when unknown.
 std::string OutputFormatFor(const std::string& path, const std::string& format);
 
+/// How an output file is written.
+struct OutputSettings {
+  /// An OutputFormatFor result: "png", "tiff", "openexr", ...
+  std::string format;
+  /// Bits per channel: 0 for the format's default, 8, 16 or 32.
+  int bits = 0;
+  /// The format's compression by name, "" for the format's default.
+  std::string compression;
+};
+
 /// Checks what can be checked of an output before its picture exists: the bit depth (0, 8, 16
 /// or 32) and that the format takes it. Throws QuillError (exit 2) naming the path.
-void CheckOutputSettings(const std::string& path, const std::string& format, int bits);
+void CheckOutputSettings(const std::string& path, const OutputSettings& settings);
 
-/// The bytes of the file `path` in `format` (an OutputFormatFor result) at `bits` per channel
-/// (0 for the format's default), made in memory: no library writes to the disk, so a full disk
-/// is met only by the caller's own checked writes. Throws QuillError naming the path: exit 2
-/// for settings or a picture the format cannot take, 1 when the encoder fails.
+/// The bytes of the file `path` written with `settings`, made in memory: no library writes to
+/// the disk, so a full disk is met only by the caller's own checked writes. Throws QuillError
+/// naming the path: exit 2 for settings or a picture the format cannot take, 1 when the encoder
+/// fails.
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const std::string& format, int bits);
+                                 const OutputSettings& settings);
 
 /// Encodes `image` and writes it to `path` through WriteFileAtomically.
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits);
+void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings);
 
 }  // namespace quill
 
