@@ -35,7 +35,7 @@ const ImageModuleTable& Module() {
   std::call_once(once, [] {
     const std::string path = ModulePath();
     // Never closed: the library's threads and static objects live until the program ends.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
       const char* reason = dlerror();
       failure = "the image module \"" + path +
@@ -61,6 +61,8 @@ const ImageModuleTable& Module() {
 }
 
 }  // namespace
+
+void LoadImageModule() { Module(); }
 
 bool ImageModuleLoaded() { return g_table.load() != nullptr; }
 

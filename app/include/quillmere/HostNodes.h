@@ -25,6 +25,7 @@ constexpr uint32_t ID_LoaderOffset = FourCC("LdOf");
 constexpr uint32_t ID_SaverFile = FourCC("SvFi");
 constexpr uint32_t ID_SaverFormat = FourCC("SvFo");
 constexpr uint32_t ID_SaverBits = FourCC("SvBi");
+constexpr uint32_t ID_SaverCompression = FourCC("SvCo");
 constexpr uint32_t ID_PatternKind = FourCC("PaKi");
 constexpr uint32_t ID_PatternRed = FourCC("PaRd");
 constexpr uint32_t ID_PatternGreen = FourCC("PaGn");

@@ -81,6 +81,10 @@ void WriteImageFile(const Image& image, const std::string& path, const OutputSet
 }  // namespace quill
 
 namespace quill {
+/// Loads the image module now (QuillError, exit 1, when it cannot be loaded). A command that
+/// will write pictures calls it before it starts its threads: mapping the libraries into a
+/// process that already runs many threads costs several times as long.
+void LoadImageModule();
 /// True once the image module is loaded (for the tests that check which commands load it).
 bool ImageModuleLoaded();
 
