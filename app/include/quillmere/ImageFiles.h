@@ -8,7 +8,7 @@
 //
 // Writing: PNG, TIFF and DPX at 16 bits by default, EXR as half float, JPEG at 8 bits (no alpha);
 // 8 bits on request, 32-bit float for EXR and TIFF on request. EXR and TIFF are zip-compressed
-// unless told otherwise; PNG uses zlib level 3 with no row filter.
+// unless told otherwise; PNG uses zlib level 3 with libpng's adaptive row filter.
 //
 // The functions that touch pixels run in the image module (quillmere-images.so beside the
 // program), loaded when the first of them is called, so that commands which read and write no
