@@ -3,7 +3,7 @@
 # scratch folder, PNG by default or EXR (half float, zip) with FORMAT=exr. Prints the render's
 # summary line (frames per second), the system time per frame and the cores.
 #
-#   [FORMAT=png|exr] bench/render_demo.sh [build folder] [extra render options...]
+#   [FORMAT=png|exr] [FRAMES=100] bench/render_demo.sh [build folder] [extra render options...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
@@ -13,7 +13,7 @@ case "$format" in
   png | exr) ;;
   *) echo "render_demo.sh: FORMAT must be png or exr, not \"$format\"" >&2; exit 2 ;;
 esac
-frames=100
+frames="${FRAMES:-100}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
