@@ -208,6 +208,8 @@ class Saver : public ThreadedOperator, public HostNode {
     m_bits =
         AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider), INP_Integer, 1,
                  INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0, TAG_DONE);
+    m_compression = AddInput("Compression", TYPE_Text, ID_SaverCompression, INP_Control,
+                             long(CTRL_TextEdit), INP_TextDefault, "", TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -219,8 +221,9 @@ class Saver : public ThreadedOperator, public HostNode {
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
-    target.format = OutputFormatFor(target.path, ReadText(m_format, &request));
-    target.bits = TruncToInt(ReadNumber(m_bits, &request));
+    target.output.format = OutputFormatFor(target.path, ReadText(m_format, &request));
+    target.output.bits = TruncToInt(ReadNumber(m_bits, &request));
+    target.output.compression = ReadText(m_compression, &request);
     return target;
   }
 
@@ -232,6 +235,7 @@ class Saver : public ThreadedOperator, public HostNode {
   Input* m_file;
   Input* m_format;
   Input* m_bits;
+  Input* m_compression;
 };
 
 // ---------------------------------------------------------------------------------------------

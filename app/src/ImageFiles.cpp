@@ -12,20 +12,23 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
+#include "ImageEncoding.h"
 #include "hostkit/Convert.h"
 #include "quillmere/Errors.h"
-#include "quillmere/OutputFiles.h"
 
 namespace quill {
 namespace {
 
 // Image files with more channels than this are refused.
 constexpr int kMaxChannels = 64;
-// zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
-// 6 for files a few per cent larger, and encoding is most of a render's time.
-constexpr int kPngCompressionLevel = 3;
+// The most bytes of converted rows handed to the library at once (a 1920 x 1080 frame as
+// floats fits whole), and the row multiple a block keeps to: EXR compresses 16 or 32 lines
+// together, TIFF strips are a few tens of rows.
+constexpr size_t kEncodeBlockBytes = size_t(64) << 20;
+constexpr size_t kEncodeBlockAlign = 256;
 // Where each channel sits in a pixel of an Image (blue, green, red, alpha).
 constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 // The JPEG library's largest side.
@@ -174,35 +177,76 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path) {
   return image;
 }
 
-std::string OutputFormatFor(const std::string& path, const std::string& format) {
-  std::string name = Lower(format);
-  if (name.empty()) {
-    name = Lower(std::filesystem::path(path).extension().string());
-    if (!name.empty() && name[0] == '.') name.erase(0, 1);
+namespace {
+
+// Converts rows [first, first + count) into `block` as the library takes them: R, G, B (and A)
+// interleaved, as floats 0..1 or as 16-bit words.
+template <typename Value>
+void ConvertRows(const Image& image, int32_t first, int32_t count, int channels,
+                 std::vector<Value>& block) {
+  const size_t width = size_t(image.Width());
+  Value* o = block.data();
+  for (int32_t y = first; y < first + count; ++y) {
+    const uint16_t* in = image.Row(y);
+    for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
+      if constexpr (std::is_same_v<Value, float>) {
+        *o++ = float(in[kRedAt]) / 65535.0f;
+        *o++ = float(in[kGreenAt]) / 65535.0f;
+        *o++ = float(in[kBlueAt]) / 65535.0f;
+        if (channels == 4) *o++ = float(in[kAlphaAt]) / 65535.0f;
+      } else {
+        *o++ = in[kRedAt];
+        *o++ = in[kGreenAt];
+        *o++ = in[kBlueAt];
+        if (channels == 4) *o++ = in[kAlphaAt];
+      }
+    }
   }
-  if (name == "tif") name = "tiff";
-  if (name == "exr") name = "openexr";
-  if (name == "jpg") name = "jpeg";
-  static const char* const known[] = {"png", "tiff",  "openexr", "jpeg", "dpx",
-                                      "bmp", "targa", "sgi",     "pnm"};
-  if (name == "tga") name = "targa";
-  if (name == "ppm" || name == "pgm") name = "pnm";
-  for (const char* k : known)
-    if (name == k) return name;
-  throw BadInput("\"" + path + "\": unknown image format \"" + (format.empty() ? name : format) +
-                 "\" (use png, tiff, exr, jpeg or dpx)");
 }
 
-void CheckOutputSettings(const std::string& path, const std::string& format, int bits) {
-  if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
-    throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) + " is not 8, 16 or 32");
-  if (format == "openexr" && bits == 8)
-    throw BadInput("\"" + path + "\": EXR files are written as half or 32-bit float");
+// Hands the picture to the library in blocks of rows: the library compresses the chunks of a
+// block on its own threads (EXR line groups, TIFF strips), which a row at a time never allows.
+template <typename Value>
+bool WriteBlocks(OIIO::ImageOutput& out, const Image& image, int channels, int32_t blockRows) {
+  const OIIO::TypeDesc type =
+      std::is_same_v<Value, float> ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::UINT16;
+  const size_t rowValues = size_t(image.Width()) * size_t(channels);
+  int32_t rows = blockRows;
+  if (rows <= 0) {
+    // The whole picture, or as many rows as fit in kEncodeBlockBytes, rounded to a multiple of
+    // kEncodeBlockAlign so that no compression chunk is split between two blocks.
+    const size_t fit = std::max<size_t>(1, kEncodeBlockBytes / (rowValues * sizeof(Value)));
+    rows = fit >= size_t(image.Height())
+               ? image.Height()
+               : int32_t(std::max<size_t>(kEncodeBlockAlign,
+                                          fit / kEncodeBlockAlign * kEncodeBlockAlign));
+  }
+  rows = std::min(rows, image.Height());
+  std::vector<Value> block(rowValues * size_t(rows));
+  for (int32_t first = 0; first < image.Height(); first += rows) {
+    const int32_t count = std::min(rows, image.Height() - first);
+    ConvertRows(image, first, count, channels, block);
+    if (!out.write_scanlines(first, first + count, 0, type, block.data())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetImageLibraryThreads(int threads) {
+  // One pool for the library's own work and one for the EXR codec: both as large as the host's
+  // row threads, so that one large frame in flight encodes on every core; with several frames
+  // in flight each file asks for its share (EncodeWork::threads).
+  OIIO::attribute("threads", threads);
+  OIIO::attribute("exr_threads", threads);
 }
 
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const std::string& format, int bits) {
-  CheckOutputSettings(path, format, bits);
+                                 const OutputSettings& settings, const EncodeWork& work) {
+  CheckOutputSettings(path, settings);
+  const EncoderCompression compression = CompressionFor(path, settings);
+  const std::string& format = settings.format;
+  const int bits = settings.bits;
   const bool exr = format == "openexr";
   const bool jpeg = format == "jpeg";
   // The JPEG library ends the process on a picture it cannot encode, so none may reach it.
@@ -225,6 +269,7 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   MemoryFile memoryFile;
   auto out = OIIO::ImageOutput::create(format);
   if (!out) throw BadInput("\"" + path + "\": no writer for format \"" + format + "\"");
+  if (work.threads > 0) out->threads(work.threads);
   const int channels = jpeg ? 3 : 4;
   OIIO::ImageSpec spec(image.Width(), image.Height(), channels, type);
   spec.channelnames = {"R", "G", "B"};
@@ -236,7 +281,12 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
   // out, so that the same picture always gives the same bytes.
   spec.attribute("DateTime", "");
-  if (format == "png") spec.attribute("png:compressionLevel", kPngCompressionLevel);
+  if (!compression.name.empty()) spec.attribute("compression", compression.name);
+  if (format == "png") {
+    spec.attribute("png:compressionLevel", compression.pngLevel);
+    if (compression.pngFilter != 0) spec.attribute("png:filter", compression.pngFilter);
+  }
+  if (work.threads > 0) spec.attribute("oiio:threads", work.threads);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
 
@@ -250,43 +300,11 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     name = memoryFile.Open(path);
   if (!out->open(name, spec))
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
-  const size_t width = size_t(image.Width());
-  bool ok = true;
-  if (IsFloat(type)) {
-    std::vector<float> row(width * size_t(channels));
-    for (int32_t y = 0; y < image.Height() && ok; ++y) {
-      const uint16_t* in = image.Row(y);
-      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        row[x * 4 + 0] = float(in[kRedAt]) / 65535.0f;
-        row[x * 4 + 1] = float(in[kGreenAt]) / 65535.0f;
-        row[x * 4 + 2] = float(in[kBlueAt]) / 65535.0f;
-        row[x * 4 + 3] = float(in[kAlphaAt]) / 65535.0f;
-      }
-      ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
-    }
-  } else {
-    std::vector<uint16_t> row(width * size_t(channels));
-    for (int32_t y = 0; y < image.Height() && ok; ++y) {
-      const uint16_t* in = image.Row(y);
-      uint16_t* o = row.data();
-      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-        *o++ = in[kRedAt];
-        *o++ = in[kGreenAt];
-        *o++ = in[kBlueAt];
-        if (channels == 4) *o++ = in[kAlphaAt];
-      }
-      ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT16, row.data());
-    }
-  }
+  const bool ok = IsFloat(type) ? WriteBlocks<float>(*out, image, channels, work.blockRows)
+                                : WriteBlocks<uint16_t>(*out, image, channels, work.blockRows);
   if (!ok || !out->close())
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
   return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);
-}
-
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits) {
-  const std::vector<uint8_t> bytes = EncodeImage(image, path, format, bits);
-  WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 }  // namespace quill

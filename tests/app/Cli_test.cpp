@@ -338,6 +338,24 @@ TEST(Cli, RowThreadSettings) {
   r = Finish(Start({"render", "f.json", "--frames", "2", "--threads", "3"}, folder,
                    "QUILLMERE_THREADS=abc"));
   EXPECT_EQ(r.code, 0) << r.err;
+  // The render runs on the count the variable gives, and --threads wins over it; the manifest
+  // records the count the render ran on.
+  struct Given {
+    std::vector<std::string> extra;
+    const char* environment;
+    const char* recorded;
+  };
+  for (const Given& g : {Given{{}, "QUILLMERE_THREADS=3", "\"threads\": 3"},
+                         Given{{"--threads", "2"}, "QUILLMERE_THREADS=5", "\"threads\": 2"},
+                         Given{{}, "QUILLMERE_THREADS=1", "\"threads\": 1"}}) {
+    std::vector<std::string> args = {"render", "f.json", "--frames", "1", "--manifest", "m.json"};
+    args.insert(args.end(), g.extra.begin(), g.extra.end());
+    r = Finish(Start(args, folder, g.environment));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(ReadFile(folder / "m.json").find(g.recorded), std::string::npos)
+        << g.environment << ": " << ReadFile(folder / "m.json");
+    std::remove((folder / "m.json").c_str());
+  }
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers need more address space than the limit below leaves";
 #else
@@ -373,7 +391,7 @@ TEST(Cli, ListInfoRunAndConvert) {
   ScratchFolder folder("cli-tools");
   Image grey(3, 2);
   grey.Fill(1000, 2000, 3000, 4000);
-  quill::WriteImageFile(grey, folder / "in.png", "png", 16);
+  quill::WriteImageFile(grey, folder / "in.png", {"png", 16});
   WriteFile(folder / "f.json", SmallFlow("o.####.png"));
   const Running list = Start({"list", "--json"}, folder);
   const Running info = Start({"info", "Col", "--json"}, folder);
@@ -516,7 +534,7 @@ TEST(CliWrites, AFileTooLargeForTheDiskIsAFailureInEveryFormatAndLeavesNothing) 
   for (const std::string& extension : extensions) {
     folders.push_back(std::make_unique<ScratchFolder>("cli-full-" + extension));
     quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 5), *folders.back() / "noise.png",
-                          "png", 16);
+                          {"png", 16});
     wholes.push_back(Start(RunRed("x." + extension), *folders.back()));
   }
   struct Cut {
@@ -564,7 +582,7 @@ TEST(CliWrites, AFileTooLargeForTheDiskIsAFailureInEveryFormatAndLeavesNothing) 
 
 TEST(CliWrites, ARenderThatCannotWriteAFrameFailsAndNamesIt) {
   ScratchFolder folder("cli-full-render");
-  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 6), folder / "noise.png", "png", 16);
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 6), folder / "noise.png", {"png", 16});
   WriteFile(folder / "f.json", R"({"frames": "1-4", "nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "o.####.jpg", "Image": {"from": "plate"}}}]})");
@@ -592,7 +610,7 @@ TEST(CliWrites, AFullTmpfsGivesNoDamagedFrame) {
     ~Unmount() { umount(path.c_str()); }
   } unmount{disk};
   // Each 16-bit noise frame takes about 10 kB, so the disk fills after a few frames.
-  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 7), folder / "noise.png", "png", 16);
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 7), folder / "noise.png", {"png", 16});
   WriteFile(folder / "f.json", R"({"frames": "1-12", "nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "disk/o.####.png", "Image": {"from": "plate"}}}]})");
@@ -726,7 +744,7 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
   Image grey(3, 2);
   grey.Fill(1000, 2000, 3000, 65535);
   for (const char* name : {"in.png", "plate.0001.png", "plate.0002.png", "plate.0003.png"})
-    quill::WriteImageFile(grey, folder / name, "png", 16);
+    quill::WriteImageFile(grey, folder / name, {"png", 16});
   std::filesystem::create_symlink("in.png", folder / "alias.png");
   auto flow = [](const std::string& loader, const std::string& saver, int offset = 0) {
     return R"({"frames": "1-2", "nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": ")" +

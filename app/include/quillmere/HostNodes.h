@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hostkit/HostKit.h"
+#include "quillmere/ImageFiles.h"
 
 namespace quill {
 
@@ -24,6 +25,7 @@ constexpr uint32_t ID_LoaderOffset = FourCC("LdOf");
 constexpr uint32_t ID_SaverFile = FourCC("SvFi");
 constexpr uint32_t ID_SaverFormat = FourCC("SvFo");
 constexpr uint32_t ID_SaverBits = FourCC("SvBi");
+constexpr uint32_t ID_SaverCompression = FourCC("SvCo");
 constexpr uint32_t ID_PatternKind = FourCC("PaKi");
 constexpr uint32_t ID_PatternRed = FourCC("PaRd");
 constexpr uint32_t ID_PatternGreen = FourCC("PaGn");
@@ -78,8 +80,7 @@ std::string LoaderNearestPath(Operator& loader, double time);
 /// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
 struct SaverTarget {
   std::string path;
-  std::string format;
-  int bits = 0;
+  OutputSettings output;
 };
 /// `source` (the evaluator) follows connections into the Saver's inputs; null reads their own
 /// values.
