@@ -18,20 +18,25 @@ FrameWriter::~FrameWriter() { Discard(); }
 
 void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point started,
                         std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images,
-                        std::vector<std::string> skipped) {
-  Pending pending{frame, started, std::move(skipped), {}};
+                        std::vector<std::string> skipped, const std::string& label) {
+  using Clock = std::chrono::steady_clock;
+  const double made = std::chrono::duration<double>(Clock::now() - started).count();
+  Pending pending{frame, made, label, std::move(skipped), {}};
   for (auto& [target, image] : images) {
     const std::filesystem::path folder = std::filesystem::path(target.file.path).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    const std::string what =
-        m_flowFile + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
+    const std::string what = label.empty() ? m_flowFile + ": node \"" + target.saver->name +
+                                                 "\", frame " + std::to_string(frame) + ": "
+                                           : label + ": ";
     pending.writes.push_back(std::async(std::launch::async, [image = image, file = target.file,
                                                              what, hash = m_hash] {
       try {
+        const auto begun = Clock::now();
         const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.format, file.bits);
         Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
-                        bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
+                        bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : "", 0.0};
+        encoded.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
         return encoded;
       } catch (const QuillError& e) {
         throw QuillError(e.ExitCode(), what + e.what());
@@ -62,18 +67,23 @@ FinishedFrame FrameWriter::FinishFront() {
   if (m_stop.load()) throw Interrupted{};
   FinishedFrame finished;
   finished.frame = pending.frame;
+  finished.seconds = pending.seconds;
   for (auto& file : files) {
+    const auto begun = std::chrono::steady_clock::now();
     try {
       file.file->Commit();
     } catch (const QuillError& e) {
-      throw QuillError(e.ExitCode(),
-                       m_flowFile + ", frame " + std::to_string(pending.frame) + ": " + e.what());
+      throw QuillError(e.ExitCode(), (pending.label.empty()
+                                          ? m_flowFile + ", frame " + std::to_string(pending.frame)
+                                          : pending.label) +
+                                         ": " + e.what());
     }
+    finished.seconds +=
+        file.seconds +
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     finished.wrote.push_back(file.file->Path());
     if (m_hash) finished.digests.emplace_back(file.size, std::move(file.sha256));
   }
-  finished.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - pending.started).count();
   finished.skipped = std::move(pending.skipped);
   m_pending.pop_front();
   return finished;
