@@ -1,4 +1,6 @@
 // Writes the files of rendered frames: several frames at once, renamed in frame order.
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +11,17 @@
 #include "quillmere/Manifest.h"
 
 namespace quill {
+namespace {
+
+// The processor time of the calling thread: a file's encoding takes this long of its own,
+// however many other frames' files are encoded beside it.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 FrameWriter::FrameWriter(const std::string& flowFile, size_t maxPending,
                          const std::atomic<bool>& stop, bool hash)
@@ -32,11 +45,11 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     pending.writes.push_back(std::async(std::launch::async, [image = image, file = target.file,
                                                              what, hash = m_hash] {
       try {
-        const auto begun = Clock::now();
+        const double begun = ThreadSeconds();
         const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.format, file.bits);
         Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
                         bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : "", 0.0};
-        encoded.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        encoded.seconds = ThreadSeconds() - begun;
         return encoded;
       } catch (const QuillError& e) {
         throw QuillError(e.ExitCode(), what + e.what());
@@ -68,6 +81,7 @@ FinishedFrame FrameWriter::FinishFront() {
   FinishedFrame finished;
   finished.frame = pending.frame;
   finished.seconds = pending.seconds;
+  double encoding = 0.0;
   for (auto& file : files) {
     const auto begun = std::chrono::steady_clock::now();
     try {
@@ -78,12 +92,14 @@ FinishedFrame FrameWriter::FinishFront() {
                                           : pending.label) +
                                          ": " + e.what());
     }
+    // The files of a frame are encoded side by side: the longest of them is the frame's.
+    encoding = std::max(encoding, file.seconds);
     finished.seconds +=
-        file.seconds +
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     finished.wrote.push_back(file.file->Path());
     if (m_hash) finished.digests.emplace_back(file.size, std::move(file.sha256));
   }
+  finished.seconds += encoding;
   finished.skipped = std::move(pending.skipped);
   m_pending.pop_front();
   return finished;

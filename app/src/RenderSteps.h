@@ -54,8 +54,9 @@ RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evalua
 /// A frame whose files are complete and renamed.
 struct FinishedFrame {
   long frame = 0;
-  /// The frame's own time: making its pictures, encoding and writing its files (the files one
-  /// after the other), without the time it waited while other frames were worked on.
+  /// The frame's own time: making its pictures, encoding its files (the processor time of the
+  /// longest, as they are encoded side by side) and renaming them; not the time it waited while
+  /// other frames were in work.
   double seconds = 0.0;
   std::vector<std::string> wrote;
   std::vector<std::string> skipped;

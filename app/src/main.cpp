@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -249,6 +250,12 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   }
   std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", "
             << Hex(registry.ClassID()) << ")\n";
+  if (std::any_of(inputs.begin(), inputs.end(), [](const Json& in) {
+        return !in["shown_min"].is_null() || !in["shown_max"].is_null() ||
+               !in["limit_min"].is_null() || !in["limit_max"].is_null();
+      }))
+    std::cout << "(\"shown A to B\" is a slider's span, values outside it are still taken; "
+                 "\"limits A to B\" clamps a value into A..B; \"..\" is no bound)\n";
   std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
     if (!page || in["page"] != *page) {
