@@ -2,14 +2,22 @@
 // any file is written, and a batch giving each file the bytes a run of its own gives.
 #include "quillmere/Batch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
+
+extern char** environ;
 
 using app_testing::ProgramRun;
 using app_testing::ReadFile;
@@ -192,4 +200,57 @@ TEST(Batch, AnUnreadableFileFailsAloneAndTheStatusSaysSo) {
   const ProgramRun alone = Quillmere(With(RedRun({"b.png"}), {"-o", "p/{stem}.png"}), folder);
   EXPECT_EQ(alone.code, kExitBadInput) << alone.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "p/b.png"));
+}
+
+// A signal while the files are written stops the batch: status 130, no temporary file, and
+// every file left under its final name is whole.
+TEST(Batch, AnInterruptLeavesNoPartialOrTemporaryFile) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    ScratchFolder folder("batch-interrupt");
+    ASSERT_EQ(Quillmere({"run", "Pattern", "-o", "big.png", "--size", "4000x3000"}, folder).code,
+              0);
+    std::filesystem::copy_file(folder / "big.png", folder / "big2.png");
+    // Uncompressed 96 MB DPX files stay on their temporary names long enough for the signal.
+    std::vector<std::string> args{QUILLMERE_PROGRAM, "--plugins", QUILLMERE_TEST_PLUGIN_DIR};
+    for (const std::string& arg : With(RedRun({"big.png", "big2.png"}), {"-o", "out/{stem}.dpx"}))
+      args.push_back(arg);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / ".out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / ".err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string cwd = folder.Path().string();
+    pid_t pid = 0;
+    // The program runs in the scratch folder through `sh -c cd`: posix_spawn has no chdir.
+    std::string command = "cd '" + cwd + "' && exec";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    char* shell[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), command.data(), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", &actions, nullptr, shell, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    bool writing = false;
+    for (int wait = 0; wait < 60000 && !writing; ++wait) {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(folder / "out", error))
+        writing =
+            writing || entry.path().filename().string().find(".quillmere-") != std::string::npos;
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "no temporary file appeared";
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130) << ReadFile(folder / ".err");
+    EXPECT_NE(ReadFile(folder / ".err").find("interrupted"), std::string::npos);
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "out")) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "big.dpx" || name == "big2.dpx") << name;
+      EXPECT_EQ(quill::ReadImageFile(entry.path().string())->Width(), 4000) << name;
+    }
+  }
 }
