@@ -2,36 +2,83 @@
 # One entry point for a fresh Debian machine: installs the missing Debian packages (through sudo
 # when not root), builds, then renders the demo flow or runs the whole test suite.
 #
-#   scripts/quillmere.sh demo    render examples/demo.json into out/
+#   scripts/quillmere.sh demo    render examples/demo.json into out/ (builds without tests)
 #   scripts/quillmere.sh test    build and run every test suite (then again under ASan+UBSan)
-#   scripts/quillmere.sh build   only install and build
+#   scripts/quillmere.sh build   only install and build, as the demo does
+#
+# apt-get, dpkg and the build are quiet: their output goes to a log that is shown when they fail.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-# libssl-dev: SHA-256 for render manifests. slurmd, slurmctld, slurm-client and munge: the
-# single-node cluster of the farm test (their services are not started by the install).
-packages=(build-essential cmake ninja-build pkg-config clang clang-format
-          libopenimageio-dev libcli11-dev nlohmann-json3-dev libfmt-dev libssl-dev
-          libfreetype-dev libfontconfig-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev
-          slurmd slurmctld slurm-client munge)
+# What the program and the tools need to build and run the demo, one package a line.
+# libssl-dev: SHA-256 for render manifests; fonts-dejavu-core: the Text node's font.
+demo_packages=(
+  build-essential
+  cmake
+  ninja-build
+  pkg-config
+  libopenimageio-dev
+  libcli11-dev
+  nlohmann-json3-dev
+  libfmt-dev
+  libssl-dev
+  libfreetype-dev
+  libfontconfig-dev
+  fonts-dejavu-core
+)
+# What the test command needs besides: the layout check, the test and benchmark libraries, and
+# the single-node cluster of the farm test (slurmd, slurmctld, slurm-client and munge; their
+# services are not started by the install).
+test_packages=(
+  clang
+  clang-format
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  slurmd
+  slurmctld
+  slurm-client
+  munge
+)
 
-install_missing() {
+# Runs a command with its output in a log; shows the log and ends the script when it fails.
+quietly() {  # quietly WHAT COMMAND...
+  local what="$1"; shift
+  local log
+  log="$(mktemp)"
+  if ! "$@" > "$log" 2>&1; then
+    echo "$what failed:" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
+}
+
+install_missing() {  # install_missing PACKAGE...
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing Debian packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null || ! sudo -v 2> /dev/null; then
+      echo "Missing Debian packages; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  quietly "apt-get update" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  quietly "apt-get install" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# QUILLMERE_JOBS caps the build's jobs on a shared machine.
+jobs() { echo "${QUILLMERE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # Every C++ file the repository holds is laid out as .clang-format says; a difference fails the
 # test command before anything is built.
@@ -47,27 +94,28 @@ check_format() {
 
 build() {  # build DIR [cmake options...]
   local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+  echo "Building in $dir/"
+  quietly "Configuring $dir" cmake -S . -B "$dir" -G Ninja "$@"
+  quietly "Building $dir" cmake --build "$dir" -j "$(jobs)"
 }
 
 cmd="${1:-demo}"
 case "$cmd" in
   build)
-    install_missing
-    build build
+    install_missing "${demo_packages[@]}"
+    build build -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF
     ;;
   demo)
-    install_missing
-    build build
+    install_missing "${demo_packages[@]}"
+    build build -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF
     mkdir -p out
     build/bin/quillmere render examples/demo.json
     echo "Demo frames are in $here/out/"
     ;;
   test)
-    install_missing
+    install_missing "${demo_packages[@]}" "${test_packages[@]}"
     check_format
-    build build
+    build build -DQUILLMERE_TESTS=ON -DQUILLMERE_BENCH=ON
     (cd build && ctest --output-on-failure -j "$(jobs)")
     if [ "${QUILLMERE_SKIP_SANITIZERS:-0}" != "1" ]; then
       echo "Running the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"

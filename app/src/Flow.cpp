@@ -307,16 +307,6 @@ void Flow::Validate() const {
   }
 }
 
-Registry& FindTool(const std::string& name) {
-  RegisterHostNodes();
-  if (Registry* registry = FindClassByName(name.c_str()); registry && registry->Factory())
-    return *registry;
-  std::string known;
-  for (Registry* reg = ClassRegistry; reg; reg = reg->Next())
-    if (reg->Factory()) known += std::string(known.empty() ? "" : ", ") + reg->DisplayName();
-  throw BadInput("unknown tool \"" + name + "\" (known: " + known + ")");
-}
-
 std::unique_ptr<Parameter> ParseInputValue(const Input& input, const std::string& text,
                                            const std::string& what) {
   auto number = [&](const std::string& part) {

@@ -1,4 +1,6 @@
 // Writes the files of rendered frames: several frames at once, renamed in frame order.
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +12,17 @@
 #include "quillmere/Manifest.h"
 
 namespace quill {
+namespace {
+
+// The processor time of the calling thread: a file's encoding takes this long of its own,
+// however many other frames' files are encoded beside it.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 FrameWriter::FrameWriter(const std::string& flowFile, size_t maxPending,
                          const std::atomic<bool>& stop, bool hash, uint64_t memoryBudget)
@@ -29,8 +42,10 @@ FrameWriter::~FrameWriter() { Discard(); }
 
 void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point started,
                         std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images,
-                        std::vector<std::string> skipped) {
-  Pending pending{frame, started, std::move(skipped), {}, 0};
+                        std::vector<std::string> skipped, const std::string& label) {
+  using Clock = std::chrono::steady_clock;
+  const double made = std::chrono::duration<double>(Clock::now() - started).count();
+  Pending pending{frame, made, label, std::move(skipped), {}, 0};
   std::vector<uint64_t> pixels;
   for (const auto& [target, image] : images)
     pixels.push_back(uint64_t(image->Width()) * uint64_t(image->Height()));
@@ -44,15 +59,18 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     const std::filesystem::path folder = std::filesystem::path(target.file.path).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    const std::string what =
-        m_flowFile + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
+    const std::string what = label.empty() ? m_flowFile + ": node \"" + target.saver->name +
+                                                 "\", frame " + std::to_string(frame) + ": "
+                                           : label + ": ";
     pending.writes.push_back(std::async(
         std::launch::async, [image = image, file = target.file, what, hash = m_hash, threads] {
           try {
+            const double begun = ThreadSeconds();
             const std::vector<uint8_t> bytes =
                 EncodeImage(*image, file.path, file.output, EncodeWork{threads, 0});
             Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
-                            bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
+                            bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : "", 0.0};
+            encoded.seconds = ThreadSeconds() - begun;
             return encoded;
           } catch (const QuillError& e) {
             throw QuillError(e.ExitCode(), what + e.what());
@@ -83,18 +101,26 @@ FinishedFrame FrameWriter::FinishFront() {
   if (m_stop.load()) throw Interrupted{};
   FinishedFrame finished;
   finished.frame = pending.frame;
+  finished.seconds = pending.seconds;
+  double encoding = 0.0;
   for (auto& file : files) {
+    const auto begun = std::chrono::steady_clock::now();
     try {
       file.file->Commit();
     } catch (const QuillError& e) {
-      throw QuillError(e.ExitCode(),
-                       m_flowFile + ", frame " + std::to_string(pending.frame) + ": " + e.what());
+      throw QuillError(e.ExitCode(), (pending.label.empty()
+                                          ? m_flowFile + ", frame " + std::to_string(pending.frame)
+                                          : pending.label) +
+                                         ": " + e.what());
     }
+    // The files of a frame are encoded side by side: the longest of them is the frame's.
+    encoding = std::max(encoding, file.seconds);
+    finished.seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     finished.wrote.push_back(file.file->Path());
     if (m_hash) finished.digests.emplace_back(file.size, std::move(file.sha256));
   }
-  finished.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - pending.started).count();
+  finished.seconds += encoding;
   finished.skipped = std::move(pending.skipped);
   m_pending.pop_front();
   return finished;

@@ -1,6 +1,7 @@
 #include "quillmere/HostNodes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -160,13 +161,18 @@ class Loader : public ThreadedOperator, public HostNode {
   // Calls found(number, path) for every file of the folder that is a frame of the sequence.
   template <typename Found>
   static void ForEachFrame(const std::string& pattern, Found&& found) {
-    const std::filesystem::path folder = std::filesystem::path(pattern).parent_path();
+    // The folder's own escapes resolved (a number in the folder's name is not looked for).
+    const std::filesystem::path folder =
+        ExpandFrame(std::filesystem::path(pattern).parent_path().string(), 0);
     std::error_code error;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
     const std::string name = std::filesystem::path(pattern).filename().string();
-    const size_t first = name.find('#');
-    const size_t last = name.find_last_of('#');
-    const std::string prefix = name.substr(0, first), suffix = name.substr(last + 1);
+    // The literal text before the first frame number and after the last one.
+    const std::vector<PatternPiece> pieces = ParsePattern(name);
+    const bool startsLiteral = !pieces.empty() && !pieces.front().frame;
+    const bool endsLiteral = pieces.size() > 1 && !pieces.back().frame;
+    const std::string prefix = startsLiteral ? pieces.front().text : "";
+    const std::string suffix = endsLiteral ? pieces.back().text : "";
     for (; !error && it != end; it.increment(error)) {
       const std::string file = it->path().filename().string();
       if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) ||
@@ -393,24 +399,74 @@ void RegisterHostNodes() {
   RegisterFrameNode();
 }
 
-bool IsSequence(const std::string& pattern) { return pattern.find('#') != std::string::npos; }
+std::vector<PatternPiece> ParsePattern(const std::string& pattern) {
+  std::vector<PatternPiece> pieces;
+  auto literal = [&](char c) {
+    if (pieces.empty() || pieces.back().frame) pieces.push_back({"", 0, false});
+    pieces.back().text += c;
+  };
+  for (size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    if (c == '\\' && i + 1 < pattern.size() && (pattern[i + 1] == '#' || pattern[i + 1] == '%')) {
+      literal(pattern[i + 1]);
+      i += 2;
+    } else if (c == '#') {
+      size_t run = 0;
+      while (i < pattern.size() && pattern[i] == '#') ++run, ++i;
+      pieces.push_back({"", run, true});
+    } else if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'd') {
+      pieces.push_back({"", 1, true});
+      i += 2;
+    } else if (c == '%' && i + 3 < pattern.size() && pattern[i + 1] == '0' &&
+               std::isdigit(static_cast<unsigned char>(pattern[i + 2]))) {
+      // %0Nd with one or two digits of N, as printf writes it.
+      size_t digits = 1;
+      if (std::isdigit(static_cast<unsigned char>(pattern[i + 3]))) digits = 2;
+      if (i + 2 + digits < pattern.size() && pattern[i + 2 + digits] == 'd') {
+        pieces.push_back({"", size_t(std::stoi(pattern.substr(i + 2, digits))), true});
+        i += 3 + digits;
+      } else {
+        literal(c);
+        ++i;
+      }
+    } else {
+      literal(c);
+      ++i;
+    }
+  }
+  return pieces;
+}
+
+bool IsSequence(const std::string& pattern) {
+  const std::vector<PatternPiece> pieces = ParsePattern(pattern);
+  return std::any_of(pieces.begin(), pieces.end(), [](const PatternPiece& p) { return p.frame; });
+}
 
 std::string ExpandFrame(const std::string& pattern, long frame) {
   std::string result;
-  for (size_t i = 0; i < pattern.size();) {
-    if (pattern[i] != '#') {
-      result += pattern[i++];
+  const unsigned long magnitude = frame < 0 ? 0ul - (unsigned long)frame : (unsigned long)frame;
+  const std::string number = std::to_string(magnitude);
+  for (const PatternPiece& piece : ParsePattern(pattern)) {
+    if (!piece.frame) {
+      result += piece.text;
       continue;
     }
-    size_t run = 0;
-    while (i < pattern.size() && pattern[i] == '#') ++run, ++i;
-    const unsigned long magnitude = frame < 0 ? 0ul - (unsigned long)frame : (unsigned long)frame;
-    std::string digits = std::to_string(magnitude);
-    const size_t width = frame < 0 && run > 1 ? run - 1 : run;
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    result += (frame < 0 ? "-" : "") + digits;
+    // The minus sign takes one place of the width, as printf counts it.
+    const size_t width = frame < 0 && piece.width > 1 ? piece.width - 1 : piece.width;
+    if (frame < 0) result += '-';
+    if (number.size() < width) result.append(width - number.size(), '0');
+    result += number;
   }
   return result;
+}
+
+std::string EscapePattern(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) {
+    if (c == '#' || c == '%') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
 }
 
 std::string LoaderPath(Operator& loader, double time) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "quillmere/Flow.h"
+#include "quillmere/ToolNames.h"
 
 namespace quill {
 namespace {
@@ -73,7 +74,8 @@ Json InputJson(const Flow& flow, const Input& input) {
 
 std::string ToolName(const Registry& registry) {
   const char* display = registry.DisplayName();
-  return FindClassByName(display) == &registry ? display : registry.ClassName();
+  const std::vector<Registry*> named = ToolsNamedExactly(display);
+  return named.size() == 1 && named.front() == &registry ? display : registry.ClassName();
 }
 
 void WriteSourceSettings(Json& into, const SourceSettings& s, bool withSize) {

@@ -54,6 +54,9 @@ RenderPlan CheckBeforeRendering(Flow& flow, const RenderOptions& options, Evalua
 /// A frame whose files are complete and renamed.
 struct FinishedFrame {
   long frame = 0;
+  /// The frame's own time: making its pictures, encoding its files (the processor time of the
+  /// longest, as they are encoded side by side) and renaming them; not the time it waited while
+  /// other frames were in work.
   double seconds = 0.0;
   std::vector<std::string> wrote;
   std::vector<std::string> skipped;
@@ -72,10 +75,12 @@ class FrameWriter {
               bool hash = false, uint64_t memoryBudget = 0);
   ~FrameWriter();
 
-  /// Starts the frame's writes; `images` are the frame's targets with their pictures.
+  /// Starts the frame's writes; `images` are the frame's targets with their pictures, made
+  /// since `started`. Errors name the flow file, the Saver and the frame, or begin with
+  /// `label` when one is given.
   void Start(long frame, std::chrono::steady_clock::time_point started,
              std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images,
-             std::vector<std::string> skipped);
+             std::vector<std::string> skipped, const std::string& label = "");
   /// True while the oldest frame should be finished before the next one starts: too many are
   /// pending for their count or their memory, or its files are already complete.
   bool FrontShouldFinish() const;
@@ -95,10 +100,12 @@ class FrameWriter {
     std::unique_ptr<PendingFile> file;
     uint64_t size = 0;
     std::string sha256;
+    double seconds = 0.0;
   };
   struct Pending {
     long frame;
-    std::chrono::steady_clock::time_point started;
+    double seconds;  // the frame's own time so far
+    std::string label;
     std::vector<std::string> skipped;
     std::vector<std::future<Encoded>> writes;
     uint64_t bytes = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -15,6 +16,7 @@
 
 #include "hostkit/Driver.h"
 #include "hostkit/Loader.h"
+#include "quillmere/Batch.h"
 #include "quillmere/Deps.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Farm.h"
@@ -25,6 +27,7 @@
 #include "quillmere/Manifest.h"
 #include "quillmere/OutputFiles.h"
 #include "quillmere/Render.h"
+#include "quillmere/ToolNames.h"
 #include "quillmere/Verify.h"
 
 using namespace quill;
@@ -96,12 +99,14 @@ std::string ControlName(uint32_t control) {
 int List(bool json, const hostkit::PluginSet& plugins) {
   Json classes = Json::array();
   for (Registry* reg = ClassRegistry; reg; reg = reg->Next()) {
+    if (IsShadowed(*reg)) continue;  // listed with the duplicates below
     const TagList& tags = reg->Tags();
     Json entry;
     entry["class"] = reg->ClassName();
     entry["name"] = reg->DisplayName();
     entry["short"] = Str(tags.GetString(REG_ShortName, ""));
     entry["id"] = Hex(reg->ClassID());
+    entry["file"] = PluginFileOf(*reg);
     entry["type"] = TypeName(reg->Type());
     entry["category"] = Str(tags.GetString(REG_Category, ""));
     entry["company"] = Str(tags.GetString(REG_Company, ""));
@@ -113,19 +118,44 @@ int List(bool json, const hostkit::PluginSet& plugins) {
   Json failures = Json::array();
   for (const auto& failure : plugins.Failures())
     failures.push_back(Json{{"file", failure.path}, {"reason", failure.reason}});
+  Json duplicates = Json::array();
+  for (const auto& duplicate : plugins.Duplicates()) {
+    duplicates.push_back(Json{{"id", Hex(duplicate.classId)},
+                              {"class", duplicate.className},
+                              {"used", duplicate.usedFile},
+                              {"ignored", duplicate.ignoredFile}});
+    std::cerr << "quillmere: warning: class ID " << Hex(duplicate.classId) << " ("
+              << OneLine(duplicate.className) << ") of " << OneLine(duplicate.ignoredFile)
+              << " is ignored: "
+              << (duplicate.usedFile.empty() ? std::string("the program's own class")
+                                             : OneLine(duplicate.usedFile))
+              << " registers it first\n";
+  }
   if (json) {
-    std::cout << Json{{"classes", classes}, {"failures", failures}}.dump(2) << "\n";
+    std::cout
+        << Json{{"classes", classes}, {"failures", failures}, {"duplicates", duplicates}}.dump(2)
+        << "\n";
     return kExitOk;
   }
   for (const Json& c : classes) {
     std::cout << c["name"].get<std::string>() << "  (" << c["class"].get<std::string>()
               << ", short " << c["short"].get<std::string>() << ", " << c["id"].get<std::string>()
-              << ")\n  type " << c["type"].get<std::string>();
+              << ")\n  file "
+              << (c["file"].get<std::string>().empty() ? std::string("(the program's own)")
+                                                       : c["file"].get<std::string>())
+              << "\n  type " << c["type"].get<std::string>();
     if (c.contains("output")) std::cout << " giving " << c["output"].get<std::string>();
     std::cout << ", category " << c["category"].get<std::string>() << ", company "
               << c["company"].get<std::string>() << "\n  " << c["description"].get<std::string>()
               << "\n";
   }
+  for (const Json& d : duplicates)
+    std::cout << "ignored: " << d["ignored"].get<std::string>() << ": class "
+              << d["class"].get<std::string>() << " (" << d["id"].get<std::string>()
+              << ") is already registered by "
+              << (d["used"].get<std::string>().empty() ? std::string("the program")
+                                                       : d["used"].get<std::string>())
+              << "\n";
   for (const Json& f : failures)
     std::cout << "not loaded: " << f["file"].get<std::string>() << ": "
               << f["reason"].get<std::string>() << "\n";
@@ -220,6 +250,12 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   }
   std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", "
             << Hex(registry.ClassID()) << ")\n";
+  if (std::any_of(inputs.begin(), inputs.end(), [](const Json& in) {
+        return !in["shown_min"].is_null() || !in["shown_max"].is_null() ||
+               !in["limit_min"].is_null() || !in["limit_max"].is_null();
+      }))
+    std::cout << "(\"shown A to B\" is a slider's span, values outside it are still taken; "
+                 "\"limits A to B\" clamps a value into A..B; \"..\" is no bound)\n";
   std::optional<std::string> page;  // none before the first input
   for (const Json& in : inputs) {
     if (!page || in["page"] != *page) {
@@ -290,6 +326,8 @@ struct RunArgs {
   bool overwriteInputs = false;
   std::string size;
   std::string compression;
+  std::string outDir;
+  int threads = 0;
 };
 
 std::string ValueText(const Parameter& value) {
@@ -329,18 +367,37 @@ int Run(const RunArgs& args) {
   std::vector<Input*> imageInputs;
   for (const auto& input : node.op->Inputs())
     if (input->Type() == TYPE_Image) imageInputs.push_back(input.get());
-  if (args.images.size() > imageInputs.size())
+  // A batch: every image through the first image input, each output named by the pattern.
+  if (!args.outDir.empty() && !args.output.empty())
+    throw BadInput("--out-dir and -o: give one of them");
+  const std::string batchPattern =
+      !args.outDir.empty() ? (std::filesystem::path(EscapePattern(args.outDir)) / "{name}").string()
+      : IsBatchPattern(args.output) ? args.output
+                                    : "";
+  std::vector<BatchFile> batchFiles;
+  if (!batchPattern.empty()) {
+    if (imageInputs.empty()) throw BadInput(at + " has no image input for a batch of files");
+    if (args.images.empty()) throw BadInput("-o " + batchPattern + ": no input files are given");
+    for (size_t i = 0; i < args.images.size(); ++i)
+      batchFiles.push_back({args.images[i], BatchOutputName(batchPattern, args.images[i], i + 1)});
+    for (const BatchFile& file : batchFiles) CheckImageFile(file.input);
+  }
+  const std::vector<std::string> images =
+      batchFiles.empty() ? args.images : std::vector<std::string>{args.images.front()};
+  if (images.size() > imageInputs.size())
     throw BadInput(at + " has " + std::to_string(imageInputs.size()) + " image inputs but " +
                    std::to_string(args.images.size()) + " images were given");
-  for (size_t i = 0; i < args.images.size(); ++i) {
-    CheckImageFile(args.images[i]);
+  Node* firstLoader = nullptr;
+  for (size_t i = 0; i < images.size(); ++i) {
+    CheckImageFile(images[i]);
     auto loader = std::make_unique<Node>();
     loader->name = "image " + std::to_string(i + 1);
-    loader->op = hostkit::CreateOperator(FindTool("Loader"));
-    Text file(args.images[i]);
+    loader->op = hostkit::CreateOperator(*FindClass(kLoaderClassId));
+    Text file(EscapePattern(images[i]));
     loader->op->FindInput(ID_LoaderFile)->SetValue(&file, 0.0);
     imageInputs[i]->LinkNode = loader->name;
     imageInputs[i]->LinkOutput = ID_Output1;
+    if (!firstLoader) firstLoader = loader.get();
     flow.nodes.push_back(std::move(loader));
   }
   if (!args.size.empty()) {
@@ -369,6 +426,21 @@ int Run(const RunArgs& args) {
   const Output* imageOutput = nullptr;
   for (const auto& output : node.op->Outputs())
     if (output->Type() == TYPE_Image && !imageOutput) imageOutput = output.get();
+  if (!batchFiles.empty()) {
+    if (!imageOutput) throw BadInput(at + " makes no image to write to " + batchPattern);
+    Batch batch{&flow,
+                &node,
+                firstLoader,
+                imageOutput->ID(),
+                args.time,
+                args.quick ? kQuickRequest : 0u,
+                args.overwriteInputs,
+                std::move(batchFiles),
+                args.compression};
+    CheckBatch(batch);
+    g_mayHoldFiles.store(true);
+    return RunBatch(batch, std::cout, std::cerr, g_stop);
+  }
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty())
     throw BadInput(at + " makes no image to write to " + args.output);
@@ -495,16 +567,26 @@ int main(int argc, char** argv) {
   bool infoJson = false;
   std::vector<std::string> infoSets;
   CLI::App* info = app.add_subcommand("info", "show a tool's pages, inputs and outputs");
-  info->add_option("TOOL", infoTool, "display name, class name or short name")->required();
+  info->add_option("TOOL", infoTool, "display, class, short or plug-in file name (any case)")
+      ->required();
   info->add_flag("--json", infoJson, "print JSON");
   info->add_option("--set", infoSets, "INPUT=VALUE set first (the change handler runs)");
 
   RunArgs run;
-  CLI::App* runCmd = app.add_subcommand("run", "run one tool on image files");
-  runCmd->add_option("TOOL", run.tool, "display name, class name or short name")->required();
+  CLI::App* runCmd = app.add_subcommand("run", "run one tool on an image file or a batch of them");
+  runCmd->add_option("TOOL", run.tool, "display, class, short or plug-in file name (any case)")
+      ->required();
   runCmd->add_option("IMAGE", run.images,
                      "images for the tool's image inputs, in declaration order");
-  runCmd->add_option("-o,--output", run.output, "output image file (PNG, TIFF, EXR, ...)");
+  runCmd->add_option("-o,--output", run.output,
+                     "output image file (PNG, TIFF, EXR, ...), or for many IMAGEs a pattern: "
+                     "{name} {stem} {ext} {dir} of each, #### or %04d its number");
+  runCmd->add_option("--out-dir", run.outDir, "write each IMAGE under its own name into DIR");
+  runCmd
+      ->add_option("--threads", run.threads,
+                   "row threads, 0 to 1024 (0: one per core; default: QUILLMERE_THREADS, else "
+                   "one per core)")
+      ->check(CLI::Range(0, hostkit::kMaxThreads));
   runCmd->add_option("--set", run.sets, "INPUT=VALUE (ID, hex ID or unique label)");
   runCmd->add_option("--press", run.presses, "press a button input (ID, hex ID or label)");
   runCmd->add_option("--time", run.time, "the time (frame) of the request");
@@ -639,10 +721,10 @@ int main(int argc, char** argv) {
     // Started here, before any flow is read, so that a bad setting or a system that cannot
     // start the threads ends the command before it does any work. A farm's --threads are
     // those of its tasks.
-    CLI::App* withThreads = *check ? check : *deps ? deps : render;
-    hostkit::SetThreadCount(withThreads->count("--threads")
-                                ? renderArgs.threads
-                                : hostkit::ThreadCountFromEnvironment());
+    CLI::App* withThreads = *runCmd ? runCmd : *check ? check : *deps ? deps : render;
+    hostkit::SetThreadCount(!withThreads->count("--threads") ? hostkit::ThreadCountFromEnvironment()
+                            : *runCmd                        ? run.threads
+                                                             : renderArgs.threads);
     // The image library's pools are as large as the row threads: a render's writer then gives
     // each file in flight its share (FrameWriter), and a single frame encodes on all of them.
     SetImageLibraryThreads(hostkit::ThreadCount());

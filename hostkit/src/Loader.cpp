@@ -235,6 +235,14 @@ bool PluginSet::LoadFile(const std::string& path) {
     dlclose(handle);
     return false;
   }
+  for (Registry* reg = ClassRegistry; reg; reg = reg->Next()) {
+    if (reg->Module() != module.get()) continue;
+    const Registry* used = FindClass(reg->ClassID());
+    if (used == reg) continue;
+    const auto* usedModule = static_cast<const Module*>(used->Module());
+    m_duplicates.push_back(
+        {reg->ClassID(), reg->ClassName(), usedModule ? usedModule->path : "", canonical});
+  }
   for (Registry* reg = ClassRegistry; reg; reg = reg->Next())
     if (reg->Module() == module.get()) {
       auto init = reinterpret_cast<RegistryHook>(reg->GetData(REG_InitHook));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <regex.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "AppTestSupport.h"
@@ -76,6 +76,33 @@ Result Finish(const Running& running) {
   return result;
 }
 
+// `text` with every `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The whole match and the groups of a POSIX extended regular expression in `text`, or nothing
+// when it does not match. (POSIX regex rather than <regex>, whose code draws false warnings from
+// GCC 12 at -O1.)
+std::vector<std::string> Match(const std::string& pattern, const std::string& text) {
+  regex_t compiled;
+  if (regcomp(&compiled, pattern.c_str(), REG_EXTENDED) != 0) {
+    ADD_FAILURE() << "bad pattern " << pattern;
+    return {};
+  }
+  std::vector<regmatch_t> groups(compiled.re_nsub + 1);
+  std::vector<std::string> found;
+  if (regexec(&compiled, text.c_str(), groups.size(), groups.data(), 0) == 0)
+    for (const regmatch_t& group : groups)
+      found.push_back(group.rm_so < 0
+                          ? ""
+                          : text.substr(size_t(group.rm_so), size_t(group.rm_eo - group.rm_so)));
+  regfree(&compiled);
+  return found;
+}
+
 Result Quillmere(const std::vector<std::string>& args, const ScratchFolder& folder) {
   return Finish(Start(args, folder));
 }
@@ -87,20 +114,21 @@ TEST(Cli, RenderPrintsOneStableLinePerFrameAndASummary) {
   WriteFile(folder / "f.json", SmallFlow("out/f.####.png"));
   Result r = Quillmere({"render", "f.json", "--frames", "2-3"}, folder);
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::regex line(R"(frame=(-?\d+) seconds=\d+\.\d{3} wrote=(\S+))");
-  std::smatch m;
+  const char* line = "^frame=(-?[0-9]+) seconds=[0-9]+\\.[0-9]{3} wrote=([^ ]+)$";
   std::istringstream lines(r.out);
   std::string first, second, summary;
   std::getline(lines, first);
   std::getline(lines, second);
   std::getline(lines, summary);
-  ASSERT_TRUE(std::regex_match(first, m, line)) << first;
+  std::vector<std::string> m = Match(line, first);
+  ASSERT_EQ(m.size(), 3u) << first;
   EXPECT_EQ(m[1], "2");
   EXPECT_EQ(m[2], "out/f.0002.png");
-  ASSERT_TRUE(std::regex_match(second, m, line)) << second;
+  m = Match(line, second);
+  ASSERT_EQ(m.size(), 3u) << second;
   EXPECT_EQ(m[1], "3");
-  EXPECT_TRUE(std::regex_match(
-      summary, std::regex(R"(rendered frames=2 files=2 skipped=0 seconds=\S+ fps=\S+)")))
+  EXPECT_FALSE(
+      Match("^rendered frames=2 files=2 skipped=0 seconds=[^ ]+ fps=[^ ]+$", summary).empty())
       << summary;
   EXPECT_EQ(r.out.find("error"), std::string::npos);
   EXPECT_EQ(r.err, "");
@@ -124,9 +152,8 @@ TEST(Cli, TwoChunksGiveTheSameBytesAsOneRender) {
   ASSERT_NE(flow.find(saver), std::string::npos);
   std::string savers = saver;
   for (const char* extension : {"tif", "exr", "dpx", "jpg"})
-    savers +=
-        ",\n    " + std::regex_replace(std::regex_replace(saver, std::regex("png"), extension),
-                                       std::regex("\"out\""), std::string("\"") + extension + "\"");
+    savers += ",\n    " + Replaced(Replaced(saver, "png", extension), "\"out\"",
+                                   std::string("\"") + extension + "\"");
   flow.replace(flow.find(saver), saver.size(), savers);
   for (const ScratchFolder* f : {&whole, &chunks}) WriteFile(*f / "f.json", flow);
   ASSERT_EQ(Quillmere({"render", "f.json"}, whole).code, 0);
@@ -146,9 +173,8 @@ TEST(Cli, BadInputEndsWithItsStatusAndMessageAndWritesNothing) {
   const std::string loader =
       R"({"nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": "FILE"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "plate"}}}]})";
-  WriteFile(folder / "missing.json", std::regex_replace(loader, std::regex("FILE"), "none.exr"));
-  WriteFile(folder / "notimage.json",
-            std::regex_replace(loader, std::regex("FILE"), "notimage.png"));
+  WriteFile(folder / "missing.json", Replaced(loader, "FILE", "none.exr"));
+  WriteFile(folder / "notimage.json", Replaced(loader, "FILE", "notimage.png"));
   WriteFile(folder / "cut.qmf", "QMfl\x01");
   WriteFile(folder / "folder.json", SmallFlow("d.####.png"));
   std::filesystem::create_directories(folder / "d.0001.png");
@@ -683,10 +709,12 @@ TEST(CliLog, PathsThatWouldBreakAFrameLineAreQuotedAndEscaped) {
       line.substr(line.find(" wrote=")),
       R"( wrote=out/plain.0007.png wrote="out/my shot.0007.png" wrote="out/a=b \"q\" \\.0007.png")"
       R"( wrote="out/\x45rror.0007.png")");
-  // The documented pattern still takes the line apart.
-  const std::regex frameLine(
-      R"(^frame=(-?\d+) seconds=([0-9.]+)( (wrote|skipped)=("([^"\\]|\\.)*"|[^" ]\S*))*$)");
-  EXPECT_TRUE(std::regex_match(line, frameLine)) << line;
+  // The documented pattern still takes the line apart (in POSIX spelling: \d is [0-9], \S is
+  // [^[:space:]]).
+  const std::string documented =
+      R"(^frame=(-?\d+) seconds=([0-9.]+)( (wrote|skipped)=("([^"\\]|\\.)*"|[^" ]\S*))*$)";
+  const std::string posix = Replaced(Replaced(documented, "\\d", "[0-9]"), "\\S", "[^[:space:]]");
+  EXPECT_FALSE(Match(posix, line).empty()) << line;
   // A successful render's output never holds the word a farm's parser looks for.
   std::string lower = r.out;
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));

@@ -80,7 +80,9 @@ struct Flow {
 };
 
 /// The class of a tool named in a flow or on the command line: by display name, class name or
-/// short name. Throws QuillError (exit 2) when unknown.
+/// short name as written, else ignoring case and also by plug-in file name (ToolNames.h).
+/// Throws QuillError (exit 2) when the name is unknown (naming the three closest names) or
+/// names two tools (naming both).
 Registry& FindTool(const std::string& name);
 
 /// Parses a size "WxH" within the image limits; throws QuillError (exit 2).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hostkit/HostKit.h"
 #include "quillmere/ImageFiles.h"
@@ -66,11 +67,28 @@ struct HostContext {
 /// Puts the host nodes into the class list (once; later calls do nothing).
 void RegisterHostNodes();
 
-/// The frame number put into a file name pattern: each run of '#' becomes the frame number
-/// padded with zeros to the run's length ("plate.####.exr" at 12 is "plate.0012.exr"; -3 is
-/// "plate.-003.exr"). A name without '#' is returned as it is.
+/// A piece of a file name pattern: literal text, or a place for the frame number padded with
+/// zeros to `width` digits.
+struct PatternPiece {
+  std::string text;
+  size_t width = 0;
+  bool frame = false;
+};
+/// The pieces of a file name pattern. A frame number is a run of '#' (padded to the run's
+/// length), "%d" (not padded) or "%0Nd" (padded to N, one or two digits); "\#" and "\%" are
+/// a literal '#' and '%'. Anything else, a lone '%' or backslash too, is literal.
+std::vector<PatternPiece> ParsePattern(const std::string& pattern);
+
+/// The frame number put into a file name pattern (ParsePattern): "plate.####.exr" and
+/// "plate.%04d.exr" at 12 are "plate.0012.exr"; at -3 "plate.-003.exr", the sign taking one
+/// place of the width as in printf. A name without a frame number comes back with its escapes
+/// resolved.
 std::string ExpandFrame(const std::string& pattern, long frame);
+/// True when the pattern has a place for a frame number.
 bool IsSequence(const std::string& pattern);
+/// `path` with every '#' and '%' escaped, so that a file named on the command line is read as
+/// it is named and not as a sequence.
+std::string EscapePattern(const std::string& path);
 
 /// The Loader's file for `time`, or "" when its File input is empty.
 std::string LoaderPath(Operator& loader, double time);

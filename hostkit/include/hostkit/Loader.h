@@ -21,6 +21,16 @@ struct LoadFailure {
   std::string reason;
 };
 
+/// A class whose ID a class loaded earlier already has. Files load in byte order of their
+/// names, so the one used is the first in that order; the later one stays in the class list but
+/// is never found by its ID.
+struct DuplicateClass {
+  uint32_t classId = 0;
+  std::string className;
+  std::string usedFile;  ///< "" when the class used is linked into the program
+  std::string ignoredFile;
+};
+
 class PluginSet {
  public:
   PluginSet() = default;
@@ -28,7 +38,9 @@ class PluginSet {
   PluginSet(const PluginSet&) = delete;
   PluginSet& operator=(const PluginSet&) = delete;
 
-  /// Loads every *.so of `folder` in name order. Returns false when the folder cannot be read.
+  /// Loads every *.so of `folder` in byte order of the file names (so the same folder always
+  /// loads in the same order, whatever order the file system lists it in). Returns false when
+  /// the folder cannot be read.
   bool LoadFolder(const std::string& folder);
   /// Loads one file; false (and a failure entry) when it does not load.
   bool LoadFile(const std::string& path);
@@ -38,10 +50,12 @@ class PluginSet {
 
   const std::vector<std::unique_ptr<Module>>& Modules() const { return m_modules; }
   const std::vector<LoadFailure>& Failures() const { return m_failures; }
+  const std::vector<DuplicateClass>& Duplicates() const { return m_duplicates; }
 
  private:
   std::vector<std::unique_ptr<Module>> m_modules;
   std::vector<LoadFailure> m_failures;
+  std::vector<DuplicateClass> m_duplicates;
 };
 
 /// Why a file cannot be a complete shared object for this machine, "" when it can: an ELF

@@ -293,7 +293,9 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
 
   void WriteCaptions() {
     for (int i = 0; i < 3; ++i) {
-      const char* name = m_chosenSpace.names[i];
+      // A copy outside the object, so that no caption buffer can be taken for the name.
+      const std::string copy = m_chosenSpace.names[i];
+      const char* name = copy.c_str();
       std::snprintf(m_captions[kCorrectionCaption + i], kCaptionSize, "%s correction", name);
       std::snprintf(m_captions[kLowCaption + i], kCaptionSize, "%s low", name);
       std::snprintf(m_captions[kRangeCaption + i], kCaptionSize, "%s range", name);

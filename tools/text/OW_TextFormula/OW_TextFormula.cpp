@@ -140,7 +140,7 @@ class OW_TextFormula : public fw::ModifierTool<OW_TextFormula> {
     std::string result = fw::ReadText(m_formula, request);
     const FormatSettings numbers = ReadSettings(m_numberSettings, request);
     const FormatSettings points = ReadSettings(m_pointSettings, request);
-    char placeholder[4];
+    char placeholder[16];  // "p9x" needs 4; 16 hold any int, as the compiler's check counts
     for (int i = 0; i < kSlots; ++i) {
       std::snprintf(placeholder, sizeof placeholder, "n%d", i + 1);
       ReplaceAll(result, placeholder, Format(fw::ReadFinite(m_numbers[i], request), numbers));
@@ -196,10 +196,10 @@ class OW_TextFormula : public fw::ModifierTool<OW_TextFormula> {
   }
 
   // The labels and the texts' defaults are held for the tool's life: the declarations refer
-  // to them.
-  char m_numberLabels[kSlots][4];
-  char m_pointLabels[kSlots][4];
-  char m_textDefaults[kSlots][4];
+  // to them. "n9" needs 3 bytes; 16 hold any int, as the compiler's format check counts.
+  char m_numberLabels[kSlots][16];
+  char m_pointLabels[kSlots][16];
+  char m_textDefaults[kSlots][16];
   Input* m_numbers[kSlots];
   Input* m_points[kSlots];
   Input* m_texts[kSlots];
