@@ -29,7 +29,7 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     pending.writes.push_back(std::async(std::launch::async, [image = image, file = target.file,
                                                              what, hash = m_hash] {
       try {
-        const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.format, file.bits);
+        const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.settings);
         Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
                         bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
         return encoded;

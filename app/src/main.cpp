@@ -289,6 +289,9 @@ struct RunArgs {
   bool quick = false;
   bool overwriteInputs = false;
   std::string size;
+  bool quiet = false;
+  std::string inColorSpace;
+  OutputSettings outputSettings;
 };
 
 std::string ValueText(const Parameter& value) {
@@ -331,6 +334,7 @@ int Run(const RunArgs& args) {
   if (args.images.size() > imageInputs.size())
     throw BadInput(at + " has " + std::to_string(imageInputs.size()) + " image inputs but " +
                    std::to_string(args.images.size()) + " images were given");
+  CheckColorSpace(args.inColorSpace, "--in-colorspace");
   for (size_t i = 0; i < args.images.size(); ++i) {
     CheckImageFile(args.images[i]);
     auto loader = std::make_unique<Node>();
@@ -338,6 +342,8 @@ int Run(const RunArgs& args) {
     loader->op = hostkit::CreateOperator(FindTool("Loader"));
     Text file(args.images[i]);
     loader->op->FindInput(ID_LoaderFile)->SetValue(&file, 0.0);
+    Text colorSpace(args.inColorSpace);
+    loader->op->FindInput(ID_LoaderColorSpace)->SetValue(&colorSpace, 0.0);
     imageInputs[i]->LinkNode = loader->name;
     imageInputs[i]->LinkOutput = ID_Output1;
     flow.nodes.push_back(std::move(loader));
@@ -371,8 +377,10 @@ int Run(const RunArgs& args) {
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty())
     throw BadInput(at + " makes no image to write to " + args.output);
-  const std::string format = args.output.empty() ? "" : OutputFormatFor(args.output, "");
+  OutputSettings output = args.outputSettings;
   if (!args.output.empty()) {
+    output.format = OutputFormatFor(args.output, args.outputSettings.format);
+    CheckOutputSettings(args.output, output);
     ResolveOutputPath(args.output);
     for (size_t i = 0; i < args.images.size() && !args.overwriteInputs; ++i)
       if (IsSameFile(args.images[i], args.output))
@@ -381,6 +389,10 @@ int Run(const RunArgs& args) {
   }
 
   HostContext context;
+  if (!args.quiet)
+    context.warn = [](const std::string& warning) {
+      std::cerr << "quillmere: warning: " << OneLine(warning) << "\n";
+    };
   Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);
   for (const auto& output : node.op->Outputs()) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, output->ID(), args.time);
@@ -393,7 +405,7 @@ int Run(const RunArgs& args) {
     if (!value)
       throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::vector<uint8_t> bytes =
-        EncodeImage(static_cast<const Image&>(*value), args.output, format, 0);
+        EncodeImage(static_cast<const Image&>(*value), args.output, output);
     WriteOwnFile(args.output, bytes.data(), bytes.size());
     std::cout << "wrote=" << LoggedPath(args.output) << "\n";
   }
@@ -428,6 +440,8 @@ void AddRenderOptions(CLI::App* command, RenderArgs& args) {
                    "a missing frame of a Loader sequence: error, black or hold")
       ->check(CLI::IsMember({"error", "black", "hold"}));
   command->add_option("--size", args.size, "WxH for every source tool (overrides the flow)");
+  command->add_flag("--quiet", args.options.quiet,
+                    "no warning of values clipped as images are read");
 }
 
 // Reads the flow and the frames as the render does before its checks.
@@ -461,6 +475,7 @@ std::vector<std::string> PassedOnRenderOptions(const RenderArgs& args) {
   if (args.options.overwriteInputs) options.push_back("--overwrite-inputs");
   if (args.missing != "error") options.insert(options.end(), {"--missing", args.missing});
   if (!args.size.empty()) options.insert(options.end(), {"--size", args.size});
+  if (args.options.quiet) options.push_back("--quiet");
   return options;
 }
 
@@ -505,6 +520,17 @@ int main(int argc, char** argv) {
   runCmd->add_flag("--quick", run.quick, "a quick request");
   runCmd->add_option("--size", run.size, "WxH of a source tool");
   runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
+  runCmd->add_flag("--quiet", run.quiet, "no warning of values clipped as images are read");
+  runCmd->add_option("--in-colorspace", run.inColorSpace,
+                     "colour space of the input images, converted to linear (default: none)");
+  runCmd->add_option("--out-colorspace", run.outputSettings.colorspace,
+                     "colour space to write, converted from linear (default: none)");
+  runCmd->add_option("--bits", run.outputSettings.bits,
+                     "bits per channel of the output: 8, 10 (DPX), 16 or 32 (EXR, TIFF)");
+  runCmd->add_option("--format", run.outputSettings.format,
+                     "output format (png, tiff, exr, jpeg, dpx; default: from the extension)");
+  runCmd->add_option("--channels", run.outputSettings.channels,
+                     "4 writes RGBA even for a grey or RGB input (default 0: as the input)");
 
   RenderArgs renderArgs;
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");

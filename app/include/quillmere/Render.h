@@ -90,6 +90,8 @@ struct RenderOptions {
   RenderSource manifestSource;
   /// Where the numbers of every frame go (quillmere/Numbers.h); "" for none.
   std::string numbers;
+  /// Leaves out the warnings of values clipped as files are read.
+  bool quiet = false;
 };
 
 /// The most frames whose files are encoded at once.
