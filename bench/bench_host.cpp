@@ -54,7 +54,7 @@ void DemoPngWrite(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("quillmere-bench-" + std::to_string(getpid()) + ".png"))
                                .string();
-  for (auto _ : state) quill::WriteImageFile(*image, path, "png", 16);
+  for (auto _ : state) quill::WriteImageFile(*image, path, {"png", 16});
   std::filesystem::remove(path);
   bench::CountPixels(state, int64_t(kWidth) * kHeight);
   state.SetItemsProcessed(state.iterations());

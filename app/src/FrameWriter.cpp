@@ -26,17 +26,17 @@ void FrameWriter::Start(long frame, std::chrono::steady_clock::time_point starte
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     const std::string what =
         m_flowFile + ": node \"" + target.saver->name + "\", frame " + std::to_string(frame) + ": ";
-    pending.writes.push_back(std::async(std::launch::async, [image = image, file = target.file,
-                                                             what, hash = m_hash] {
-      try {
-        const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.settings);
-        Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
-                        bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
-        return encoded;
-      } catch (const QuillError& e) {
-        throw QuillError(e.ExitCode(), what + e.what());
-      }
-    }));
+    pending.writes.push_back(
+        std::async(std::launch::async, [image = image, file = target.file, what, hash = m_hash] {
+          try {
+            const std::vector<uint8_t> bytes = EncodeImage(*image, file.path, file.output);
+            Encoded encoded{std::make_unique<PendingFile>(file.path, bytes.data(), bytes.size()),
+                            bytes.size(), hash ? Sha256Hex(bytes.data(), bytes.size()) : ""};
+            return encoded;
+          } catch (const QuillError& e) {
+            throw QuillError(e.ExitCode(), what + e.what());
+          }
+        }));
   }
   m_pending.push_back(std::move(pending));
 }

@@ -249,7 +249,7 @@ class Saver : public ThreadedOperator, public HostNode {
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
-    OutputSettings& settings = target.settings;
+    OutputSettings& settings = target.output;
     settings.format = OutputFormatFor(target.path, ReadText(m_format, &request));
     settings.bits = TruncToInt(ReadNumber(m_bits, &request));
     settings.colorspace = ReadText(m_colorSpace, &request);

@@ -624,6 +624,18 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
                                                               : "";
   if (!colorSpace.empty() && !SameName(colorSpace, AssumedColorSpace(format)))
     spec.attribute("oiio:ColorSpace", colorSpace);
+  // The TIFF writer damages its file when it writes an EXIF directory (which it also makes for
+  // a colour-space tag) through a proxy, so TIFF files go without: ICC profile, resolution and
+  // the camera's name are TIFF tags of their own and stay.
+  if (format == "tiff")
+    for (auto p = spec.extra_attribs.begin(); p != spec.extra_attribs.end();) {
+      const std::string attribute = p->name().string();
+      if (attribute.rfind("Exif:", 0) == 0 || attribute.rfind("GPS:", 0) == 0 ||
+          attribute == "ExposureTime" || attribute == "FNumber" || attribute == "oiio:ColorSpace")
+        p = spec.extra_attribs.erase(p);
+      else
+        ++p;
+    }
   // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
   // out, so that the same picture always gives the same bytes.
   spec.attribute("DateTime", "");
@@ -655,12 +667,7 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   // DPX files record the name they were written under: the final one, without its folder, so
   // that the same frame gives the same bytes wherever it is written.
   std::string name = std::filesystem::path(path).filename().string();
-  // The TIFF writer damages its file when it writes an EXIF directory (also made for a colour
-  // space tag) through a proxy; a file in memory takes it whole.
-  bool exif = false;
-  for (const OIIO::ParamValue& p : spec.extra_attribs)
-    exif = exif || p.name().string().rfind("Exif:", 0) == 0 || p.name() == "oiio:ColorSpace";
-  const bool toProxy = out->supports("ioproxy") && !(format == "tiff" && exif);
+  const bool toProxy = out->supports("ioproxy");
   if (toProxy)
     out->set_ioproxy(&memory);
   else
@@ -708,14 +715,6 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
 void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings) {
   const std::vector<uint8_t> bytes = EncodeImage(image, path, settings);
   WriteFileAtomically(path, bytes.data(), bytes.size());
-}
-
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits) {
-  OutputSettings settings;
-  settings.format = format;
-  settings.bits = bits;
-  WriteImageFile(image, path, settings);
 }
 
 }  // namespace quill

@@ -30,7 +30,7 @@ void FindSaverTargets(Flow& flow, const RenderOptions& options, Evaluator& evalu
       try {
         const SaverTarget file = SaverTargetFor(*saver->op, frame, &evaluator);
         evaluator.EndFrame();
-        CheckOutputSettings(file.path, file.settings);
+        CheckOutputSettings(file.path, file.output);
         const std::string folder =
             std::filesystem::path(ResolveOutputPath(file.path)).parent_path().string();
         plan.folders.insert(folder.empty() ? "." : folder);

@@ -373,7 +373,7 @@ TEST(Cli, ListInfoRunAndConvert) {
   ScratchFolder folder("cli-tools");
   Image grey(3, 2);
   grey.Fill(1000, 2000, 3000, 4000);
-  quill::WriteImageFile(grey, folder / "in.png", "png", 16);
+  quill::WriteImageFile(grey, folder / "in.png", {"png", 16});
   WriteFile(folder / "f.json", SmallFlow("o.####.png"));
   const Running list = Start({"list", "--json"}, folder);
   const Running info = Start({"info", "Col", "--json"}, folder);
@@ -516,7 +516,7 @@ TEST(CliWrites, AFileTooLargeForTheDiskIsAFailureInEveryFormatAndLeavesNothing) 
   for (const std::string& extension : extensions) {
     folders.push_back(std::make_unique<ScratchFolder>("cli-full-" + extension));
     quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 5), *folders.back() / "noise.png",
-                          "png", 16);
+                          {"png", 16});
     wholes.push_back(Start(RunRed("x." + extension), *folders.back()));
   }
   struct Cut {
@@ -564,7 +564,7 @@ TEST(CliWrites, AFileTooLargeForTheDiskIsAFailureInEveryFormatAndLeavesNothing) 
 
 TEST(CliWrites, ARenderThatCannotWriteAFrameFailsAndNamesIt) {
   ScratchFolder folder("cli-full-render");
-  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 6), folder / "noise.png", "png", 16);
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 6), folder / "noise.png", {"png", 16});
   WriteFile(folder / "f.json", R"({"frames": "1-4", "nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "o.####.jpg", "Image": {"from": "plate"}}}]})");
@@ -592,7 +592,7 @@ TEST(CliWrites, AFullTmpfsGivesNoDamagedFrame) {
     ~Unmount() { umount(path.c_str()); }
   } unmount{disk};
   // Each 16-bit noise frame takes about 10 kB, so the disk fills after a few frames.
-  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 7), folder / "noise.png", "png", 16);
+  quill::WriteImageFile(*testing_support::MakeNoise(40, 30, 7), folder / "noise.png", {"png", 16});
   WriteFile(folder / "f.json", R"({"frames": "1-12", "nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "noise.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "disk/o.####.png", "Image": {"from": "plate"}}}]})");
@@ -726,7 +726,7 @@ TEST(CliWrites, AnInputIsNotWrittenOverUnlessAsked) {
   Image grey(3, 2);
   grey.Fill(1000, 2000, 3000, 65535);
   for (const char* name : {"in.png", "plate.0001.png", "plate.0002.png", "plate.0003.png"})
-    quill::WriteImageFile(grey, folder / name, "png", 16);
+    quill::WriteImageFile(grey, folder / name, {"png", 16});
   std::filesystem::create_symlink("in.png", folder / "alias.png");
   auto flow = [](const std::string& loader, const std::string& saver, int offset = 0) {
     return R"({"frames": "1-2", "nodes": [{"name": "plate", "tool": "Loader", "inputs": {"File": ")" +

@@ -26,8 +26,8 @@ void MakeShot(const ScratchFolder& folder) {
   Image plate(4, 3);
   for (int frame : {1, 2, 4, 5}) {
     plate.Fill(uint16_t(1000 * frame), 0, 0, 65535);
-    quill::WriteImageFile(plate, folder / ("plates/p.000" + std::to_string(frame) + ".png"), "png",
-                          16);
+    quill::WriteImageFile(plate, folder / ("plates/p.000" + std::to_string(frame) + ".png"),
+                          {"png", 16});
   }
   WriteFile(folder / "shot.json", R"({"frames": "1-5", "nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "plates/p.####.png"}},
@@ -108,7 +108,7 @@ TEST(CheckAndDeps, WithHoldTheGapIsAWarningAndTheHeldFileIsAnInput) {
 TEST(CheckAndDeps, NamesThatWouldBreakALineArePrintedAsInTheLog) {
   ScratchFolder folder("deps-names");
   Image plate(2, 2);
-  quill::WriteImageFile(plate, folder / "my plate.png", "png", 16);
+  quill::WriteImageFile(plate, folder / "my plate.png", {"png", 16});
   WriteFile(folder / "f.json", R"({"nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "my plate.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "a=b.png", "Image": {"from": "plate"}}}]})");

@@ -686,8 +686,8 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
   ScratchFolder folder("missing");
   Image white(2, 2);
   white.Fill(65535, 65535, 65535, 65535);
-  WriteImageFile(white, folder / "in.0001.png", "png", 16);
-  WriteImageFile(white, folder / "in.0003.png", "png", 16);
+  WriteImageFile(white, folder / "in.0001.png", {"png", 16});
+  WriteImageFile(white, folder / "in.0003.png", {"png", 16});
   const std::string json = R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
                            folder / "in.####.png" + R"("}},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
@@ -719,8 +719,8 @@ TEST(Render, MissingFramesOfASequenceCanBeBlackOrHeld) {
 TEST(Render, EveryMissingFrameOfASequenceIsNamed) {
   ScratchFolder folder("missing-all");
   Image white(2, 2);
-  WriteImageFile(white, folder / "in.0001.png", "png", 16);
-  WriteImageFile(white, folder / "in.0003.png", "png", 16);
+  WriteImageFile(white, folder / "in.0001.png", {"png", 16});
+  WriteImageFile(white, folder / "in.0003.png", {"png", 16});
   Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
                     folder / "in.####.png" + R"("}},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
@@ -739,9 +739,9 @@ TEST(Render, EveryMissingFrameOfASequenceIsNamed) {
 TEST(Render, AFrameOfAnotherSizeInASequenceIsRefused) {
   ScratchFolder folder("sizes");
   Image small(4, 3), large(5, 3);
-  WriteImageFile(small, folder / "in.1.png", "png", 16);
-  WriteImageFile(small, folder / "in.2.png", "png", 16);
-  WriteImageFile(large, folder / "in.3.png", "png", 16);
+  WriteImageFile(small, folder / "in.1.png", {"png", 16});
+  WriteImageFile(small, folder / "in.2.png", {"png", 16});
+  WriteImageFile(large, folder / "in.3.png", {"png", 16});
   Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
                     folder / "in.#.png" + R"("}},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
@@ -798,8 +798,8 @@ TEST(Render, AFailurePartWayKeepsTheEarlierFramesAndSaysWhichWereWritten) {
   ScratchFolder folder("partway");
   Image grey(4, 4);
   grey.Fill(100, 200, 300, 65535);
-  WriteImageFile(grey, folder / "in.1.png", "png", 16);
-  WriteImageFile(grey, folder / "in.2.png", "png", 16);
+  WriteImageFile(grey, folder / "in.1.png", {"png", 16});
+  WriteImageFile(grey, folder / "in.2.png", {"png", 16});
   app_testing::WriteFile(folder / "in.3.png", "not a picture");
   Flow flow = Parse(R"({"nodes": [{"name": "l", "tool": "Loader", "inputs": {"File": ")" +
                     folder / "in.#.png" + R"("}},

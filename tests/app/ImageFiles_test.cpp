@@ -63,13 +63,13 @@ TEST(ImageFiles, SixteenBitFormatsRoundTripExactly) {
   ScratchFolder folder("roundtrip");
   auto noise = testing_support::MakeNoise(9, 4, 7);
   for (const char* name : {"n.png", "n.tif"}) {
-    WriteImageFile(*noise, folder / name, OutputFormatFor(name, ""), 0);
+    WriteImageFile(*noise, folder / name, {OutputFormatFor(name, ""), 0});
     auto back = ReadImageFile(folder / name);
     EXPECT_TRUE(testing_support::SameImage(*back, *noise))
         << name << ": " << testing_support::FirstDifference(*back, *noise);
   }
   // 8 bits on request: each channel rounded to the nearest of 256 levels, read back times 257.
-  WriteImageFile(*noise, folder / "n8.png", "png", 8);
+  WriteImageFile(*noise, folder / "n8.png", {"png", 8});
   auto eight = ReadImageFile(folder / "n8.png");
   Pixel in, out;
   noise->GetPixel(3, 2, in);
@@ -77,7 +77,7 @@ TEST(ImageFiles, SixteenBitFormatsRoundTripExactly) {
   EXPECT_EQ(out.Red % 257, 0);
   EXPECT_LE(std::abs(out.Red - in.Red), 129);
   // EXR is written as half float: close to the value, within half precision.
-  WriteImageFile(*noise, folder / "n.exr", "openexr", 0);
+  WriteImageFile(*noise, folder / "n.exr", {"openexr", 0});
   auto half = ReadImageFile(folder / "n.exr");
   half->GetPixel(3, 2, out);
   EXPECT_LE(std::abs(out.Green - in.Green), 40);
@@ -126,8 +126,8 @@ TEST(ImageFiles, TheSamePictureGivesTheSameBytesWheneverAndWhereverItIsWritten) 
   auto noise = testing_support::MakeNoise(9, 4, 11);
   for (const char* name : {"n.png", "n.tif", "n.exr", "n.dpx", "n.jpg"}) {
     const std::string format = OutputFormatFor(name, "");
-    WriteImageFile(*noise, a / name, format, 0);
-    WriteImageFile(*noise, b / (std::string("deeper/") + name), format, 0);
+    WriteImageFile(*noise, a / name, {format, 0});
+    WriteImageFile(*noise, b / (std::string("deeper/") + name), {format, 0});
     EXPECT_TRUE(app_testing::ReadFile(a / name) ==
                 app_testing::ReadFile(b / (std::string("deeper/") + name)))
         << name << " differs";

@@ -457,8 +457,8 @@ TEST(Manifest, AFailedRenderRecordsTheFramesWrittenBeforeTheFailure) {
   fs::create_directories(folder.Path() / "plates");
   for (int frame = 1; frame <= 4; ++frame) {
     Image plate(frame == 3 ? 5 : 4, 3);  // frame 3 is of another size: the render stops there
-    quill::WriteImageFile(plate, folder / ("plates/p.000" + std::to_string(frame) + ".png"), "png",
-                          16);
+    quill::WriteImageFile(plate, folder / ("plates/p.000" + std::to_string(frame) + ".png"),
+                          {"png", 16});
   }
   WriteFile(folder / "f.json", R"({"nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "plates/p.####.png"}},
@@ -479,7 +479,7 @@ TEST(Manifest, AManifestThatWouldBeAnotherFileIsRefusedBeforeAnythingIsWritten) 
   ScratchFolder folder("manifest-refused");
   WriteFile(folder / "f.json", SmallFlow("o.####.png"));
   Image plate(5, 3);
-  quill::WriteImageFile(plate, folder / "in.png", "png", 16);
+  quill::WriteImageFile(plate, folder / "in.png", {"png", 16});
   WriteFile(folder / "l.json", R"({"nodes": [
       {"name": "plate", "tool": "Loader", "inputs": {"File": "in.png"}},
       {"name": "out", "tool": "Saver", "inputs": {"File": "o.png", "Image": {"from": "plate"}}}]})");

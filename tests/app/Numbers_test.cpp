@@ -293,7 +293,7 @@ TEST(Numbers, RunPrintsTheProbesValue) {
   ScratchFolder folder("numbers-run");
   auto red = testing_support::MakeImage(
       8, 4, [](int32_t x, int32_t) { return testing_support::Rgb(x < 4 ? 65535 : 0, 0, 0); });
-  WriteImageFile(*red, folder / "plate.png", "png", 16);
+  WriteImageFile(*red, folder / "plate.png", {"png", 16});
   Result r = Quillmere({"run", "Probe", "plate.png", "--set", "0x746e65c3=0.25,0.5"}, folder);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "Number (0x017475cf) = 0.5\n");

@@ -54,7 +54,7 @@ int RenderFlow(const std::string& json, const std::string& frames, std::string& 
 
 TEST(OutputFiles, ADiskThatFillsAnywhereInTheFileFailsTheFrameInEveryFormat) {
   ScratchFolder plates("writer-plates");
-  WriteImageFile(*testing_support::MakeNoise(33, 21, 3), plates / "noise.png", "png", 16);
+  WriteImageFile(*testing_support::MakeNoise(33, 21, 3), plates / "noise.png", {"png", 16});
   // SGI's writer cannot write to memory; it writes to an anonymous file in memory instead.
   for (const char* extension : {"png", "tif", "exr", "dpx", "jpg", "sgi"}) {
     ScratchFolder folder(std::string("writer-") + extension);
@@ -114,7 +114,7 @@ TEST(OutputFiles, PicturesAFormatCannotHoldAreRefusedBeforeTheLibrarySeesThem) {
   ScratchFolder folder("writer-jpeg");
   Image wide(65501, 1);
   try {
-    WriteImageFile(wide, folder / "wide.jpg", "jpeg", 0);
+    WriteImageFile(wide, folder / "wide.jpg", {"jpeg", 0});
     ADD_FAILURE() << "a JPEG wider than 65500 pixels was written";
   } catch (const QuillError& e) {
     EXPECT_EQ(e.ExitCode(), kExitBadInput);

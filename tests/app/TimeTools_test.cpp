@@ -27,7 +27,7 @@ void WriteSequence(const ScratchFolder& folder, const std::vector<long>& frames)
     auto image = testing_support::MakeImage(4, 4, [&](int32_t, int32_t) {
       return testing_support::Rgb(Grey(frame), Grey(frame), Grey(frame));
     });
-    WriteImageFile(*image, folder / ("seq." + std::to_string(frame) + ".png"), "png", 16);
+    WriteImageFile(*image, folder / ("seq." + std::to_string(frame) + ".png"), {"png", 16});
   }
 }
 

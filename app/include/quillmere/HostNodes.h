@@ -91,7 +91,7 @@ InputSettings LoaderSettings(Operator& loader, double time);
 /// space, alpha, channels).
 struct SaverTarget {
   std::string path;
-  OutputSettings settings;
+  OutputSettings output;
 };
 /// `source` (the evaluator) follows connections into the Saver's inputs; null reads their own
 /// values.

@@ -107,8 +107,12 @@ std::string OutputFormatFor(const std::string& path, const std::string& format);
 
 /// How a file is written.
 struct OutputSettings {
-  std::string format;  // an OutputFormatFor result
-  int bits = 0;        // 0 for the format's default
+  /// An OutputFormatFor result: "png", "tiff", "openexr", ...
+  std::string format;
+  /// Bits per channel: 0 for the format's default, 8, 10 (DPX), 16 or 32.
+  int bits = 0;
+  /// The format's compression by name, "" for the format's default.
+  std::string compression;
   /// The colour space to write in, converted from kWorkingColorSpace; "" writes the values as
   /// they are, tagged with the colour space of the file they came from.
   std::string colorspace;
@@ -130,9 +134,6 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
 
 /// Encodes `image` and writes it to `path` through WriteFileAtomically.
 void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings);
-/// The same with the format and bit depth alone.
-void WriteImageFile(const Image& image, const std::string& path, const std::string& format,
-                    int bits);
 
 }  // namespace quill
 
