@@ -340,6 +340,7 @@ int Run(const RunArgs& args) {
     auto loader = std::make_unique<Node>();
     loader->name = "image " + std::to_string(i + 1);
     loader->op = hostkit::CreateOperator(FindTool("Loader"));
+    loader->op->Name = loader->name;
     Text file(args.images[i]);
     loader->op->FindInput(ID_LoaderFile)->SetValue(&file, 0.0);
     Text colorSpace(args.inColorSpace);

@@ -511,3 +511,126 @@ TEST(Channels, GreyAndRgbSourcesStaySoWhileAlphaIsOpaque) {
             }).find("channels 3 is not 0"),
             std::string::npos);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The command line
+
+namespace {
+
+app_testing::ProgramRun Quillmere(const std::vector<std::string>& args, const ScratchFolder& folder,
+                                  const std::vector<std::string>& environment = {}) {
+  return app_testing::RunProgram(QUILLMERE_PROGRAM, args, folder.Path().string(), environment);
+}
+
+// Color with every channel switched off: the picture as it came.
+std::vector<std::string> RunUnchanged(const std::string& in, const std::vector<std::string>& more) {
+  std::vector<std::string> args = {
+      "run",   "Color",        in,      "--set",       "0x684364d2=0", "--set", "0x68436ec7=0",
+      "--set", "0x68436cc2=0", "--set", "0x68436cc1=0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+}  // namespace
+
+TEST(CommandLine, RunWarnsOfClippedValuesUnlessQuiet) {
+  ScratchFolder folder("cli-clip");
+  WriteRaw(folder / "hot.exr", 2, 1, 3, OIIO::TypeDesc::FLOAT, {2, 0.5f, 0.5f, 0.5f, -1, 0.5f});
+  auto r = Quillmere({"run", "Color", "hot.exr", "-o", "out.png"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: node \"image 1\", frame 0: image file \"hot.exr\": 2 pixels had "
+                       "values outside 0..1 and were clipped (largest 2, smallest -1)"),
+            std::string::npos)
+      << r.err;
+  r = Quillmere({"run", "Color", "hot.exr", "-o", "quiet.png", "--quiet"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // render takes it too, and so do the commands that pass render's options on.
+  app_testing::WriteFile(folder / "f.json", LoadSave("hot.exr", "", "r.png", ""));
+  r = Quillmere({"render", "f.json"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("f.json: node \"load\", frame 1: image file \"hot.exr\": 2 pixels"),
+            std::string::npos)
+      << r.err;
+  r = Quillmere({"render", "f.json", "--quiet"}, folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.find("clipped"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, RunRefusesSettingsBeforeWritingAnything) {
+  ScratchFolder folder("cli-refuse");
+  WriteRaw(folder / "in.png", 2, 1, 3, OIIO::TypeDesc::UINT8, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f});
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> environment;
+    std::string message;
+  } cases[] = {
+      {{"-o", "out.png", "--bits", "32"}, {}, "\"out.png\": PNG files hold 8 or 16 bits"},
+      {{"-o", "out.dpx", "--bits", "32"}, {}, "DPX files hold 8, 10 or 16 bits per channel"},
+      {{"-o", "out.jpg", "--bits", "16"}, {}, "JPEG files hold 8 bits per channel, not 16"},
+      {{"-o", "out.png", "--format", "exr"}, {}, "contradicts the file's extension \".png\""},
+      {{"-o", "out.png", "--out-colorspace", "Nonesuch"}, {}, "unknown colour space \"Nonesuch\""},
+      {{"-o", "out.png", "--in-colorspace", "Nonesuch"},
+       {},
+       "--in-colorspace: unknown colour space \"Nonesuch\""},
+      {{"-o", "out.png", "--in-colorspace", "sRGB"},
+       {"OCIO=/nonexistent/config.ocio"},
+       "the colour configuration \"/nonexistent/config.ocio\" named by $OCIO cannot be read"},
+      {{"-o", "out.png", "--channels", "3"}, {}, "channels 3 is not 0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"run", "Color", "in.png"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = Quillmere(args, folder, c.environment);
+    EXPECT_EQ(r.code, kExitBadInput) << c.message << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"in.png"}) << c.message;
+  }
+}
+
+TEST(CommandLine, RunWritesTheDepthFormatChannelsAndColourSpaceAskedFor) {
+  ScratchFolder folder("cli-write");
+  WriteRaw(folder / "grey.png", 3, 1, 1, OIIO::TypeDesc::UINT16, {0.1f, 0.5f, 0.9f});
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+    int channels;
+    OIIO::TypeDesc type;
+    int bits;
+  } cases[] = {
+      {{"-o", "g.png"}, "g.png", 1, OIIO::TypeDesc::UINT16, 16},
+      {{"-o", "g4.png", "--channels", "4"}, "g4.png", 4, OIIO::TypeDesc::UINT16, 16},
+      {{"-o", "g8.tif", "--bits", "8"}, "g8.tif", 1, OIIO::TypeDesc::UINT8, 8},
+      {{"-o", "g.exr", "--bits", "32", "--format", "exr"}, "g.exr", 1, OIIO::TypeDesc::FLOAT, 32},
+      {{"-o", "g10.dpx", "--bits", "10"}, "g10.dpx", 1, OIIO::TypeDesc::UINT16, 10},
+  };
+  for (const Case& c : cases) {
+    const auto r = Quillmere(RunUnchanged("grey.png", c.args), folder);
+    ASSERT_EQ(r.code, 0) << c.file << ": " << r.err;
+    const RawFile raw = ReadRaw(folder / c.file);
+    EXPECT_EQ(raw.spec.nchannels, c.channels) << c.file;
+    EXPECT_EQ(raw.spec.format, c.type) << c.file;
+    EXPECT_EQ(raw.spec.get_int_attribute("oiio:BitsPerSample", int(raw.spec.format.size()) * 8),
+              c.bits)
+        << c.file;
+  }
+  // In and out through sRGB: the picture comes back within the library's precision (its
+  // transfer curves are fast approximations, good to about 1e-4).
+  auto r = Quillmere(
+      RunUnchanged("grey.png", {"-o", "lin.exr", "--in-colorspace", "sRGB", "--bits", "32"}),
+      folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = Quillmere(RunUnchanged("lin.exr", {"-o", "back.png", "--out-colorspace", "sRGB"}), folder);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const RawFile linear = ReadRaw(folder / "lin.exr");
+  EXPECT_LT(linear.values[1], 0.25f) << "mid grey is darker in linear light";
+  auto back = ReadImageFile(folder / "back.png");
+  auto grey = ReadImageFile(folder / "grey.png");
+  for (int32_t x = 0; x < 3; ++x) {
+    Pixel a, b;
+    back->GetPixel(x, 0, a);
+    grey->GetPixel(x, 0, b);
+    EXPECT_NEAR(a.Red, b.Red, 12) << x;
+    EXPECT_EQ(a.Red, a.Blue) << x;
+  }
+}
