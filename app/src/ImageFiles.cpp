@@ -454,7 +454,8 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSetting
   }
 
   ImageMetadata metadata = MetadataFromSpec(spec);
-  if (convertColour) metadata.colorSpace = kWorkingColorSpace;
+  // Given a colour space, the Loader knows better than the file's tag what the values are.
+  if (!settings.colorspace.empty()) metadata.colorSpace = kWorkingColorSpace;
   metadata.colourChannels = spec.nchannels <= 2 ? 1 : 3;
   metadata.hasAlpha = alpha >= 0;
   AttachMetadata(*image, metadata);
