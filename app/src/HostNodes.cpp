@@ -107,7 +107,7 @@ class Loader : public ThreadedOperator, public HostNode {
       black = Context.missing == MissingFrames::Black;
       path = nearest;
     }
-    const Image& full = Cached(path, SettingsAt(request), frame);
+    const Image& full = Cached(path, SettingsAt(request), FrameOf(request->Time));
     if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
     if (Context.fieldParity >= 0)

@@ -616,7 +616,11 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     spec.channelnames.push_back("A");
     spec.alpha_channel = 3;
   }
-  if (metadata) MetadataToSpec(*metadata, spec);
+  if (metadata) {
+    MetadataToSpec(*metadata, spec);
+    // A grey file's profile describes grey: a picture a tool made colour of goes without.
+    if (metadata->colourChannels == 1 && channels != 1) spec.erase_attribute("ICCProfile");
+  }
   spec.attribute("oiio:UnassociatedAlpha", 1);
   if (bits == 10) spec.attribute("oiio:BitsPerSample", 10);
   // The colour space the values are in, where the format's readers would not take it so.

@@ -397,6 +397,21 @@ TEST(Metadata, WhatALoaderReadTravelsThroughToolsToTheSaver) {
   for (int i = 0; i < 8; ++i)
     EXPECT_FLOAT_EQ(static_cast<const float*>(written->data())[i], chromaticities[i]) << i;
 
+  // A grey file's profile stays with a grey picture, and is left out of one a tool made colour.
+  WriteRaw(folder / "grey.jpg", 4, 2, 1, OIIO::TypeDesc::UINT8, std::vector<float>(8, 0.5f),
+           &jpegAttributes);
+  r = RenderFlow(LoadSave(folder / "grey.jpg", "", folder / "grey-out.jpg", ""));
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  r = RenderFlow(LoadSave(folder / "grey.jpg", "", folder / "tinted.jpg", "", true));
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const RawFile greyOut = ReadRaw(folder / "grey-out.jpg");
+  EXPECT_EQ(greyOut.spec.nchannels, 1);
+  EXPECT_TRUE(greyOut.spec.find_attribute("ICCProfile"));
+  const RawFile tinted = ReadRaw(folder / "tinted.jpg");
+  EXPECT_EQ(tinted.spec.nchannels, 3);
+  EXPECT_FALSE(tinted.spec.find_attribute("ICCProfile"));
+  EXPECT_FLOAT_EQ(tinted.spec.get_float_attribute("ExposureTime"), 0.004f);
+
   // A source tool makes a new picture: none of it.
   r = RenderFlow(R"({"nodes": [{"name": "p", "tool": "Pattern", "size": [4, 2]},
       {"name": "s", "tool": "Saver", "inputs": {"File": ")" +
