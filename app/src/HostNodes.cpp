@@ -238,6 +238,8 @@ class Saver : public ThreadedOperator, public HostNode {
     m_channels =
         AddInput("channels", TYPE_Number, ID_SaverChannels, INP_Control, long(CTRL_Slider),
                  INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 4.0, TAG_DONE);
+    m_compression = AddInput("Compression", TYPE_Text, ID_SaverCompression, INP_Control,
+                             long(CTRL_TextEdit), INP_TextDefault, "", TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
   }
@@ -255,6 +257,7 @@ class Saver : public ThreadedOperator, public HostNode {
     settings.colorspace = ReadText(m_colorSpace, &request);
     settings.alpha = ParseAlphaMode(ReadText(m_alpha, &request), "input \"alpha\"");
     settings.channels = TruncToInt(ReadNumber(m_channels, &request));
+    settings.compression = ReadText(m_compression, &request);
     return target;
   }
 
@@ -269,6 +272,7 @@ class Saver : public ThreadedOperator, public HostNode {
   Input* m_colorSpace;
   Input* m_alpha;
   Input* m_channels;
+  Input* m_compression;
 };
 
 // ---------------------------------------------------------------------------------------------

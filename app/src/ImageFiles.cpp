@@ -18,20 +18,23 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
+#include "ImageEncoding.h"
 #include "hostkit/Convert.h"
 #include "quillmere/Errors.h"
-#include "quillmere/OutputFiles.h"
 
 namespace quill {
 namespace {
 
 // Image files with more channels than this are refused.
 constexpr int kMaxChannels = 64;
-// zlib's fast levels: on rendered frames level 3 encodes about twice as fast as the default
-// 6 for files a few per cent larger, and encoding is most of a render's time.
-constexpr int kPngCompressionLevel = 3;
+// The most bytes of converted rows handed to the library at once (a 1920 x 1080 frame as
+// floats fits whole), and the row multiple a block keeps to: EXR compresses 16 or 32 lines
+// together, TIFF strips are a few tens of rows.
+constexpr size_t kEncodeBlockBytes = size_t(64) << 20;
+constexpr size_t kEncodeBlockAlign = 256;
 // Where each channel sits in a pixel of an Image (blue, green, red, alpha).
 constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 // The JPEG library's largest side.
@@ -124,14 +127,6 @@ void CheckImageFile(const std::string& path) { OpenChecked(path); }
 
 // ---------------------------------------------------------------------------------------------
 // Alpha and colour spaces
-
-AlphaMode ParseAlphaMode(const std::string& text, const std::string& what) {
-  const std::string name = Lower(text);
-  if (name.empty() || name == "as-is") return AlphaMode::AsIs;
-  if (name == "straight") return AlphaMode::Straight;
-  if (name == "premultiplied") return AlphaMode::Premultiplied;
-  throw BadInput(what + ": alpha \"" + text + "\" is not straight, premultiplied or as-is");
-}
 
 namespace {
 
@@ -240,6 +235,11 @@ bool IsCarried(const std::string& name) {
   return name.rfind("Exif:", 0) == 0 || name.rfind("GPS:", 0) == 0;
 }
 
+// The image attribute (a long) that names the metadata of the file an image comes from. Tools
+// make their images from their input's (IMG_Template), so it travels down the chain; source
+// tools start without it. The sets live here, in the image module, which reads and writes them.
+constexpr uint32_t IMG_FileMetadata = 0x10000101;
+
 std::mutex g_metadataMutex;
 // Every distinct set attached so far; an image names its set by position + 1. A sequence's
 // frames usually share one set, so the list stays short.
@@ -283,6 +283,8 @@ void MetadataToSpec(const ImageMetadata& metadata, OIIO::ImageSpec& spec) {
 
 }  // namespace
 
+namespace {
+
 void AttachMetadata(Image& image, const ImageMetadata& metadata) {
   std::lock_guard<std::mutex> lock(g_metadataMutex);
   size_t at = 0;
@@ -298,20 +300,10 @@ std::shared_ptr<const ImageMetadata> MetadataOf(const Image& image) {
   return g_metadata[size_t(id - 1)];
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-std::string ClipText(const ClipReport& clipped) {
-  if (clipped.pixels == 0) return "";
-  std::ostringstream text;
-  text << clipped.pixels << (clipped.pixels == 1 ? " pixel had" : " pixels had")
-       << " values outside 0..1 and " << (clipped.pixels == 1 ? "was" : "were")
-       << " clipped (largest " << clipped.largest;
-  if (clipped.smallest < 0.0) text << ", smallest " << clipped.smallest;
-  if (clipped.notANumber > 0) text << "; " << clipped.notANumber << " not a number, read as 0";
-  text << ")";
-  return text.str();
-}
 
 namespace {
 
@@ -478,89 +470,84 @@ uint16_t NearestTenBitCode(uint16_t value) {
   return uint16_t((code << 6) | (code >> 4));
 }
 
-struct FormatDepths {
-  const char* format;
-  const char* shown;
-  std::vector<int> bits;  // the depths the format holds, the default first
-};
-
-const FormatDepths& DepthsOf(const std::string& format) {
-  static const FormatDepths table[] = {
-      {"png", "PNG", {16, 8}}, {"tiff", "TIFF", {16, 8, 32}}, {"openexr", "EXR", {16, 32}},
-      {"jpeg", "JPEG", {8}},   {"dpx", "DPX", {16, 8, 10}},   {"bmp", "BMP", {8}},
-      {"targa", "TGA", {8}},   {"sgi", "SGI", {16, 8}},       {"pnm", "PNM", {16, 8}},
-  };
-  for (const FormatDepths& entry : table)
-    if (format == entry.format) return entry;
-  static const FormatDepths unknown{"", "", {16, 8}};
-  return unknown;
+// Converts rows [first, first + count) into `block` as the library takes them: the first
+// `channels` of R, G, B, A interleaved (R alone for grey), as floats 0..1 or as 16-bit words.
+// `converted` (RGBA floats of the whole picture, or null) replaces the image's own values;
+// `tenBits` hands each word as its nearest ten-bit code.
+template <typename Value>
+void ConvertRows(const Image& image, const float* converted, bool tenBits, int32_t first,
+                 int32_t count, int channels, std::vector<Value>& block) {
+  static constexpr int kAt[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
+  const size_t width = size_t(image.Width());
+  Value* o = block.data();
+  for (int32_t y = first; y < first + count; ++y) {
+    const uint16_t* in = image.Row(y);
+    if constexpr (std::is_same_v<Value, float>) {
+      if (converted) {
+        const float* from = converted + size_t(y) * width * 4;
+        for (size_t x = 0; x < width; ++x, from += 4)
+          for (int c = 0; c < channels; ++c) *o++ = from[c];
+        continue;
+      }
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
+        for (int c = 0; c < channels; ++c) *o++ = float(in[kAt[c]]) / 65535.0f;
+    } else if (channels == 4 && !tenBits) {
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
+        *o++ = in[kRedAt];
+        *o++ = in[kGreenAt];
+        *o++ = in[kBlueAt];
+        *o++ = in[kAlphaAt];
+      }
+    } else {
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
+        for (int c = 0; c < channels; ++c)
+          *o++ = tenBits ? NearestTenBitCode(in[kAt[c]]) : in[kAt[c]];
+    }
+  }
 }
 
-std::string DepthList(std::vector<int> bits) {
-  std::sort(bits.begin(), bits.end());
-  std::string text;
-  for (size_t i = 0; i < bits.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == bits.size() ? " or " : ", ") + std::to_string(bits[i]);
-  return text;
-}
-
-std::string FormatName(std::string name) {
-  name = Lower(name);
-  if (!name.empty() && name[0] == '.') name.erase(0, 1);
-  if (name == "tif") name = "tiff";
-  if (name == "exr") name = "openexr";
-  if (name == "jpg") name = "jpeg";
-  if (name == "tga") name = "targa";
-  if (name == "ppm" || name == "pgm") name = "pnm";
-  return name;
-}
-
-bool IsKnownFormat(const std::string& name) {
-  static const char* const known[] = {"png", "tiff",  "openexr", "jpeg", "dpx",
-                                      "bmp", "targa", "sgi",     "pnm"};
-  for (const char* k : known)
-    if (name == k) return true;
-  return false;
+// Hands the picture to the library in blocks of rows: the library compresses the chunks of a
+// block on its own threads (EXR line groups, TIFF strips), which a row at a time never allows.
+template <typename Value>
+bool WriteBlocks(OIIO::ImageOutput& out, const Image& image, const float* converted, bool tenBits,
+                 int channels, int32_t blockRows) {
+  const OIIO::TypeDesc type =
+      std::is_same_v<Value, float> ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::UINT16;
+  const size_t rowValues = size_t(image.Width()) * size_t(channels);
+  int32_t rows = blockRows;
+  if (rows <= 0) {
+    // The whole picture, or as many rows as fit in kEncodeBlockBytes, rounded to a multiple of
+    // kEncodeBlockAlign so that no compression chunk is split between two blocks.
+    const size_t fit = std::max<size_t>(1, kEncodeBlockBytes / (rowValues * sizeof(Value)));
+    rows = fit >= size_t(image.Height())
+               ? image.Height()
+               : int32_t(std::max<size_t>(kEncodeBlockAlign,
+                                          fit / kEncodeBlockAlign * kEncodeBlockAlign));
+  }
+  rows = std::min(rows, image.Height());
+  std::vector<Value> block(rowValues * size_t(rows));
+  for (int32_t first = 0; first < image.Height(); first += rows) {
+    const int32_t count = std::min(rows, image.Height() - first);
+    ConvertRows(image, converted, tenBits, first, count, channels, block);
+    if (!out.write_scanlines(first, first + count, 0, type, block.data())) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-std::string OutputFormatFor(const std::string& path, const std::string& format) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  const std::string fromExtension = FormatName(extension);
-  const std::string name = format.empty() ? fromExtension : FormatName(format);
-  if (!IsKnownFormat(name))
-    throw BadInput("\"" + path + "\": unknown image format \"" + (format.empty() ? name : format) +
-                   "\" (use png, tiff, exr, jpeg or dpx)");
-  // A name that says one format and a setting that says another would leave a file that every
-  // reader opens by its name and misreads.
-  if (!format.empty() && IsKnownFormat(fromExtension) && fromExtension != name)
-    throw BadInput("\"" + path + "\": the format \"" + format +
-                   "\" contradicts the file's extension \"" + extension + "\"");
-  return name;
-}
-
-void CheckOutputSettings(const std::string& path, const OutputSettings& settings) {
-  const FormatDepths& depths = DepthsOf(settings.format);
-  if (settings.bits != 0 &&
-      std::find(depths.bits.begin(), depths.bits.end(), settings.bits) == depths.bits.end()) {
-    if (*depths.shown)
-      throw BadInput("\"" + path + "\": " + depths.shown + " files hold " + DepthList(depths.bits) +
-                     " bits per channel, not " + std::to_string(settings.bits));
-    throw BadInput("\"" + path + "\": bit depth " + std::to_string(settings.bits) +
-                   " is not 8 or 16");
-  }
-  if (settings.channels != 0 && settings.channels != 4)
-    throw BadInput("\"" + path + "\": channels " + std::to_string(settings.channels) +
-                   " is not 0 (as the source) or 4 (RGBA)");
-  if (settings.channels == 4 && settings.format == "jpeg")
-    throw BadInput("\"" + path + "\": JPEG files hold no alpha, so cannot be written as RGBA");
-  CheckColorSpace(settings.colorspace, "\"" + path + "\"");
+void SetImageLibraryThreads(int threads) {
+  // One pool for the library's own work and one for the EXR codec: both as large as the host's
+  // row threads, so that one large frame in flight encodes on every core; with several frames
+  // in flight each file asks for its share (EncodeWork::threads).
+  OIIO::attribute("threads", threads);
+  OIIO::attribute("exr_threads", threads);
 }
 
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const OutputSettings& settings) {
+                                 const OutputSettings& settings, const EncodeWork& work) {
   CheckOutputSettings(path, settings);
+  const EncoderCompression compression = CompressionFor(path, settings);
   const std::string& format = settings.format;
   const int bits = settings.bits;
   const bool exr = format == "openexr";
@@ -607,6 +594,7 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   MemoryFile memoryFile;
   auto out = OIIO::ImageOutput::create(format);
   if (!out) throw BadInput("\"" + path + "\": no writer for format \"" + format + "\"");
+  if (work.threads > 0) out->threads(work.threads);
   OIIO::ImageSpec spec(image.Width(), image.Height(), channels, type);
   if (channels == 1)
     spec.channelnames = {"Y"};
@@ -644,7 +632,12 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
   // out, so that the same picture always gives the same bytes.
   spec.attribute("DateTime", "");
-  if (format == "png") spec.attribute("png:compressionLevel", kPngCompressionLevel);
+  if (!compression.name.empty()) spec.attribute("compression", compression.name);
+  if (format == "png") {
+    spec.attribute("png:compressionLevel", compression.pngLevel);
+    if (compression.pngFilter != 0) spec.attribute("png:filter", compression.pngFilter);
+  }
+  if (work.threads > 0) spec.attribute("oiio:threads", work.threads);
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
 
@@ -679,47 +672,14 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     name = memoryFile.Open(path);
   if (!out->open(name, spec))
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
-  const size_t width = size_t(image.Width());
-  const int at[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
-  const bool tenBits = bits == 10;
-  bool ok = true;
-  if (!converted.empty()) {
-    std::vector<float> row(width * size_t(channels));
-    for (int32_t y = 0; y < image.Height() && ok; ++y) {
-      const float* from = converted.data() + size_t(y) * width * 4;
-      for (size_t x = 0; x < width; ++x)
-        for (int c = 0; c < channels; ++c)
-          row[x * size_t(channels) + size_t(c)] = from[x * 4 + size_t(c)];
-      ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
-    }
-  } else if (IsFloat(type)) {
-    std::vector<float> row(width * size_t(channels));
-    for (int32_t y = 0; y < image.Height() && ok; ++y) {
-      const uint16_t* in = image.Row(y);
-      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
-        for (int c = 0; c < channels; ++c)
-          row[x * size_t(channels) + size_t(c)] = float(in[at[c]]) / 65535.0f;
-      ok = out->write_scanline(y, 0, OIIO::TypeDesc::FLOAT, row.data());
-    }
-  } else {
-    std::vector<uint16_t> row(width * size_t(channels));
-    for (int32_t y = 0; y < image.Height() && ok; ++y) {
-      const uint16_t* in = image.Row(y);
-      uint16_t* o = row.data();
-      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
-        for (int c = 0; c < channels; ++c)
-          *o++ = tenBits ? NearestTenBitCode(in[at[c]]) : in[at[c]];
-      ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT16, row.data());
-    }
-  }
+  const bool ok =
+      IsFloat(type) || !converted.empty()
+          ? WriteBlocks<float>(*out, image, converted.empty() ? nullptr : converted.data(), false,
+                               channels, work.blockRows)
+          : WriteBlocks<uint16_t>(*out, image, nullptr, bits == 10, channels, work.blockRows);
   if (!ok || !out->close())
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
   return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);
-}
-
-void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings) {
-  const std::vector<uint8_t> bytes = EncodeImage(image, path, settings);
-  WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 }  // namespace quill

@@ -354,9 +354,12 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
       report.Note("error: " + std::string(e.what()));
     }
   };
-  // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once.
+  // Up to one frame per row thread, at most kMaxFramesWritten, is encoded at once, and no more
+  // than fit in the memory budget: --max-memory, else half of what the system leaves (the other
+  // half is the render's own).
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
-  FrameWriter writer(flow.file, maxPending, stop, manifest.has_value());
+  const uint64_t memoryBudget = options.maxMemory ? options.maxMemory : AvailableMemory() / 2;
+  FrameWriter writer(flow.file, maxPending, stop, manifest.has_value(), memoryBudget);
   NumberTable numbers(flow);
   try {
     for (long frame : options.frames) {

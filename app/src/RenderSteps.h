@@ -66,8 +66,10 @@ struct FinishedFrame {
 class FrameWriter {
  public:
   /// With `hash`, the SHA-256 of every file is taken from the bytes written (for a manifest).
+  /// At most `maxPending` frames are pending, and no more than fit in `memoryBudget` bytes
+  /// (FramesInFlight; 0 for no bound by memory).
   FrameWriter(const std::string& flowFile, size_t maxPending, const std::atomic<bool>& stop,
-              bool hash = false);
+              bool hash = false, uint64_t memoryBudget = 0);
   ~FrameWriter();
 
   /// Starts the frame's writes; `images` are the frame's targets with their pictures.
@@ -75,7 +77,7 @@ class FrameWriter {
              std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images,
              std::vector<std::string> skipped);
   /// True while the oldest frame should be finished before the next one starts: too many are
-  /// pending, or its files are already complete.
+  /// pending for their count or their memory, or its files are already complete.
   bool FrontShouldFinish() const;
   bool Empty() const { return m_pending.empty(); }
   /// Waits for the oldest frame's files and renames them. Throws QuillError when a write
@@ -99,9 +101,13 @@ class FrameWriter {
     std::chrono::steady_clock::time_point started;
     std::vector<std::string> skipped;
     std::vector<std::future<Encoded>> writes;
+    uint64_t bytes = 0;
   };
+  /// The frames that may be pending at once, given those pending now.
+  size_t PendingLimit() const;
   std::string m_flowFile;
   size_t m_maxPending;
+  uint64_t m_memoryBudget;
   bool m_hash;
   const std::atomic<bool>& m_stop;
   std::deque<Pending> m_pending;

@@ -292,6 +292,7 @@ struct RunArgs {
   bool quiet = false;
   std::string inColorSpace;
   OutputSettings outputSettings;
+  std::string compression;
 };
 
 std::string ValueText(const Parameter& value) {
@@ -379,6 +380,9 @@ int Run(const RunArgs& args) {
   if (!imageOutput && !args.output.empty())
     throw BadInput(at + " makes no image to write to " + args.output);
   OutputSettings output = args.outputSettings;
+  output.compression = args.compression;
+  if (!args.compression.empty() && args.output.empty())
+    throw BadInput("--compression: there is no -o FILE to compress");
   if (!args.output.empty()) {
     output.format = OutputFormatFor(args.output, args.outputSettings.format);
     CheckOutputSettings(args.output, output);
@@ -420,6 +424,7 @@ int Run(const RunArgs& args) {
 struct RenderArgs {
   std::string flowFile, frames, missing = "error", size;
   int threads = 0;
+  std::string maxMemory;
   RenderOptions options;
 };
 
@@ -520,6 +525,9 @@ int main(int argc, char** argv) {
   runCmd->add_option("--time", run.time, "the time (frame) of the request");
   runCmd->add_flag("--quick", run.quick, "a quick request");
   runCmd->add_option("--size", run.size, "WxH of a source tool");
+  runCmd->add_option("--compression", run.compression,
+                     "EXR: zip, zips, piz, dwaa or none; TIFF: zip, lzw or none; PNG: zlib level "
+                     "0-9, optionally LEVEL:FILTER (none, sub, up, average, paeth, adaptive)");
   runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
   runCmd->add_flag("--quiet", run.quiet, "no warning of values clipped as images are read");
   runCmd->add_option("--in-colorspace", run.inColorSpace,
@@ -538,6 +546,18 @@ int main(int argc, char** argv) {
   AddRenderOptions(render, renderArgs);
   render->add_option("--manifest", renderArgs.options.manifest,
                      "JSON file listing every file written with its SHA-256, and what made them");
+  render
+      ->add_option("--max-memory", renderArgs.maxMemory,
+                   "memory the frames being written may take, as 4G, 512M or bytes (default: "
+                   "half of what the system and its memory limit leave)")
+      ->check([](const std::string& text) {
+        try {
+          ParseMemorySize(text, "--max-memory");
+        } catch (const QuillError& e) {
+          return std::string(e.what());
+        }
+        return std::string();
+      });
   render->add_option(
       "--numbers", renderArgs.options.numbers,
       "FILE.csv or FILE.json: every Number and Text output of the flow, a row per frame");
@@ -605,6 +625,16 @@ int main(int argc, char** argv) {
   }
 
   InstallSignalHandlers();
+  // The commands that write pictures load the image libraries first, while the process has a
+  // single thread (ImageFiles.h); the others never load them.
+  if (*runCmd || *render) {
+    try {
+      LoadImageModule();
+    } catch (const QuillError& e) {
+      std::cerr << "quillmere: error: " << OneLine(e.what()) << "\n";
+      return e.ExitCode();
+    }
+  }
   hostkit::PluginSet plugins;
   const std::string folder = hostkit::PluginFolder(pluginDir);
   if (!plugins.LoadFolder(folder)) {
@@ -637,6 +667,9 @@ int main(int argc, char** argv) {
     hostkit::SetThreadCount(withThreads->count("--threads")
                                 ? renderArgs.threads
                                 : hostkit::ThreadCountFromEnvironment());
+    // The image library's pools are as large as the row threads: a render's writer then gives
+    // each file in flight its share (FrameWriter), and a single frame encodes on all of them.
+    SetImageLibraryThreads(hostkit::ThreadCount());
     if (*runCmd) return Run(run);
     if (*render) {
       Flow flow = LoadRenderFlow(*render, renderArgs);
@@ -644,6 +677,8 @@ int main(int argc, char** argv) {
       if (!options.manifest.empty())
         options.manifestSource = DescribeRenderSource(renderArgs.flowFile, plugins, options.quick,
                                                       renderArgs.size, renderArgs.missing);
+      if (!renderArgs.maxMemory.empty())
+        options.maxMemory = ParseMemorySize(renderArgs.maxMemory, "--max-memory");
       options.progress = isatty(STDOUT_FILENO) != 0;
       g_mayHoldFiles.store(true);
       return Render(flow, options, std::cout, std::cerr, g_stop);

@@ -185,7 +185,8 @@ TEST(ColorSpaces, TheLoaderConvertsAsTheLibraryDoes) {
   for (int i = 0; i < 16; ++i)
     values.insert(values.end(), {i / 15.0f, 1.0f - i / 15.0f, (i % 5) / 4.0f, 1.0f});
   WriteRaw(folder / "srgb.png", 16, 1, 4, OIIO::TypeDesc::UINT16, values);
-  auto image = ReadImageFile(folder / "srgb.png", {"sRGB", AlphaMode::AsIs});
+  ReadInfo info;
+  auto image = ReadImageFile(folder / "srgb.png", {"sRGB", AlphaMode::AsIs}, &info);
   // The same pixels converted by the library itself.
   OIIO::ImageBuf source(folder / "srgb.png");
   OIIO::ImageBuf linear = OIIO::ImageBufAlgo::colorconvert(source, "sRGB", "linear", false);
@@ -204,7 +205,7 @@ TEST(ColorSpaces, TheLoaderConvertsAsTheLibraryDoes) {
   Pixel mid;
   image->GetPixel(8, 0, mid);
   EXPECT_LT(mid.Red, Code(8 / 15.0f) - 10000);
-  EXPECT_EQ(MetadataOf(*image)->colorSpace, "linear");
+  EXPECT_EQ(info.metadata.colorSpace, "linear");
 }
 
 TEST(ColorSpaces, TheSaverConvertsAndTagsTruthfully) {
@@ -457,11 +458,10 @@ TEST(OutputDepths, ADepthTheFormatCannotHoldIsRefusedWithTheDepthsItCan) {
   EXPECT_EQ(OutputFormatFor("a.jpeg", "jpg"), "jpeg");
   for (const auto& [path, bits] : std::vector<std::pair<std::string, int>>{
            {"a.png", 8}, {"a.png", 16}, {"a.dpx", 10}, {"a.exr", 32}, {"a.tif", 32}})
-    EXPECT_EQ(
-        Message([&] {
-          CheckOutputSettings(path, {OutputFormatFor(path, ""), bits, "", "", AlphaMode::AsIs, 0});
-        }),
-        "(no error)")
+    EXPECT_EQ(Message([&] {
+                CheckOutputSettings(path, {OutputFormatFor(path, ""), bits});
+              }),
+              "(no error)")
         << path << " " << bits;
 }
 
@@ -522,7 +522,9 @@ TEST(Channels, GreyAndRgbSourcesStaySoWhileAlphaIsOpaque) {
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_EQ(ReadRaw(folder / "p.png").spec.nchannels, 4);
   EXPECT_NE(Message([] {
-              CheckOutputSettings("a.png", {"png", 0, "", "", AlphaMode::AsIs, 3});
+              OutputSettings three("png");
+              three.channels = 3;
+              CheckOutputSettings("a.png", three);
             }).find("channels 3 is not 0"),
             std::string::npos);
 }

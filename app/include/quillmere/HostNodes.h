@@ -31,6 +31,7 @@ constexpr uint32_t ID_SaverBits = FourCC("SvBi");
 constexpr uint32_t ID_SaverColorSpace = FourCC("SvCs");
 constexpr uint32_t ID_SaverAlpha = FourCC("SvAl");
 constexpr uint32_t ID_SaverChannels = FourCC("SvCh");
+constexpr uint32_t ID_SaverCompression = FourCC("SvCo");
 constexpr uint32_t ID_PatternKind = FourCC("PaKi");
 constexpr uint32_t ID_PatternRed = FourCC("PaRd");
 constexpr uint32_t ID_PatternGreen = FourCC("PaGn");

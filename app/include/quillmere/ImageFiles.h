@@ -8,14 +8,20 @@
 // aspect. What the file says about itself (ImageMetadata) travels with the image to the Saver.
 //
 // Writing: PNG, TIFF and DPX at 16 bits by default, EXR as half float, JPEG at 8 bits (no alpha);
-// 8 bits on request, 10 for DPX, 32-bit float for EXR and TIFF. PNG uses zlib level 3. A grey or
-// RGB file read without alpha is written grey or RGB again while the alpha stays opaque (and the
-// picture grey), unless RGBA is asked for. See docs/image-files.md.
+// 8 bits on request, 10 for DPX, 32-bit float for EXR and TIFF. EXR and TIFF are zip-compressed
+// unless told otherwise; PNG uses zlib level 3 with no row filter. A grey or RGB file read
+// without alpha is written grey or RGB again while the alpha stays opaque (and the picture
+// grey), unless RGBA is asked for. See docs/image-files.md.
+//
+// The functions that touch pixels run in the image module (quillmere-images.so beside the
+// program), loaded when the first of them is called, so that commands which read and write no
+// image never load the image libraries.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostkit/Image.h"
@@ -66,15 +72,6 @@ struct ImageMetadata {
   bool operator==(const ImageMetadata&) const = default;
 };
 
-/// The image attribute (a long) that names the metadata of the file an image comes from. Tools
-/// make their images from their input's (IMG_Template), so it travels down the chain; source
-/// tools start without it.
-constexpr uint32_t IMG_FileMetadata = 0x10000101;
-/// Gives `image` the metadata (kept for the life of the program; equal sets are kept once).
-void AttachMetadata(Image& image, const ImageMetadata& metadata);
-/// The metadata attached to `image`, null when none.
-std::shared_ptr<const ImageMetadata> MetadataOf(const Image& image);
-
 /// Pixels a read clipped to 0..1 (a float file's values above 1 or below 0, or values made so
 /// by a conversion).
 struct ClipReport {
@@ -107,6 +104,9 @@ std::string OutputFormatFor(const std::string& path, const std::string& format);
 
 /// How a file is written.
 struct OutputSettings {
+  OutputSettings(std::string format = "", int bits = 0, std::string compression = "")
+      : format(std::move(format)), bits(bits), compression(std::move(compression)) {}
+
   /// An OutputFormatFor result: "png", "tiff", "openexr", ...
   std::string format;
   /// Bits per channel: 0 for the format's default, 8, 10 (DPX), 16 or 32.
@@ -122,15 +122,32 @@ struct OutputSettings {
 };
 
 /// Checks what can be checked of an output before its picture exists: the bit depth against
-/// the format, the channel count, the colour space. Throws QuillError (exit 2) naming the path.
+/// the format, the channel count, the compression by name, the colour space. Throws QuillError
+/// (exit 2) naming the path and, for a compression, the valid choices.
 void CheckOutputSettings(const std::string& path, const OutputSettings& settings);
 
-/// The bytes of the file `path` written as `settings` say, made in memory: no library writes
-/// to the disk, so a full disk is met only by the caller's own checked writes. Throws
-/// QuillError naming the path: exit 2 for settings or a picture the format cannot take, 1 when
-/// the encoder fails.
+/// The compression names `format` takes, as a message lists them ("" when it takes none).
+std::string CompressionChoices(const std::string& format);
+
+/// How an encoding uses the machine; the bytes it makes do not depend on it.
+struct EncodeWork {
+  /// The library's threads for this file: 0 for the whole pool (SetImageLibraryThreads).
+  int threads = 0;
+  /// Rows handed to the library at once: 0 for the whole picture (or as many rows as fit a
+  /// bounded buffer), 1 for one row at a time.
+  int32_t blockRows = 0;
+};
+
+/// The size of the image library's own thread pools (0: one per core). Taken when the image
+/// module loads if it is not loaded yet.
+void SetImageLibraryThreads(int threads);
+
+/// The bytes of the file `path` written with `settings`, made in memory: no library writes to
+/// the disk, so a full disk is met only by the caller's own checked writes. Throws QuillError
+/// naming the path: exit 2 for settings or a picture the format cannot take, 1 when the encoder
+/// fails.
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const OutputSettings& settings);
+                                 const OutputSettings& settings, const EncodeWork& work = {});
 
 /// Encodes `image` and writes it to `path` through WriteFileAtomically.
 void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings);
@@ -138,6 +155,13 @@ void WriteImageFile(const Image& image, const std::string& path, const OutputSet
 }  // namespace quill
 
 namespace quill {
+/// Loads the image module now (QuillError, exit 1, when it cannot be loaded). A command that
+/// will write pictures calls it before it starts its threads: mapping the libraries into a
+/// process that already runs many threads costs several times as long.
+void LoadImageModule();
+/// True once the image module is loaded (for the tests that check which commands load it).
+bool ImageModuleLoaded();
+
 /// Opens an image file's header only and applies the checks of ReadImageFile that need no
 /// pixels (exists, is an image, within the size limits).
 void CheckImageFile(const std::string& path);

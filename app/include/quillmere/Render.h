@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -92,10 +93,33 @@ struct RenderOptions {
   std::string numbers;
   /// Leaves out the warnings of values clipped as files are read.
   bool quiet = false;
+  /// The memory the frames being written may take (0: half of AvailableMemory()).
+  uint64_t maxMemory = 0;
 };
 
 /// The most frames whose files are encoded at once.
 constexpr int kMaxFramesWritten = 8;
+
+/// How many frames may be in flight (rendered, their files being encoded) at once: as many as
+/// `countLimit` allows, but no more than fit in `memoryBudget` at `frameBytes` each, and at
+/// least one; a budget of 0 (memory unknown) bounds nothing. docs/host.md ("Frames in flight")
+/// gives the rule.
+size_t FramesInFlight(uint64_t frameBytes, uint64_t memoryBudget, size_t countLimit);
+/// What one frame in flight holds, for files of these pixel counts: its pictures (8 bytes a
+/// pixel), the rows converted for the library (at most a 64 MiB block, 16 bytes a pixel) and
+/// the encoded file (taken as large as the picture, the worst case of an incompressible one).
+uint64_t FrameWriteBytes(const std::vector<uint64_t>& filePixels);
+/// The memory left to this process: MemAvailable of `meminfo` (/proc/meminfo's text), and no
+/// more than the control group's limit less its use when one is set (`cgroupLimit` is
+/// memory.max's text, "max" or empty for none; `cgroupUsage` memory.current's). 0 when nothing
+/// can be read.
+uint64_t AvailableMemoryFrom(const std::string& meminfo, const std::string& cgroupLimit,
+                             const std::string& cgroupUsage);
+/// AvailableMemoryFrom on this machine's files (cgroup v2, else v1).
+uint64_t AvailableMemory();
+/// "4G", "512M", "64K" or plain bytes (binary units, digits only); throws QuillError (exit 2)
+/// naming `what` otherwise or when it is 0.
+uint64_t ParseMemorySize(const std::string& text, const std::string& what);
 
 /// Renders every Saver of `flow` over the frames. Writes the per-frame lines and the summary to
 /// `out`, errors to `err`; returns the exit status (0 only when every frame was written or
