@@ -2,11 +2,17 @@
 // through seven tools) for one frame at 1920 x 1080, and writing that frame as a 16-bit PNG,
 // beside the plain image copy of the same size. Frames per second are the `items_per_second`
 // column; argument 1 is the thread count (0: all cores).
+//
+// Encode: one 1920 x 1080 picture encoded in memory, handed to the library one row at a time
+// or in whole blocks (argument 4: rows at once, 0 for the whole picture), for each format and
+// compression of kEncodings (argument 2) on the demo frame or a noisy photo-like picture
+// (argument 3: 0 demo, 1 natural).
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "BenchSupport.h"
+#include "hostkit/Threads.h"
 #include "quillmere/Flow.h"
 #include "quillmere/ImageFiles.h"
 #include "quillmere/Render.h"
@@ -60,8 +66,45 @@ void DemoPngWrite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+struct Encoding {
+  const char* path;
+  const char* format;
+  const char* compression;
+};
+const Encoding kEncodings[] = {
+    {"x.exr", "openexr", "zip"}, {"x.exr", "openexr", "piz"},    {"x.tif", "tiff", "zip"},
+    {"x.tif", "tiff", "lzw"},    {"x.png", "png", "3:none"},     {"x.png", "png", "3:adaptive"},
+    {"x.png", "png", "1:none"},  {"x.png", "png", "6:adaptive"},
+};
+
+void Encode(benchmark::State& state) {
+  bench::UseThreads(state, int(state.range(1)));
+  quill::SetImageLibraryThreads(hostkit::ThreadCount());
+  const Encoding& encoding = kEncodings[state.range(2)];
+  std::shared_ptr<Image> image;
+  if (state.range(3) == 0) {
+    quill::Flow flow = DemoFlow();
+    quill::Evaluator evaluator(flow, quill::HostContext{}, 0);
+    image = evaluator.SaverImage(*flow.Find("out"), 12);
+  } else {
+    image = bench::NaturalImage(kWidth, kHeight);
+  }
+  const quill::OutputSettings settings(encoding.format, 16, encoding.compression);
+  const quill::EncodeWork work{0, int32_t(state.range(4))};
+  size_t bytes = 0;
+  for (auto _ : state) bytes = quill::EncodeImage(*image, encoding.path, settings, work).size();
+  state.SetLabel(std::string(encoding.format) + " " + encoding.compression +
+                 (state.range(3) ? " natural" : " demo") + " " + std::to_string(bytes) + " bytes");
+  bench::CountPixels(state, int64_t(kWidth) * kHeight);
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(Encode)
+    ->ArgsProduct({{kWidth}, {0}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(Copy)->ArgsProduct({{kWidth}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DemoEvaluate)
     ->ArgsProduct({{kWidth}, {1, 0}})

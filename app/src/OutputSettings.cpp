@@ -31,12 +31,13 @@ constexpr PngFilter kPngFilters[] = {
     {"average", 0x40}, {"paeth", 0x80}, {"adaptive", 0xF8},
 };
 
-// PNG's default, chosen by measurement on rendered frames and on noisy footage (docs/host.md,
-// "Output compression"): zlib level 3 with no row filter. On a rendered frame with flat areas
-// and ramps it encodes about 2.5 times as fast as the adaptive filter for a smaller file; on
-// noise, about 1.25 times as fast for a file a few per cent larger.
+// PNG's default, chosen by measurement (docs/host.md, "Output compression"): zlib level 3 with
+// libpng's adaptive row filter (0: the filter attribute is left unset). Without a filter a
+// rendered frame of flat areas and bars encodes about 1.5 times as fast for a file of the same
+// size, but a photo-like picture of gradients and grain comes out nearly six times as large and
+// no faster; footage is what most renders write.
 constexpr int kPngDefaultLevel = 3;
-constexpr int kPngDefaultFilter = 0x08;
+constexpr int kPngDefaultFilter = 0;
 
 struct FormatDepths {
   const char* format;

@@ -554,7 +554,9 @@ int main(int argc, char** argv) {
         try {
           ParseMemorySize(text, "--max-memory");
         } catch (const QuillError& e) {
-          return std::string(e.what());
+          // CLI11 names the option itself.
+          const std::string message = e.what();
+          return message.substr(message.find('"'));
         }
         return std::string();
       });

@@ -338,6 +338,24 @@ TEST(Cli, RowThreadSettings) {
   r = Finish(Start({"render", "f.json", "--frames", "2", "--threads", "3"}, folder,
                    "QUILLMERE_THREADS=abc"));
   EXPECT_EQ(r.code, 0) << r.err;
+  // The render runs on the count the variable gives, and --threads wins over it; the manifest
+  // records the count the render ran on.
+  struct Given {
+    std::vector<std::string> extra;
+    const char* environment;
+    const char* recorded;
+  };
+  for (const Given& g : {Given{{}, "QUILLMERE_THREADS=3", "\"threads\": 3"},
+                         Given{{"--threads", "2"}, "QUILLMERE_THREADS=5", "\"threads\": 2"},
+                         Given{{}, "QUILLMERE_THREADS=1", "\"threads\": 1"}}) {
+    std::vector<std::string> args = {"render", "f.json", "--frames", "1", "--manifest", "m.json"};
+    args.insert(args.end(), g.extra.begin(), g.extra.end());
+    r = Finish(Start(args, folder, g.environment));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(ReadFile(folder / "m.json").find(g.recorded), std::string::npos)
+        << g.environment << ": " << ReadFile(folder / "m.json");
+    std::remove((folder / "m.json").c_str());
+  }
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers need more address space than the limit below leaves";
 #else

@@ -9,9 +9,9 @@
 //
 // Writing: PNG, TIFF and DPX at 16 bits by default, EXR as half float, JPEG at 8 bits (no alpha);
 // 8 bits on request, 10 for DPX, 32-bit float for EXR and TIFF. EXR and TIFF are zip-compressed
-// unless told otherwise; PNG uses zlib level 3 with no row filter. A grey or RGB file read
-// without alpha is written grey or RGB again while the alpha stays opaque (and the picture
-// grey), unless RGBA is asked for. See docs/image-files.md.
+// unless told otherwise; PNG uses zlib level 3 with libpng's adaptive row filter. A grey or RGB
+// file read without alpha is written grey or RGB again while the alpha stays opaque (and the
+// picture grey), unless RGBA is asked for. See docs/image-files.md.
 //
 // The functions that touch pixels run in the image module (quillmere-images.so beside the
 // program), loaded when the first of them is called, so that commands which read and write no
