@@ -54,6 +54,14 @@ std::string Quoted(const std::string& path) {
   return quoted;
 }
 
+// The settings of one output: the batch's, with the format its own name gives unless the batch
+// names one.
+OutputSettings OutputFor(const Batch& batch, const std::string& path) {
+  OutputSettings settings = batch.output;
+  settings.format = OutputFormatFor(path, batch.output.format);
+  return settings;
+}
+
 }  // namespace
 
 bool IsBatchPattern(const std::string& pattern) {
@@ -92,8 +100,7 @@ void CheckBatch(const Batch& batch) {
                            ") would write " + Quoted(file.output);
     if (file.output.empty()) throw BadInput(at + ": the name is empty");
     try {
-      CheckOutputSettings(file.output,
-                          OutputSettings(OutputFormatFor(file.output, ""), 0, batch.compression));
+      CheckOutputSettings(file.output, OutputFor(batch, file.output));
       ResolveOutputPath(file.output);
     } catch (const QuillError& e) {
       throw QuillError(e.ExitCode(), at + ": " + e.what());
@@ -118,6 +125,10 @@ int RunBatch(Batch& batch, std::ostream& out, std::ostream& err, const std::atom
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   HostContext context;
+  if (!batch.quiet)
+    context.warn = [&err](const std::string& warning) {
+      err << "quillmere: warning: " << OneLine(warning) << "\n";
+    };
   Evaluator evaluator(*batch.flow, context, batch.flags, &stop);
   Input* file = batch.loader->op->FindInput(ID_LoaderFile);
   const size_t maxPending = size_t(std::clamp(hostkit::ThreadCount(), 1, kMaxFramesWritten));
@@ -163,9 +174,7 @@ int RunBatch(Batch& batch, std::ostream& out, std::ostream& err, const std::atom
         continue;
       }
       evaluator.EndFrame();
-      RenderTarget target{
-          &saver, SaverTarget{each.output, OutputSettings(OutputFormatFor(each.output, ""), 0,
-                                                          batch.compression)}};
+      RenderTarget target{&saver, SaverTarget{each.output, OutputFor(batch, each.output)}};
       std::vector<std::pair<RenderTarget, std::shared_ptr<Image>>> images;
       images.emplace_back(target, std::static_pointer_cast<Image>(value));
       writer.Start(long(index), started, std::move(images), {}, label(index));

@@ -39,6 +39,7 @@ Image* FieldOf(const Image& frame, int parity) {
   const int32_t height = std::max<int32_t>(1, (frame.Height() + (parity == 0 ? 1 : 0)) / 2);
   Image* field = NewImage(IMG_Width, frame.Width(), IMG_Height, height, IMG_XAspect, frame.XAspect,
                           IMG_YAspect, frame.YAspect * 2.0, TAG_DONE);
+  field->Attributes = frame.Attributes;  // the file's metadata
   field->Attributes.Set(IMG_FrameHeight, frame.Height(), 1);
   for (int32_t y = 0; y < height; ++y) {
     const int32_t from = std::min(frame.Height() - 1, 2 * y + parity);
@@ -58,8 +59,20 @@ class Loader : public ThreadedOperator, public HostNode {
     m_offset = AddInput("Frame offset", TYPE_Number, ID_LoaderOffset, INP_Control,
                         long(CTRL_Slider), INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, -100.0,
                         INP_ShownMax, 100.0, TAG_DONE);
+    m_colorSpace = AddInput("colorspace", TYPE_Text, ID_LoaderColorSpace, INP_Control,
+                            long(CTRL_TextEdit), INP_TextDefault, "", TAG_DONE);
+    m_alpha = AddInput("alpha", TYPE_Text, ID_LoaderAlpha, INP_Control, long(CTRL_TextEdit),
+                       INP_TextDefault, "", TAG_DONE);
     m_output = AddOutput("Image", TYPE_Image, ID_Output1, TAG_DONE);
     if (archive) archive->ReadToolTrailer();
+  }
+
+  InputSettings SettingsAt(Request* request) {
+    InputSettings settings;
+    settings.colorspace = ReadText(m_colorSpace, request);
+    CheckColorSpace(settings.colorspace, "input \"colorspace\"");
+    settings.alpha = ParseAlphaMode(ReadText(m_alpha, request), "input \"alpha\"");
+    return settings;
   }
 
   std::string PathAt(Request* request) {
@@ -95,7 +108,7 @@ class Loader : public ThreadedOperator, public HostNode {
       black = Context.missing == MissingFrames::Black;
       path = nearest;
     }
-    const Image& full = Cached(path);
+    const Image& full = Cached(path, SettingsAt(request), FrameOf(request->Time));
     if (IsSequence(pattern)) CheckSequenceSize(pattern, path, full);
     Image* result;
     if (Context.fieldParity >= 0)
@@ -111,11 +124,18 @@ class Loader : public ThreadedOperator, public HostNode {
   }
 
  private:
-  // A still image is read once per render, not once per frame.
-  const Image& Cached(const std::string& path) {
-    if (m_cachedPath != path || !m_cached) {
-      m_cached = ReadImageFile(path);
+  // A still image is read once per render, not once per frame; so is its warning.
+  const Image& Cached(const std::string& path, const InputSettings& settings, long frame) {
+    if (m_cachedPath != path || !m_cached || m_cachedSettings.colorspace != settings.colorspace ||
+        m_cachedSettings.alpha != settings.alpha) {
+      m_cached.reset();
+      ReadInfo info;
+      m_cached = ReadImageFile(path, settings, &info);
       m_cachedPath = path;
+      m_cachedSettings = settings;
+      if (Context.warn && info.clipped.pixels > 0)
+        Context.warn("node \"" + Name + "\", frame " + std::to_string(frame) + ": image file \"" +
+                     path + "\": " + ClipText(info.clipped));
     }
     return *m_cached;
   }
@@ -191,8 +211,11 @@ class Loader : public ThreadedOperator, public HostNode {
 
   Input* m_file;
   Input* m_offset;
+  Input* m_colorSpace;
+  Input* m_alpha;
   Output* m_output;
   std::string m_cachedPath;
+  InputSettings m_cachedSettings;
   std::unique_ptr<Image> m_cached;
   struct SequenceSize {
     std::string path;
@@ -214,6 +237,13 @@ class Saver : public ThreadedOperator, public HostNode {
     m_bits =
         AddInput("Bits", TYPE_Number, ID_SaverBits, INP_Control, long(CTRL_Slider), INP_Integer, 1,
                  INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 32.0, TAG_DONE);
+    m_colorSpace = AddInput("colorspace", TYPE_Text, ID_SaverColorSpace, INP_Control,
+                            long(CTRL_TextEdit), INP_TextDefault, "", TAG_DONE);
+    m_alpha = AddInput("alpha", TYPE_Text, ID_SaverAlpha, INP_Control, long(CTRL_TextEdit),
+                       INP_TextDefault, "", TAG_DONE);
+    m_channels =
+        AddInput("channels", TYPE_Number, ID_SaverChannels, INP_Control, long(CTRL_Slider),
+                 INP_Integer, 1, INP_Default, 0.0, INP_ShownMin, 0.0, INP_ShownMax, 4.0, TAG_DONE);
     m_compression = AddInput("Compression", TYPE_Text, ID_SaverCompression, INP_Control,
                              long(CTRL_TextEdit), INP_TextDefault, "", TAG_DONE);
     AddInput("Image", TYPE_Image, ID_Image1, INP_MainImage, -1, TAG_DONE);
@@ -227,9 +257,13 @@ class Saver : public ThreadedOperator, public HostNode {
     const std::string pattern = ReadText(m_file, &request);
     if (pattern.empty()) throw BadInput("input \"File\" is empty");
     target.path = ExpandFrame(pattern, frame);
-    target.output.format = OutputFormatFor(target.path, ReadText(m_format, &request));
-    target.output.bits = TruncToInt(ReadNumber(m_bits, &request));
-    target.output.compression = ReadText(m_compression, &request);
+    OutputSettings& settings = target.output;
+    settings.format = OutputFormatFor(target.path, ReadText(m_format, &request));
+    settings.bits = TruncToInt(ReadNumber(m_bits, &request));
+    settings.colorspace = ReadText(m_colorSpace, &request);
+    settings.alpha = ParseAlphaMode(ReadText(m_alpha, &request), "input \"alpha\"");
+    settings.channels = TruncToInt(ReadNumber(m_channels, &request));
+    settings.compression = ReadText(m_compression, &request);
     return target;
   }
 
@@ -241,6 +275,9 @@ class Saver : public ThreadedOperator, public HostNode {
   Input* m_file;
   Input* m_format;
   Input* m_bits;
+  Input* m_colorSpace;
+  Input* m_alpha;
+  Input* m_channels;
   Input* m_compression;
 };
 
@@ -477,6 +514,11 @@ std::string LoaderPath(Operator& loader, double time) {
 std::string LoaderNearestPath(Operator& loader, double time) {
   Request request(time);
   return static_cast<Loader&>(loader).NearestPathAt(&request);
+}
+
+InputSettings LoaderSettings(Operator& loader, double time) {
+  Request request(time);
+  return static_cast<Loader&>(loader).SettingsAt(&request);
 }
 
 SaverTarget SaverTargetFor(Operator& saver, long frame, ValueSource* source) {

@@ -1,6 +1,9 @@
 #include "quillmere/ImageFiles.h"
 
+#include <OpenImageIO/color.h>
 #include <OpenImageIO/filesystem.h>
+#include <OpenImageIO/imagebuf.h>
+#include <OpenImageIO/imagebufalgo.h>
 #include <OpenImageIO/imageio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,8 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <sstream>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -119,7 +125,226 @@ std::unique_ptr<OIIO::ImageInput> OpenChecked(const std::string& path) {
 
 void CheckImageFile(const std::string& path) { OpenChecked(path); }
 
-std::unique_ptr<Image> ReadImageFile(const std::string& path) {
+// ---------------------------------------------------------------------------------------------
+// Alpha and colour spaces
+
+namespace {
+
+// One configuration for the program: OpenColorIO's $OCIO, else the library's built-in spaces.
+// Its conversions may be asked for from several threads at once (frames are written together);
+// its error, which reading would clear, is read once here.
+struct ColorSetup {
+  OIIO::ColorConfig config;
+  std::string error;
+  ColorSetup() : error(config.has_error() ? config.geterror() : "") {}
+};
+
+const ColorSetup& Colors() {
+  static const ColorSetup setup;
+  return setup;
+}
+
+bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+OIIO::ColorProcessorHandle Converter(const std::string& from, const std::string& to,
+                                     const std::string& what) {
+  const ColorSetup& colors = Colors();
+  const char* configFile = std::getenv("OCIO");
+  const bool ownConfig = configFile && *configFile;
+  if (ownConfig && !colors.error.empty())
+    throw BadInput(what + ": the colour configuration \"" + std::string(configFile) +
+                   "\" named by $OCIO cannot be read: " + colors.error);
+  OIIO::ColorProcessorHandle processor = colors.config.createColorProcessor(from, to);
+  if (!processor) {
+    const std::vector<std::string> names = colors.config.getColorSpaceNames();
+    const std::vector<std::string> roles = colors.config.getRoles();
+    auto known = [&](const std::string& name) {
+      for (const auto* list : {&names, &roles})
+        for (const std::string& n : *list)
+          if (SameName(n, name)) return true;
+      return false;
+    };
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < 40; ++i) list += (i ? ", " : "") + names[i];
+    const std::string source =
+        ownConfig ? "the configuration \"" + std::string(configFile) + "\" of $OCIO"
+                  : std::string("the built-in configuration (no $OCIO)");
+    if (!known(from) || !known(to))
+      throw BadInput(what + ": unknown colour space \"" + (known(from) ? to : from) + "\"; " +
+                     source + " knows " + list);
+    throw BadInput(what + ": " + source + " cannot convert \"" + from + "\" to \"" + to + "\"");
+  }
+  return processor;
+}
+
+// True when the format stores colour multiplied by alpha: EXR always, TIFF when its file says
+// so (the library reports separate alpha, which it was asked to keep, as unassociated).
+bool StoresPremultiplied(const std::string& format, const OIIO::ImageSpec& spec) {
+  if (format == "openexr") return true;
+  if (format == "tiff") return spec.get_int_attribute("oiio:UnassociatedAlpha", 0) == 0;
+  return false;
+}
+
+// The colour space a reader takes a file of the format to be in when the file names none: a
+// tag equal to it need not be written (and is not, so that such files keep their bytes).
+std::string AssumedColorSpace(const std::string& format) {
+  if (format == "png" || format == "jpeg") return "sRGB";
+  if (format == "openexr") return "linear";
+  return "";
+}
+
+// Converts RGBA floats in place: colour space `from` to `to` (nothing when either is empty or
+// they are the same), then the alpha convention. `premultiplied` says how the colour is stored
+// before the conversion; the colour space conversion works on colour apart from alpha.
+void Convert(float* rgba, int32_t width, int32_t height, const std::string& from,
+             const std::string& to, bool premultiplied, bool premultiply, bool unpremultiply,
+             const std::string& what) {
+  OIIO::ImageSpec spec(width, height, 4, OIIO::TypeDesc::FLOAT);
+  spec.alpha_channel = 3;
+  OIIO::ImageBuf buffer(spec, rgba);
+  bool ok = true;
+  if (!from.empty() && !to.empty() && !SameName(from, to)) {
+    OIIO::ColorProcessorHandle processor = Converter(from, to, what);
+    ok = OIIO::ImageBufAlgo::colorconvert(buffer, buffer, processor.get(), premultiplied);
+  }
+  if (ok && premultiply) ok = OIIO::ImageBufAlgo::premult(buffer, buffer);
+  if (ok && unpremultiply) ok = OIIO::ImageBufAlgo::unpremult(buffer, buffer);
+  if (!ok) throw BadInput(what + ": cannot convert the pixels: " + buffer.geterror());
+}
+
+}  // namespace
+
+void CheckColorSpace(const std::string& name, const std::string& what) {
+  if (!name.empty()) Converter(name, kWorkingColorSpace, what);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Metadata
+
+namespace {
+
+// What the host keeps of a file's attributes. The rest describes the file rather than the
+// picture (compression, layout, software, dates) and is the writer's to set.
+bool IsCarried(const std::string& name) {
+  static const char* const exact[] = {
+      "ICCProfile",     "XResolution",   "YResolution", "ResolutionUnit", "chromaticities",
+      "smpte:TimeCode", "smpte:KeyCode", "Orientation", "Make",           "Model",
+      "ExposureTime",   "FNumber",       "Artist",      "Copyright"};
+  for (const char* e : exact)
+    if (name == e) return true;
+  return name.rfind("Exif:", 0) == 0 || name.rfind("GPS:", 0) == 0;
+}
+
+// The image attribute (a long) that names the metadata of the file an image comes from. Tools
+// make their images from their input's (IMG_Template), so it travels down the chain; source
+// tools start without it. The sets live here, in the image module, which reads and writes them.
+constexpr uint32_t IMG_FileMetadata = 0x10000101;
+
+std::mutex g_metadataMutex;
+// Every distinct set attached so far; an image names its set by position + 1. A sequence's
+// frames usually share one set, so the list stays short.
+std::vector<std::shared_ptr<const ImageMetadata>> g_metadata;
+
+ImageMetadata MetadataFromSpec(const OIIO::ImageSpec& spec) {
+  ImageMetadata metadata;
+  // A resolution without a unit says only how wide a pixel is, which the image's aspect
+  // carries (and a tool may change).
+  const std::string unit = Lower(spec.get_string_attribute("ResolutionUnit", ""));
+  const bool aspectOnly = unit.empty() || unit == "none";
+  for (const OIIO::ParamValue& p : spec.extra_attribs) {
+    const std::string name = p.name().string();
+    if (!IsCarried(name) || p.nvalues() != 1) continue;
+    if (aspectOnly && (name == "XResolution" || name == "YResolution" || name == "ResolutionUnit"))
+      continue;
+    ImageMetadata::Attribute attribute{name, p.type().c_str(), {}};
+    if (p.type().basetype == OIIO::TypeDesc::STRING) {
+      if (p.type().arraylen != 0) continue;
+      const std::string text = p.get_string();
+      attribute.value.assign(text.begin(), text.end());
+    } else {
+      const auto* data = static_cast<const uint8_t*>(p.data());
+      attribute.value.assign(data, data + p.type().size());
+    }
+    metadata.attributes.push_back(std::move(attribute));
+  }
+  metadata.colorSpace = spec.get_string_attribute("oiio:ColorSpace", "");
+  return metadata;
+}
+
+void MetadataToSpec(const ImageMetadata& metadata, OIIO::ImageSpec& spec) {
+  for (const ImageMetadata::Attribute& a : metadata.attributes) {
+    const OIIO::TypeDesc type(a.type.c_str());
+    if (type.basetype == OIIO::TypeDesc::STRING)
+      spec.attribute(a.name, std::string(a.value.begin(), a.value.end()));
+    else if (type.basetype != OIIO::TypeDesc::UNKNOWN && type.size() == a.value.size())
+      spec.attribute(a.name, type, a.value.data());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+void AttachMetadata(Image& image, const ImageMetadata& metadata) {
+  std::lock_guard<std::mutex> lock(g_metadataMutex);
+  size_t at = 0;
+  while (at < g_metadata.size() && !(*g_metadata[at] == metadata)) ++at;
+  if (at == g_metadata.size()) g_metadata.push_back(std::make_shared<ImageMetadata>(metadata));
+  image.Attributes.Set(IMG_FileMetadata, long(at + 1));
+}
+
+std::shared_ptr<const ImageMetadata> MetadataOf(const Image& image) {
+  const long id = image.Attributes.GetLong(IMG_FileMetadata, 0);
+  std::lock_guard<std::mutex> lock(g_metadataMutex);
+  if (id < 1 || size_t(id) > g_metadata.size()) return nullptr;
+  return g_metadata[size_t(id - 1)];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// The channel value nearest to a 0..1 value (clamped; NaN is 0), the product taken in double
+// so that a value on a step's edge is not moved by the float product's own rounding.
+uint16_t NearestChannel(float unit) {
+  if (!(unit > 0.0f)) return 0;
+  if (unit >= 1.0f) return 65535;
+  return uint16_t(std::floor(double(unit) * 65535.0 + 0.5));
+}
+
+// Follows one pixel's channels into the report of what is clipped.
+class ClipCounter {
+ public:
+  void Pixel(const float* values, int count) {
+    bool outside = false, nan = false;
+    for (int i = 0; i < count; ++i) {
+      const float v = values[i];
+      if (std::isnan(v)) {
+        nan = true;
+        continue;
+      }
+      if (!m_seen || v > m_report.largest) m_report.largest = v;
+      if (!m_seen || v < m_report.smallest) m_report.smallest = v;
+      m_seen = true;
+      outside = outside || v < 0.0f || v > 1.0f;
+    }
+    if (outside || nan) ++m_report.pixels;
+    if (nan) ++m_report.notANumber;
+  }
+  const ClipReport& Report() const { return m_report; }
+
+ private:
+  ClipReport m_report;
+  bool m_seen = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSettings& settings,
+                                     ReadInfo* info) {
   auto in = OpenChecked(path);
   const OIIO::ImageSpec spec = in->spec();
   const int64_t pixels = int64_t(spec.width) * int64_t(spec.height);
@@ -136,70 +361,147 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path) {
     alpha = 1;
   }
 
+  const std::string what = "image file \"" + path + "\"";
+  const bool premultiplied = alpha >= 0 && StoresPremultiplied(in->format_name(), spec);
+  const bool unpremultiply = premultiplied && settings.alpha == AlphaMode::Straight;
+  const bool premultiply =
+      alpha >= 0 && !premultiplied && settings.alpha == AlphaMode::Premultiplied;
+  const bool convertColour =
+      !settings.colorspace.empty() && !SameName(settings.colorspace, kWorkingColorSpace);
+  const bool converts = convertColour || unpremultiply || premultiply;
+  if (!settings.colorspace.empty()) CheckColorSpace(settings.colorspace, what);
+
   const bool isFloat = IsFloat(spec.format);
+  const bool readFloats = isFloat || converts;
   const size_t count = size_t(pixels) * size_t(spec.nchannels);
   std::vector<float> floats;
   std::vector<uint16_t> words;
   bool ok;
-  if (isFloat) {
+  if (readFloats) {
     floats.resize(count);
     ok = in->read_image(0, 0, 0, spec.nchannels, OIIO::TypeDesc::FLOAT, floats.data());
   } else {
     words.resize(count);
     ok = in->read_image(0, 0, 0, spec.nchannels, OIIO::TypeDesc::UINT16, words.data());
   }
-  if (!ok) throw BadInput("image file \"" + path + "\" cannot be read: " + in->geterror());
+  if (!ok) throw BadInput(what + " cannot be read: " + in->geterror());
 
   double aspect = spec.get_float_attribute("PixelAspectRatio", 1.0f);
   if (!std::isfinite(aspect) || aspect <= 0.0) aspect = 1.0;
   auto image = std::make_unique<Image>(spec.width, spec.height, aspect, 1.0);
   const size_t step = size_t(spec.nchannels);
-  auto channel = [&](size_t at, int c) -> int32_t {
-    if (isFloat) {
-      const float v = floats[at + size_t(c)];
-      // NaN reads as 0; the clamp keeps the product inside the channel range.
-      return UnitToChannel(std::isnan(v) ? 0.0 : std::clamp(double(v), 0.0, 1.0));
+  ClipCounter clip;
+
+  if (converts) {
+    // Into red, green, blue, alpha first, where the library converts them.
+    std::vector<float> rgba(size_t(pixels) * 4);
+    for (size_t i = 0, at = 0; i < size_t(pixels); ++i, at += step) {
+      rgba[i * 4 + 0] = floats[at + size_t(red)];
+      rgba[i * 4 + 1] = floats[at + size_t(green)];
+      rgba[i * 4 + 2] = floats[at + size_t(blue)];
+      rgba[i * 4 + 3] = alpha >= 0 ? floats[at + size_t(alpha)] : 1.0f;
     }
-    return words[at + size_t(c)];
-  };
-  for (int32_t y = 0; y < spec.height; ++y) {
-    uint16_t* out = image->Row(y);
-    size_t at = size_t(y) * size_t(spec.width) * step;
-    for (int32_t x = 0; x < spec.width; ++x, at += step, out += Image::PixelStep()) {
-      Pixel p;
-      p.Red = channel(at, red);
-      p.Green = channel(at, green);
-      p.Blue = channel(at, blue);
-      p.Alpha = alpha >= 0 ? channel(at, alpha) : 65535;
-      Image::WritePixel(out, p);
+    Convert(rgba.data(), spec.width, spec.height, convertColour ? settings.colorspace : "",
+            kWorkingColorSpace, premultiplied, premultiply, unpremultiply, what);
+    const float* from = rgba.data();
+    for (int32_t y = 0; y < spec.height; ++y) {
+      uint16_t* out = image->Row(y);
+      for (int32_t x = 0; x < spec.width; ++x, from += 4, out += Image::PixelStep()) {
+        clip.Pixel(from, 4);
+        // Rounded: a conversion's result is a measure, not a stored code.
+        out[kRedAt] = NearestChannel(from[0]);
+        out[kGreenAt] = NearestChannel(from[1]);
+        out[kBlueAt] = NearestChannel(from[2]);
+        out[kAlphaAt] = NearestChannel(from[3]);
+      }
     }
+  } else {
+    auto channel = [&](size_t at, int c) -> int32_t {
+      if (isFloat) {
+        const float v = floats[at + size_t(c)];
+        // NaN reads as 0; the clamp keeps the product inside the channel range.
+        return UnitToChannel(std::isnan(v) ? 0.0 : std::clamp(double(v), 0.0, 1.0));
+      }
+      return words[at + size_t(c)];
+    };
+    const int used[4] = {red, green, blue, alpha};
+    const int usedCount = alpha >= 0 ? 4 : 3;
+    for (int32_t y = 0; y < spec.height; ++y) {
+      uint16_t* out = image->Row(y);
+      size_t at = size_t(y) * size_t(spec.width) * step;
+      for (int32_t x = 0; x < spec.width; ++x, at += step, out += Image::PixelStep()) {
+        if (isFloat) {
+          float values[4];
+          for (int c = 0; c < usedCount; ++c) values[c] = floats[at + size_t(used[c])];
+          clip.Pixel(values, usedCount);
+        }
+        Pixel p;
+        p.Red = channel(at, red);
+        p.Green = channel(at, green);
+        p.Blue = channel(at, blue);
+        p.Alpha = alpha >= 0 ? channel(at, alpha) : 65535;
+        Image::WritePixel(out, p);
+      }
+    }
+  }
+
+  ImageMetadata metadata = MetadataFromSpec(spec);
+  // Given a colour space, the Loader knows better than the file's tag what the values are.
+  if (!settings.colorspace.empty()) metadata.colorSpace = kWorkingColorSpace;
+  metadata.colourChannels = spec.nchannels <= 2 ? 1 : 3;
+  metadata.hasAlpha = alpha >= 0;
+  AttachMetadata(*image, metadata);
+  if (info) {
+    info->metadata = std::move(metadata);
+    info->clipped = clip.Report();
   }
   return image;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Writing
+
 namespace {
 
-// Converts rows [first, first + count) into `block` as the library takes them: R, G, B (and A)
-// interleaved, as floats 0..1 or as 16-bit words.
+// The DPX writer keeps the top ten bits of a 16-bit value, which is up to a whole step low;
+// handed the nearest ten-bit code widened to 16 bits, it keeps exactly that code.
+uint16_t NearestTenBitCode(uint16_t value) {
+  const uint32_t code = (uint32_t(value) * 1023u + 32767u) / 65535u;
+  return uint16_t((code << 6) | (code >> 4));
+}
+
+// Converts rows [first, first + count) into `block` as the library takes them: the first
+// `channels` of R, G, B, A interleaved (R alone for grey), as floats 0..1 or as 16-bit words.
+// `converted` (RGBA floats of the whole picture, or null) replaces the image's own values;
+// `tenBits` hands each word as its nearest ten-bit code.
 template <typename Value>
-void ConvertRows(const Image& image, int32_t first, int32_t count, int channels,
-                 std::vector<Value>& block) {
+void ConvertRows(const Image& image, const float* converted, bool tenBits, int32_t first,
+                 int32_t count, int channels, std::vector<Value>& block) {
+  static constexpr int kAt[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
   const size_t width = size_t(image.Width());
   Value* o = block.data();
   for (int32_t y = first; y < first + count; ++y) {
     const uint16_t* in = image.Row(y);
-    for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
-      if constexpr (std::is_same_v<Value, float>) {
-        *o++ = float(in[kRedAt]) / 65535.0f;
-        *o++ = float(in[kGreenAt]) / 65535.0f;
-        *o++ = float(in[kBlueAt]) / 65535.0f;
-        if (channels == 4) *o++ = float(in[kAlphaAt]) / 65535.0f;
-      } else {
+    if constexpr (std::is_same_v<Value, float>) {
+      if (converted) {
+        const float* from = converted + size_t(y) * width * 4;
+        for (size_t x = 0; x < width; ++x, from += 4)
+          for (int c = 0; c < channels; ++c) *o++ = from[c];
+        continue;
+      }
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
+        for (int c = 0; c < channels; ++c) *o++ = float(in[kAt[c]]) / 65535.0f;
+    } else if (channels == 4 && !tenBits) {
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
         *o++ = in[kRedAt];
         *o++ = in[kGreenAt];
         *o++ = in[kBlueAt];
-        if (channels == 4) *o++ = in[kAlphaAt];
+        *o++ = in[kAlphaAt];
       }
+    } else {
+      for (size_t x = 0; x < width; ++x, in += Image::PixelStep())
+        for (int c = 0; c < channels; ++c)
+          *o++ = tenBits ? NearestTenBitCode(in[kAt[c]]) : in[kAt[c]];
     }
   }
 }
@@ -207,7 +509,8 @@ void ConvertRows(const Image& image, int32_t first, int32_t count, int channels,
 // Hands the picture to the library in blocks of rows: the library compresses the chunks of a
 // block on its own threads (EXR line groups, TIFF strips), which a row at a time never allows.
 template <typename Value>
-bool WriteBlocks(OIIO::ImageOutput& out, const Image& image, int channels, int32_t blockRows) {
+bool WriteBlocks(OIIO::ImageOutput& out, const Image& image, const float* converted, bool tenBits,
+                 int channels, int32_t blockRows) {
   const OIIO::TypeDesc type =
       std::is_same_v<Value, float> ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::UINT16;
   const size_t rowValues = size_t(image.Width()) * size_t(channels);
@@ -225,7 +528,7 @@ bool WriteBlocks(OIIO::ImageOutput& out, const Image& image, int channels, int32
   std::vector<Value> block(rowValues * size_t(rows));
   for (int32_t first = 0; first < image.Height(); first += rows) {
     const int32_t count = std::min(rows, image.Height() - first);
-    ConvertRows(image, first, count, channels, block);
+    ConvertRows(image, converted, tenBits, first, count, channels, block);
     if (!out.write_scanlines(first, first + count, 0, type, block.data())) return false;
   }
   return true;
@@ -259,8 +562,30 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     type = bits == 32 ? OIIO::TypeDesc::FLOAT : OIIO::TypeDesc::HALF;
   else if (jpeg || bits == 8)
     type = OIIO::TypeDesc::UINT8;
-  else if (bits == 32 && format == "tiff")
+  else if (bits == 32)
     type = OIIO::TypeDesc::FLOAT;
+
+  const std::shared_ptr<const ImageMetadata> metadata = MetadataOf(image);
+  const bool premultipliedFile = exr;
+  const bool premultiply = premultipliedFile && settings.alpha == AlphaMode::Straight;
+  const bool unpremultiply = !premultipliedFile && settings.alpha == AlphaMode::Premultiplied;
+  const bool convertColour =
+      !settings.colorspace.empty() && !SameName(settings.colorspace, kWorkingColorSpace);
+
+  // Grey and RGB sources stay so while nothing needs the alpha channel (and grey while the
+  // picture is); the check reads every pixel once, far less than the encoding costs.
+  int channels = jpeg ? 3 : 4;
+  if (metadata && !metadata->hasAlpha && settings.channels != 4) {
+    bool opaque = true, grey = metadata->colourChannels == 1;
+    for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
+      const uint16_t* in = image.Row(y);
+      for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
+        opaque = opaque && in[kAlphaAt] == 65535;
+        grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
+      }
+    }
+    if (opaque || jpeg) channels = grey ? 1 : 3;
+  }
 
   // The file is made in memory and written by the caller, who checks every byte: a full disk
   // then never reaches a library (the JPEG library would end the process). Declared before the
@@ -270,14 +595,40 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   auto out = OIIO::ImageOutput::create(format);
   if (!out) throw BadInput("\"" + path + "\": no writer for format \"" + format + "\"");
   if (work.threads > 0) out->threads(work.threads);
-  const int channels = jpeg ? 3 : 4;
   OIIO::ImageSpec spec(image.Width(), image.Height(), channels, type);
-  spec.channelnames = {"R", "G", "B"};
+  if (channels == 1)
+    spec.channelnames = {"Y"};
+  else
+    spec.channelnames = {"R", "G", "B"};
   if (channels == 4) {
     spec.channelnames.push_back("A");
     spec.alpha_channel = 3;
   }
+  if (metadata) {
+    MetadataToSpec(*metadata, spec);
+    // A grey file's profile describes grey: a picture a tool made colour of goes without.
+    if (metadata->colourChannels == 1 && channels != 1) spec.erase_attribute("ICCProfile");
+  }
   spec.attribute("oiio:UnassociatedAlpha", 1);
+  if (bits == 10) spec.attribute("oiio:BitsPerSample", 10);
+  // The colour space the values are in, where the format's readers would not take it so.
+  const std::string colorSpace = !settings.colorspace.empty() ? settings.colorspace
+                                 : metadata                   ? metadata->colorSpace
+                                                              : "";
+  if (!colorSpace.empty() && !SameName(colorSpace, AssumedColorSpace(format)))
+    spec.attribute("oiio:ColorSpace", colorSpace);
+  // The TIFF writer damages its file when it writes an EXIF directory (which it also makes for
+  // a colour-space tag) through a proxy, so TIFF files go without: ICC profile, resolution and
+  // the camera's name are TIFF tags of their own and stay.
+  if (format == "tiff")
+    for (auto p = spec.extra_attribs.begin(); p != spec.extra_attribs.end();) {
+      const std::string attribute = p->name().string();
+      if (attribute.rfind("Exif:", 0) == 0 || attribute.rfind("GPS:", 0) == 0 ||
+          attribute == "ExposureTime" || attribute == "FNumber" || attribute == "oiio:ColorSpace")
+        p = spec.extra_attribs.erase(p);
+      else
+        ++p;
+    }
   // TIFF and EXR writers stamp the time of writing unless given one; an empty one leaves it
   // out, so that the same picture always gives the same bytes.
   spec.attribute("DateTime", "");
@@ -290,6 +641,27 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     spec.attribute("PixelAspectRatio", float(image.XAspect / image.YAspect));
 
+  // Converted pixels are made whole first, where the library converts them.
+  std::vector<float> converted;
+  if (convertColour || premultiply || unpremultiply) {
+    converted.resize(size_t(image.Width()) * size_t(image.Height()) * 4);
+    float* to = converted.data();
+    for (int32_t y = 0; y < image.Height(); ++y) {
+      const uint16_t* in = image.Row(y);
+      for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep(), to += 4) {
+        to[0] = float(in[kRedAt]) / 65535.0f;
+        to[1] = float(in[kGreenAt]) / 65535.0f;
+        to[2] = float(in[kBlueAt]) / 65535.0f;
+        to[3] = float(in[kAlphaAt]) / 65535.0f;
+      }
+    }
+    const bool premultipliedNow = settings.alpha == AlphaMode::Premultiplied ||
+                                  (settings.alpha == AlphaMode::AsIs && premultipliedFile);
+    Convert(converted.data(), image.Width(), image.Height(), kWorkingColorSpace,
+            convertColour ? settings.colorspace : "", premultipliedNow, premultiply, unpremultiply,
+            "\"" + path + "\"");
+  }
+
   // DPX files record the name they were written under: the final one, without its folder, so
   // that the same frame gives the same bytes wherever it is written.
   std::string name = std::filesystem::path(path).filename().string();
@@ -300,8 +672,11 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
     name = memoryFile.Open(path);
   if (!out->open(name, spec))
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
-  const bool ok = IsFloat(type) ? WriteBlocks<float>(*out, image, channels, work.blockRows)
-                                : WriteBlocks<uint16_t>(*out, image, channels, work.blockRows);
+  const bool ok =
+      IsFloat(type) || !converted.empty()
+          ? WriteBlocks<float>(*out, image, converted.empty() ? nullptr : converted.data(), false,
+                               channels, work.blockRows)
+          : WriteBlocks<uint16_t>(*out, image, nullptr, bits == 10, channels, work.blockRows);
   if (!ok || !out->close())
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
   return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);

@@ -66,8 +66,14 @@ void LoadImageModule() { Module(); }
 
 bool ImageModuleLoaded() { return g_table.load() != nullptr; }
 
-std::unique_ptr<Image> ReadImageFile(const std::string& path) {
-  return Module().readImageFile(path);
+std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSettings& settings,
+                                     ReadInfo* info) {
+  return Module().readImageFile(path, settings, info);
+}
+
+void CheckColorSpace(const std::string& name, const std::string& what) {
+  // No name, nothing to check: the module is not loaded for it.
+  if (!name.empty()) Module().checkColorSpace(name, what);
 }
 
 void CheckImageFile(const std::string& path) { Module().checkImageFile(path); }

@@ -4,9 +4,9 @@
 extern "C" __attribute__((visibility("default"))) const quill::ImageModuleTable*
 quillmere_image_module() {
   static const quill::ImageModuleTable table{
-      quill::kImageModuleVersion, sizeof(quill::ImageModuleTable),
-      &quill::ReadImageFile,      &quill::CheckImageFile,
-      &quill::EncodeImage,        &quill::SetImageLibraryThreads,
+      quill::kImageModuleVersion,     sizeof(quill::ImageModuleTable), &quill::ReadImageFile,
+      &quill::CheckColorSpace,        &quill::CheckImageFile,          &quill::EncodeImage,
+      &quill::SetImageLibraryThreads,
   };
   return &table;
 }

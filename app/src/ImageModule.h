@@ -13,12 +13,14 @@ namespace quill {
 
 /// Changes whenever the table or a type it passes changes: a module of another build is
 /// refused rather than called.
-constexpr uint32_t kImageModuleVersion = 1;
+constexpr uint32_t kImageModuleVersion = 2;
 
 struct ImageModuleTable {
   uint32_t version;
   uint32_t size;
-  std::unique_ptr<Image> (*readImageFile)(const std::string& path);
+  std::unique_ptr<Image> (*readImageFile)(const std::string& path, const InputSettings& settings,
+                                          ReadInfo* info);
+  void (*checkColorSpace)(const std::string& name, const std::string& what);
   void (*checkImageFile)(const std::string& path);
   std::vector<uint8_t> (*encodeImage)(const Image& image, const std::string& path,
                                       const OutputSettings& settings, const EncodeWork& work);

@@ -1,8 +1,11 @@
-// Output formats and their settings: checked by name, with no image library loaded.
+// Output formats and their settings, alpha modes and the clipping report: checked and worded
+// with no image library loaded.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ImageEncoding.h"
 #include "quillmere/Errors.h"
@@ -36,26 +39,52 @@ constexpr PngFilter kPngFilters[] = {
 constexpr int kPngDefaultLevel = 3;
 constexpr int kPngDefaultFilter = 0;
 
-}  // namespace
+struct FormatDepths {
+  const char* format;
+  const char* shown;
+  std::vector<int> bits;  // the depths the format holds, the default first
+};
 
-std::string OutputFormatFor(const std::string& path, const std::string& format) {
-  std::string name = Lower(format);
-  if (name.empty()) {
-    name = Lower(std::filesystem::path(path).extension().string());
-    if (!name.empty() && name[0] == '.') name.erase(0, 1);
-  }
+const FormatDepths& DepthsOf(const std::string& format) {
+  static const FormatDepths table[] = {
+      {"png", "PNG", {16, 8}}, {"tiff", "TIFF", {16, 8, 32}}, {"openexr", "EXR", {16, 32}},
+      {"jpeg", "JPEG", {8}},   {"dpx", "DPX", {16, 8, 10}},   {"bmp", "BMP", {8}},
+      {"targa", "TGA", {8}},   {"sgi", "SGI", {16, 8}},       {"pnm", "PNM", {16, 8}},
+  };
+  for (const FormatDepths& entry : table)
+    if (format == entry.format) return entry;
+  static const FormatDepths unknown{"", "", {16, 8}};
+  return unknown;
+}
+
+std::string DepthList(std::vector<int> bits) {
+  std::sort(bits.begin(), bits.end());
+  std::string text;
+  for (size_t i = 0; i < bits.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == bits.size() ? " or " : ", ") + std::to_string(bits[i]);
+  return text;
+}
+
+std::string FormatName(std::string name) {
+  name = Lower(name);
+  if (!name.empty() && name[0] == '.') name.erase(0, 1);
   if (name == "tif") name = "tiff";
   if (name == "exr") name = "openexr";
   if (name == "jpg") name = "jpeg";
-  static const char* const known[] = {"png", "tiff",  "openexr", "jpeg", "dpx",
-                                      "bmp", "targa", "sgi",     "pnm"};
   if (name == "tga") name = "targa";
   if (name == "ppm" || name == "pgm") name = "pnm";
-  for (const char* k : known)
-    if (name == k) return name;
-  throw BadInput("\"" + path + "\": unknown image format \"" + (format.empty() ? name : format) +
-                 "\" (use png, tiff, exr, jpeg or dpx)");
+  return name;
 }
+
+bool IsKnownFormat(const std::string& name) {
+  static const char* const known[] = {"png", "tiff",  "openexr", "jpeg", "dpx",
+                                      "bmp", "targa", "sgi",     "pnm"};
+  for (const char* k : known)
+    if (name == k) return true;
+  return false;
+}
+
+}  // namespace
 
 std::string CompressionChoices(const std::string& format) {
   if (format == "openexr") return "zip, zips, piz, dwaa or none";
@@ -109,14 +138,58 @@ EncoderCompression CompressionFor(const std::string& path, const OutputSettings&
   return chosen;
 }
 
+std::string OutputFormatFor(const std::string& path, const std::string& format) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  const std::string fromExtension = FormatName(extension);
+  const std::string name = format.empty() ? fromExtension : FormatName(format);
+  if (!IsKnownFormat(name))
+    throw BadInput("\"" + path + "\": unknown image format \"" + (format.empty() ? name : format) +
+                   "\" (use png, tiff, exr, jpeg or dpx)");
+  // A name that says one format and a setting that says another would leave a file that every
+  // reader opens by its name and misreads.
+  if (!format.empty() && IsKnownFormat(fromExtension) && fromExtension != name)
+    throw BadInput("\"" + path + "\": the format \"" + format +
+                   "\" contradicts the file's extension \"" + extension + "\"");
+  return name;
+}
+
 void CheckOutputSettings(const std::string& path, const OutputSettings& settings) {
-  const std::string& format = settings.format;
-  const int bits = settings.bits;
-  if (bits != 0 && bits != 8 && bits != 16 && bits != 32)
-    throw BadInput("\"" + path + "\": bit depth " + std::to_string(bits) + " is not 8, 16 or 32");
-  if (format == "openexr" && bits == 8)
-    throw BadInput("\"" + path + "\": EXR files are written as half or 32-bit float");
+  const FormatDepths& depths = DepthsOf(settings.format);
+  if (settings.bits != 0 &&
+      std::find(depths.bits.begin(), depths.bits.end(), settings.bits) == depths.bits.end()) {
+    if (*depths.shown)
+      throw BadInput("\"" + path + "\": " + depths.shown + " files hold " + DepthList(depths.bits) +
+                     " bits per channel, not " + std::to_string(settings.bits));
+    throw BadInput("\"" + path + "\": bit depth " + std::to_string(settings.bits) +
+                   " is not 8 or 16");
+  }
+  if (settings.channels != 0 && settings.channels != 4)
+    throw BadInput("\"" + path + "\": channels " + std::to_string(settings.channels) +
+                   " is not 0 (as the source) or 4 (RGBA)");
+  if (settings.channels == 4 && settings.format == "jpeg")
+    throw BadInput("\"" + path + "\": JPEG files hold no alpha, so cannot be written as RGBA");
   CompressionFor(path, settings);
+  CheckColorSpace(settings.colorspace, "\"" + path + "\"");
+}
+
+AlphaMode ParseAlphaMode(const std::string& text, const std::string& what) {
+  const std::string name = Lower(text);
+  if (name.empty() || name == "as-is") return AlphaMode::AsIs;
+  if (name == "straight") return AlphaMode::Straight;
+  if (name == "premultiplied") return AlphaMode::Premultiplied;
+  throw BadInput(what + ": alpha \"" + text + "\" is not straight, premultiplied or as-is");
+}
+
+std::string ClipText(const ClipReport& clipped) {
+  if (clipped.pixels == 0) return "";
+  std::ostringstream text;
+  text << clipped.pixels << (clipped.pixels == 1 ? " pixel had" : " pixels had")
+       << " values outside 0..1 and " << (clipped.pixels == 1 ? "was" : "were")
+       << " clipped (largest " << clipped.largest;
+  if (clipped.smallest < 0.0) text << ", smallest " << clipped.smallest;
+  if (clipped.notANumber > 0) text << "; " << clipped.notANumber << " not a number, read as 0";
+  text << ")";
+  return text.str();
 }
 
 }  // namespace quill

@@ -307,6 +307,10 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
   RenderReport report(out, err, options.progress, options.frames.size());
   HostContext context;
   context.missing = options.missing;
+  if (!options.quiet)
+    context.warn = [&report, &flow](const std::string& warning) {
+      report.Note("warning: " + flow.file + ": " + warning);
+    };
   Evaluator evaluator(flow, context, options.quick ? kQuickRequest : 0u, &stop);
   RenderPlan plan;
   try {

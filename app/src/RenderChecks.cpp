@@ -72,6 +72,12 @@ void CheckLoaderFiles(const Flow& flow, const RenderOptions& options, RenderPlan
       const std::string path = LoaderPath(*node->op, double(frame));
       const std::string what = at + ", frame " + std::to_string(frame);
       if (path.empty()) throw BadInput(what + ": no file name");
+      // An unknown colour space or alpha mode ends the render before anything is written.
+      try {
+        LoaderSettings(*node->op, double(frame));
+      } catch (const QuillError& e) {
+        throw QuillError(e.ExitCode(), NodeAtFrame(flow, *node, frame) + ": " + e.what());
+      }
       std::error_code error;
       if (!std::filesystem::exists(path, error)) {
         if (!IsSequence(pattern))

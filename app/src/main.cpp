@@ -325,6 +325,9 @@ struct RunArgs {
   bool quick = false;
   bool overwriteInputs = false;
   std::string size;
+  bool quiet = false;
+  std::string inColorSpace;
+  OutputSettings outputSettings;
   std::string compression;
   std::string outDir;
   int threads = 0;
@@ -387,14 +390,18 @@ int Run(const RunArgs& args) {
   if (images.size() > imageInputs.size())
     throw BadInput(at + " has " + std::to_string(imageInputs.size()) + " image inputs but " +
                    std::to_string(args.images.size()) + " images were given");
+  CheckColorSpace(args.inColorSpace, "--in-colorspace");
   Node* firstLoader = nullptr;
   for (size_t i = 0; i < images.size(); ++i) {
     CheckImageFile(images[i]);
     auto loader = std::make_unique<Node>();
     loader->name = "image " + std::to_string(i + 1);
     loader->op = hostkit::CreateOperator(*FindClass(kLoaderClassId));
+    loader->op->Name = loader->name;
     Text file(EscapePattern(images[i]));
     loader->op->FindInput(ID_LoaderFile)->SetValue(&file, 0.0);
+    Text colorSpace(args.inColorSpace);
+    loader->op->FindInput(ID_LoaderColorSpace)->SetValue(&colorSpace, 0.0);
     imageInputs[i]->LinkNode = loader->name;
     imageInputs[i]->LinkOutput = ID_Output1;
     if (!firstLoader) firstLoader = loader.get();
@@ -436,7 +443,9 @@ int Run(const RunArgs& args) {
                 args.quick ? kQuickRequest : 0u,
                 args.overwriteInputs,
                 std::move(batchFiles),
-                args.compression};
+                args.outputSettings,
+                args.quiet};
+    batch.output.compression = args.compression;
     CheckBatch(batch);
     g_mayHoldFiles.store(true);
     return RunBatch(batch, std::cout, std::cerr, g_stop);
@@ -444,12 +453,13 @@ int Run(const RunArgs& args) {
   if (imageOutput && args.output.empty()) throw BadInput(at + " makes an image: give -o FILE");
   if (!imageOutput && !args.output.empty())
     throw BadInput(at + " makes no image to write to " + args.output);
-  const OutputSettings settings(args.output.empty() ? "" : OutputFormatFor(args.output, ""), 0,
-                                args.compression);
+  OutputSettings output = args.outputSettings;
+  output.compression = args.compression;
   if (!args.compression.empty() && args.output.empty())
     throw BadInput("--compression: there is no -o FILE to compress");
   if (!args.output.empty()) {
-    CheckOutputSettings(args.output, settings);
+    output.format = OutputFormatFor(args.output, args.outputSettings.format);
+    CheckOutputSettings(args.output, output);
     ResolveOutputPath(args.output);
     for (size_t i = 0; i < args.images.size() && !args.overwriteInputs; ++i)
       if (IsSameFile(args.images[i], args.output))
@@ -458,6 +468,10 @@ int Run(const RunArgs& args) {
   }
 
   HostContext context;
+  if (!args.quiet)
+    context.warn = [](const std::string& warning) {
+      std::cerr << "quillmere: warning: " << OneLine(warning) << "\n";
+    };
   Evaluator evaluator(flow, context, args.quick ? 1u : 0u, &g_stop);
   for (const auto& output : node.op->Outputs()) {
     std::shared_ptr<Parameter> value = evaluator.Evaluate(node, output->ID(), args.time);
@@ -470,7 +484,7 @@ int Run(const RunArgs& args) {
     if (!value)
       throw QuillError(kExitFailed, at + " gave no image at time " + FrameText(args.time));
     const std::vector<uint8_t> bytes =
-        EncodeImage(static_cast<const Image&>(*value), args.output, settings);
+        EncodeImage(static_cast<const Image&>(*value), args.output, output);
     WriteOwnFile(args.output, bytes.data(), bytes.size());
     std::cout << "wrote=" << LoggedPath(args.output) << "\n";
   }
@@ -506,6 +520,8 @@ void AddRenderOptions(CLI::App* command, RenderArgs& args) {
                    "a missing frame of a Loader sequence: error, black or hold")
       ->check(CLI::IsMember({"error", "black", "hold"}));
   command->add_option("--size", args.size, "WxH for every source tool (overrides the flow)");
+  command->add_flag("--quiet", args.options.quiet,
+                    "no warning of values clipped as images are read");
 }
 
 // Reads the flow and the frames as the render does before its checks.
@@ -539,6 +555,7 @@ std::vector<std::string> PassedOnRenderOptions(const RenderArgs& args) {
   if (args.options.overwriteInputs) options.push_back("--overwrite-inputs");
   if (args.missing != "error") options.insert(options.end(), {"--missing", args.missing});
   if (!args.size.empty()) options.insert(options.end(), {"--size", args.size});
+  if (args.options.quiet) options.push_back("--quiet");
   return options;
 }
 
@@ -596,6 +613,17 @@ int main(int argc, char** argv) {
                      "EXR: zip, zips, piz, dwaa or none; TIFF: zip, lzw or none; PNG: zlib level "
                      "0-9, optionally LEVEL:FILTER (none, sub, up, average, paeth, adaptive)");
   runCmd->add_flag("--overwrite-inputs", run.overwriteInputs, "let -o name an input image");
+  runCmd->add_flag("--quiet", run.quiet, "no warning of values clipped as images are read");
+  runCmd->add_option("--in-colorspace", run.inColorSpace,
+                     "colour space of the input images, converted to linear (default: none)");
+  runCmd->add_option("--out-colorspace", run.outputSettings.colorspace,
+                     "colour space to write, converted from linear (default: none)");
+  runCmd->add_option("--bits", run.outputSettings.bits,
+                     "bits per channel of the output: 8, 10 (DPX), 16 or 32 (EXR, TIFF)");
+  runCmd->add_option("--format", run.outputSettings.format,
+                     "output format (png, tiff, exr, jpeg, dpx; default: from the extension)");
+  runCmd->add_option("--channels", run.outputSettings.channels,
+                     "4 writes RGBA even for a grey or RGB input (default 0: as the input)");
 
   RenderArgs renderArgs;
   CLI::App* render = app.add_subcommand("render", "render every Saver of a flow over a frame set");

@@ -115,7 +115,7 @@ TEST(ImageFiles, BadFilesAreRefusedWithTheirName) {
   }
   EXPECT_THROW(OutputFormatFor("a.xyz", ""), QuillError);
   EXPECT_EQ(OutputFormatFor("a.EXR", ""), "openexr");
-  EXPECT_EQ(OutputFormatFor("a.png", "tif"), "tiff");
+  EXPECT_EQ(OutputFormatFor("a", "tif"), "tiff");
 }
 
 TEST(ImageFiles, TheSamePictureGivesTheSameBytesWheneverAndWhereverItIsWritten) {

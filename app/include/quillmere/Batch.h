@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quillmere/Flow.h"
+#include "quillmere/ImageFiles.h"
 
 namespace quill {
 
@@ -36,8 +37,11 @@ struct Batch {
   uint32_t flags = 0;
   bool overwriteInputs = false;
   std::vector<BatchFile> files;
-  /// The compression every output is written with ("": the format's default).
-  std::string compression;
+  /// How every output is written: its format ("" takes each file's extension), bits,
+  /// compression, colour space, alpha and channels.
+  OutputSettings output;
+  /// Leaves out the warnings of values clipped as the files are read.
+  bool quiet = false;
 };
 
 /// Checks the whole batch before anything is written: every output name a file of a known

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,14 @@ constexpr uint32_t kFrameClassId = FourCC("QFrm");
 
 constexpr uint32_t ID_LoaderFile = FourCC("LdFi");
 constexpr uint32_t ID_LoaderOffset = FourCC("LdOf");
+constexpr uint32_t ID_LoaderColorSpace = FourCC("LdCs");
+constexpr uint32_t ID_LoaderAlpha = FourCC("LdAl");
 constexpr uint32_t ID_SaverFile = FourCC("SvFi");
 constexpr uint32_t ID_SaverFormat = FourCC("SvFo");
 constexpr uint32_t ID_SaverBits = FourCC("SvBi");
+constexpr uint32_t ID_SaverColorSpace = FourCC("SvCs");
+constexpr uint32_t ID_SaverAlpha = FourCC("SvAl");
+constexpr uint32_t ID_SaverChannels = FourCC("SvCh");
 constexpr uint32_t ID_SaverCompression = FourCC("SvCo");
 constexpr uint32_t ID_PatternKind = FourCC("PaKi");
 constexpr uint32_t ID_PatternRed = FourCC("PaRd");
@@ -62,6 +68,8 @@ struct HostContext {
   /// upstream of one): a Loader gives no image for a frame before the first or after the last
   /// file of its sequence, whatever `missing` says, so the tool knows the frame has none.
   bool neighbour = false;
+  /// Where a Loader's warnings go (values clipped to 0..1); null keeps them quiet.
+  std::function<void(const std::string&)> warn;
 };
 
 /// Puts the host nodes into the class list (once; later calls do nothing).
@@ -95,7 +103,11 @@ std::string LoaderPath(Operator& loader, double time);
 /// The existing file of the Loader's sequence nearest to the one for `time` (the earlier on a
 /// tie): what it reads when that one is missing, with --missing black or hold. "" when none.
 std::string LoaderNearestPath(Operator& loader, double time);
-/// Where a Saver writes frame `frame`, its format (OutputFormatFor) and bit depth.
+/// The Loader's reading settings (colour space, alpha) at `time`. Throws QuillError (exit 2)
+/// naming the input when one is not valid.
+InputSettings LoaderSettings(Operator& loader, double time);
+/// Where a Saver writes frame `frame`, and how (format from OutputFormatFor, bits, colour
+/// space, alpha, channels).
 struct SaverTarget {
   std::string path;
   OutputSettings output;

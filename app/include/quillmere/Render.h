@@ -91,6 +91,8 @@ struct RenderOptions {
   RenderSource manifestSource;
   /// Where the numbers of every frame go (quillmere/Numbers.h); "" for none.
   std::string numbers;
+  /// Leaves out the warnings of values clipped as files are read.
+  bool quiet = false;
   /// The memory the frames being written may take (0: half of AvailableMemory()).
   uint64_t maxMemory = 0;
 };
