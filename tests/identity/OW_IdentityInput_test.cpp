@@ -204,8 +204,8 @@ TEST(IdentityHeader, OpenRefusedCreatesNothing) {
     const char* what;
     int32_t divisor;
     bool parent;
-  } cases[] = {{"a divisor of 0", 0, true}, {"a negative divisor", -3, true},
-               {"no parent", 1, false}};
+  } cases[] = {
+      {"a divisor of 0", 0, true}, {"a negative divisor", -3, true}, {"no parent", 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::unique_ptr<InputControl> header = MakeHeader();
