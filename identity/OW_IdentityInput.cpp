@@ -91,6 +91,12 @@ class OW_IdentityInput : public InputControl {
     return 1;
   }
 
+  // The panel went first, taking the control's window and the three views with it.
+  void WindowDestroyed(hostkit::Window* window) override {
+    InputControl::WindowDestroyed(window);
+    if (!ControlWindow()) m_bitmapView = m_textView = m_button = nullptr;
+  }
+
   // The part painter does nothing: the header's child windows paint themselves.
   void DrawPart(hostkit::DrawContext*, const ControlRect&, long, long) override {}
 

@@ -235,4 +235,18 @@ TEST(IdentityHeader, ClosingDestroysTheThreeChildren) {
   EXPECT_TRUE(panel.Children().empty());
 }
 
+TEST(IdentityHeader, APanelDestroyedBeforeTheControlLeavesItHarmless) {
+  auto panel = std::make_unique<hostkit::Window>(hostkit::WindowRect{0, 0, 300, 100});
+  std::unique_ptr<InputControl> header = MakeHeader();
+  ASSERT_NE(header, nullptr);
+  ControlRect rect{0, 0, 300, 0};
+  ASSERT_EQ(header->Open(panel.get(), rect), 1);
+  panel.reset();
+  EXPECT_FALSE(header->IsOpen());
+  EXPECT_EQ(header->HandleMsg(hostkit::kMsgButtonClicked, 1002, 0), 0);
+  EXPECT_EQ(header->SetAttrs(INP_Label, "After", TAG_DONE), 1);
+  EXPECT_EQ(header->Label, "After");
+  header.reset();
+}
+
 }  // namespace
