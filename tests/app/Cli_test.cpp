@@ -2,8 +2,6 @@
 // per-frame lines, chunked renders and interrupts.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -17,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
 
