@@ -95,7 +95,7 @@ std::string ControlName(uint32_t control) {
   if (control == CTRL_IdentityHeader)
     return panelControl ? "identity header (" + Str(reg->ClassName()) + ")"
                         : "identity header (control class " + Hex(control) + " is not loaded)";
-  if (panelControl) return Str(reg->ClassName());
+  if (panelControl || (reg && reg->Type() == REGTYPE_ViewControl)) return Str(reg->ClassName());
   return FourCCText(control);
 }
 
