@@ -24,8 +24,8 @@ struct Recorder : hostkit::MessageTarget {
 };
 
 TEST(WindowLayer, AButtonClickReachesTheNearestTargetWithItsIdInTheLowWord) {
+  Recorder outer, inner;  // made first, so that they outlive the windows they serve
   hostkit::Window root({0, 0, 100, 100});
-  Recorder outer, inner;
   root.SetMessageTarget(&outer);
   hostkit::Window* own = root.CreateChild(hostkit::WindowKind::Panel, 0, {0, 0, 100, 30});
   hostkit::Window* button = own->CreateChild(hostkit::WindowKind::Button, 0x12345, {0, 0, 10, 10});

@@ -109,7 +109,8 @@ class Window {
   uint64_t Invalidations() const { return m_invalidations; }
 
   /// Messages: the target set here receives this window's messages and those of its children
-  /// that have no target of their own.
+  /// that have no target of their own. A target outlives the window or clears itself from it
+  /// first (as a panel control does when it closes).
   void SetMessageTarget(MessageTarget* target) { m_target = target; }
   MessageTarget* GetMessageTarget() const { return m_target; }
   /// Sends a message to the nearest target from this window up; 0 when there is none.
