@@ -17,6 +17,7 @@
 #include "hostkit/Driver.h"
 #include "hostkit/Loader.h"
 #include "quillmere/Batch.h"
+#include "quillmere/Controls.h"
 #include "quillmere/Deps.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Farm.h"
@@ -87,11 +88,37 @@ std::string Hex(uint32_t code) {
 
 std::string Str(const char* text) { return text ? text : ""; }
 
+// The width the host lays a tool's panel out in; panel controls divide it by their divisor.
+constexpr int32_t kPanelWidth = 300;
+
 std::string ControlName(uint32_t control) {
   if (control == 0) return "";
+  Registry* reg = FindClass(control);
+  const bool panelControl = reg && reg->Type() == REGTYPE_PanelControl;
   if (control == CTRL_IdentityHeader)
-    return "identity header (placeholder: control class " + Hex(control) + " is not loaded)";
+    return panelControl ? "identity header (" + Str(reg->ClassName()) + ")"
+                        : "identity header (control class " + Hex(control) + " is not loaded)";
+  if (panelControl || (reg && reg->Type() == REGTYPE_ViewControl)) return Str(reg->ClassName());
   return FourCCText(control);
+}
+
+// The windows a panel control makes, one line each, indented under the input.
+void PrintWindows(const Json& window, int depth) {
+  const Json& r = window["rect"];
+  std::cout << std::string(size_t(6 + 2 * depth), ' ') << window["kind"].get<std::string>();
+  if (window["id"].get<int>() != 0) std::cout << " " << window["id"].get<int>();
+  std::cout << " at " << r[0] << "," << r[1] << ".." << r[2] << "," << r[3];
+  if (!window["text"].get<std::string>().empty())
+    std::cout << " \"" << OneLine(window["text"].get<std::string>()) << "\"";
+  if (!window["bitmap"].is_null())
+    std::cout << " bitmap " << window["bitmap"]["number"] << " (" << window["bitmap"]["width"]
+              << " x " << window["bitmap"]["height"] << ", " << window["bitmap"]["bits"]
+              << " bits)";
+  if (!window["font"].is_null())
+    std::cout << " font " << window["font"]["family"].get<std::string>() << " "
+              << window["font"]["size"];
+  std::cout << "\n";
+  for (const Json& child : window["children"]) PrintWindows(child, depth + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,6 +216,12 @@ Json InputInfo(const Operator& op, const Input& input) {
                   ? Json(op.Pages()[size_t(input.Page())])
                   : Json(input.Page() < 0 ? "Source" : "");
   j["control"] = ControlName(input.Control());
+  // A panel control the plug-in folder supplies is opened as the host's panel would open it,
+  // and what it built is shown.
+  if (Registry* reg = FindClass(input.Control()); reg && reg->Type() == REGTYPE_PanelControl) {
+    if (auto opened = OpenPanelControl(input.Control(), input.ShownLabel(), kPanelWidth))
+      j["control_windows"] = Json::parse(WindowTreeJson(*opened->control->ControlWindow()));
+  }
   j["view_control"] = ControlName(input.ViewControl());
   j["default"] = DefaultJson(input);
   j["shown_min"] = input.ShownMin ? Json(*input.ShownMin) : Json(nullptr);
@@ -280,6 +313,7 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     std::cout << (in["visible"].get<bool>() ? ", visible" : ", hidden");
     if (in.contains("items")) std::cout << ", items " << in["items"].dump();
     std::cout << "\n";
+    if (in.contains("control_windows")) PrintWindows(in["control_windows"], 0);
   }
   std::cout << "outputs:\n";
   for (const Json& out : outputs)

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "AppTestSupport.h"
@@ -421,6 +422,7 @@ TEST(Cli, ListInfoRunAndConvert) {
   WriteFile(folder / "f.json", SmallFlow("o.####.png"));
   const Running list = Start({"list", "--json"}, folder);
   const Running info = Start({"info", "Col", "--json"}, folder);
+  const Running duplicate = Start({"info", "Duplicate"}, folder);
   // A run on an image: only the red channel becomes 0.5.
   const Running colour =
       Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5", "--set",
@@ -442,7 +444,22 @@ TEST(Cli, ListInfoRunAndConvert) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"shown_label\": \"Colour\""), std::string::npos);
   EXPECT_NE(r.out.find("\"hex\": \"0x64525343\""), std::string::npos);
-  EXPECT_NE(r.out.find("placeholder"), std::string::npos);
+  // The identity header is the real control, opened in the 300-pixel panel: its button at
+  // 280..300 and the version text over the logo.
+  {
+    const nlohmann::json header = nlohmann::json::parse(r.out)["inputs"][0];
+    EXPECT_EQ(header["control"], "identity header (OW_IdentityInput)");
+    const nlohmann::json& windows = header["control_windows"]["children"];
+    ASSERT_EQ(windows.size(), 3u) << header.dump();
+    EXPECT_EQ(windows[0]["kind"], "button");
+    EXPECT_EQ(windows[0]["rect"], nlohmann::json::array({280, 0, 300, 30}));
+    EXPECT_EQ(windows[0]["text"], "Ostrel Works");
+    EXPECT_EQ(windows[1]["bitmap"]["number"], 24000);
+    EXPECT_EQ(windows[2]["text"], "Quillmere v2.2o");
+  }
+  r = Finish(duplicate);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("on-screen OW_FigureControl"), std::string::npos) << r.out;
 
   r = Finish(colour);
   ASSERT_EQ(r.code, 0) << r.err;
