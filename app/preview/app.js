@@ -1,0 +1,585 @@
+// The preview page: the node list, the chosen node's panel built from its declarations, and a
+// viewer of its output at the current frame. Every request carries the run's token; requests
+// that change something carry it in a header.
+'use strict';
+
+const token = document.querySelector('meta[name="quillmere-token"]').content;
+const $ = (id) => document.getElementById(id);
+
+const state = {
+  flow: null,
+  node: null,       // name of the chosen node
+  panel: null,      // the node's panel as the server last gave it
+  rows: new Map(),  // input hex ID -> {row, update(input)}
+  frame: 1,
+  rendering: false, // an image request is in flight
+  renderAgain: false,
+  changedAt: 0,     // when the value that the next image shows was changed
+  shown: 0,         // images shown so far
+};
+
+function query(params) {
+  const q = new URLSearchParams({ token, ...params });
+  return q.toString();
+}
+
+async function getJson(path, params) {
+  const res = await fetch(`${path}?${query(params)}`);
+  const body = await res.json();
+  if (!res.ok) throw new Error(body.error || res.statusText);
+  return body;
+}
+
+async function post(path, body) {
+  const res = await fetch(path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Quillmere-Token': token },
+    body: JSON.stringify(body),
+  });
+  const answer = await res.json();
+  if (!res.ok) throw new Error(answer.error || res.statusText);
+  return answer;
+}
+
+function status(text, error = false) {
+  const s = $('status');
+  s.textContent = text;
+  s.classList.toggle('error', error);
+}
+
+function message(text) { $('message').textContent = text || ''; }
+
+// ---- node list ---------------------------------------------------------------------------
+
+function buildNodeList() {
+  const nav = $('nodes');
+  nav.replaceChildren();
+  for (const node of state.flow.nodes) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.dataset.node = node.name;
+    b.textContent = node.name;
+    const tool = document.createElement('small');
+    tool.textContent = node.tool;
+    b.append(tool);
+    b.addEventListener('click', () => chooseNode(node.name));
+    nav.append(b);
+  }
+}
+
+async function chooseNode(name) {
+  state.node = name;
+  for (const b of $('nodes').children) b.classList.toggle('chosen', b.dataset.node === name);
+  try {
+    const panel = await getJson('/api/node', { node: name, frame: state.frame });
+    buildPanel(panel);
+    refreshView();
+  } catch (e) { status(e.message, true); }
+}
+
+// ---- panel -------------------------------------------------------------------------------
+
+function numberText(v) {
+  if (typeof v !== 'number') return '';
+  return String(Math.round(v * 1e6) / 1e6);
+}
+
+function shownRange(input) {
+  let min = input.shown_min ?? input.limit_min ?? 0;
+  let max = input.shown_max ?? input.limit_max ?? (input.integer ? min + 100 : min + 1);
+  if (!(max > min)) max = min + 1;
+  return [min, max];
+}
+
+function sliderStep(input, min, max) {
+  if (input.integer) return 1;
+  if (input.steps > 1) return (max - min) / (input.steps - 1);
+  return (max - min) / 1000;
+}
+
+// Sends a value change; changes that come while one is on its way are merged into the latest.
+const pendingSets = new Map();
+let setting = false;
+function setValue(input, text) {
+  pendingSets.set(input.hex, text);
+  state.changedAt = performance.now();
+  if (!setting) sendSets();
+}
+
+async function sendSets() {
+  setting = true;
+  try {
+    while (pendingSets.size) {
+      const [hex, value] = pendingSets.entries().next().value;
+      pendingSets.delete(hex);
+      try {
+        const panel = await post('/api/set', { node: state.node, input: hex, value, frame: state.frame });
+        updatePanel(panel);
+        message('');
+      } catch (e) { message(e.message); }
+    }
+  } finally { setting = false; }
+  refreshView();
+}
+
+async function press(input) {
+  try {
+    state.changedAt = performance.now();
+    updatePanel(await post('/api/press', { node: state.node, input: input.hex, frame: state.frame }));
+    refreshView();
+  } catch (e) { message(e.message); }
+}
+
+function makeRow(input, labelText) {
+  const row = document.createElement('div');
+  row.className = 'row';
+  row.dataset.input = input.hex;
+  row.dataset.label = input.label;
+  const label = document.createElement('label');
+  const name = document.createElement('span');
+  name.className = 'name';
+  name.textContent = labelText;
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  label.append(name, caption);
+  const editor = document.createElement('div');
+  editor.className = 'editor';
+  row.append(label, editor);
+  return { row, name, caption, editor };
+}
+
+function numberEditor(input, editor) {
+  const box = document.createElement('input');
+  box.type = 'number';
+  box.step = input.integer ? '1' : 'any';
+  box.addEventListener('change', () => setValue(input, box.value));
+  editor.append(box);
+  return box;
+}
+
+function sliderEditor(input, editor) {
+  const [min, max] = shownRange(input);
+  const slider = document.createElement('input');
+  slider.type = 'range';
+  slider.min = min;
+  slider.max = max;
+  slider.step = sliderStep(input, min, max);
+  const box = numberEditor(input, editor);
+  slider.addEventListener('input', () => { box.value = slider.value; setValue(input, slider.value); });
+  editor.prepend(slider);
+  return (v) => {
+    if (document.activeElement !== slider) slider.value = v;
+    if (document.activeElement !== box) box.value = numberText(v);
+  };
+}
+
+function curveEditor(input, editor) {
+  const holder = document.createElement('div');
+  holder.className = 'curve-table';
+  const table = document.createElement('table');
+  table.className = 'curve';
+  holder.append(table);
+  editor.append(holder);
+  let entries = [];
+  return (v) => {
+    if (!Array.isArray(v)) return;
+    if (holder.contains(document.activeElement) && v.length === entries.length) return;
+    entries = v.slice();
+    table.replaceChildren();
+    const head = table.insertRow();
+    head.innerHTML = '<th>entry</th><th>value</th>';
+    entries.forEach((e, i) => {
+      const tr = table.insertRow();
+      tr.insertCell().textContent = i;
+      const cell = document.createElement('input');
+      cell.type = 'number';
+      cell.min = 0; cell.max = 65535; cell.step = 1;
+      cell.value = e;
+      cell.addEventListener('change', () => {
+        entries[i] = Number(cell.value);
+        setValue(input, entries.join(','));
+      });
+      tr.insertCell().append(cell);
+    });
+  };
+}
+
+// The editor of one input; returns the function that shows a new value in it.
+function editorFor(input, editor) {
+  if (input.from !== null) {
+    const from = document.createElement('span');
+    from.className = 'from';
+    from.textContent = `from ${input.from}`;
+    editor.append(from);
+    return () => {};
+  }
+  if (input.type === 'Imag') {
+    const none = document.createElement('span');
+    none.className = 'from';
+    none.textContent = 'not connected';
+    editor.append(none);
+    return () => {};
+  }
+  switch (input.control) {
+    case 'SliC':
+    case 'ColC':
+      return sliderEditor(input, editor);
+    case 'ChBC': {
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.addEventListener('change', () => setValue(input, box.checked ? '1' : '0'));
+      editor.append(box);
+      return (v) => { box.checked = v >= 0.5; };
+    }
+    case 'ComC': {
+      const select = document.createElement('select');
+      (input.items || []).forEach((item, i) => select.add(new Option(item, String(i))));
+      select.addEventListener('change', () => setValue(input, select.value));
+      editor.append(select);
+      return (v) => { select.value = String(Math.round(v)); };
+    }
+    case 'BtnC': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'Press';
+      button.addEventListener('click', () => press(input));
+      editor.append(button);
+      return () => {};
+    }
+    case 'SplC':
+      return curveEditor(input, editor);
+  }
+  if (input.type === 'Poin') {
+    const x = document.createElement('input'), y = document.createElement('input');
+    for (const box of [x, y]) {
+      box.type = 'number';
+      box.step = 'any';
+      box.addEventListener('change', () => setValue(input, `${x.value},${y.value}`));
+      editor.append(box);
+    }
+    return (v) => {
+      if (!Array.isArray(v)) return;
+      if (document.activeElement !== x) x.value = numberText(v[0]);
+      if (document.activeElement !== y) y.value = numberText(v[1]);
+    };
+  }
+  if (input.type === 'Text') {
+    const box = document.createElement('input');
+    box.type = 'text';
+    box.addEventListener('change', () => setValue(input, box.value));
+    editor.append(box);
+    return (v) => { if (document.activeElement !== box) box.value = v ?? ''; };
+  }
+  if (input.type === 'LUT!') return curveEditor(input, editor);
+  const box = numberEditor(input, editor);
+  return (v) => { if (document.activeElement !== box) box.value = numberText(v); };
+}
+
+function hex2(v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255).toString(16).padStart(2, '0'); }
+
+// A colour group: the caption of its first member, a swatch for red, green and blue, and one
+// slider per member.
+function colourSwatch(group, members) {
+  const swatch = document.createElement('input');
+  swatch.type = 'color';
+  swatch.className = 'swatch';
+  swatch.addEventListener('change', () => {
+    const c = swatch.value;
+    [1, 3, 5].forEach((at, m) => {
+      const member = members.find((i) => i.member === m);
+      if (member) setValue(member, String(parseInt(c.slice(at, at + 2), 16) / 255));
+    });
+  });
+  group.editor.append(swatch);
+  return () => {
+    const v = [0, 1, 2].map((m) => members.find((i) => i.member === m)?.value ?? 0);
+    swatch.value = `#${v.map(hex2).join('')}`;
+  };
+}
+
+function buildPanel(panel) {
+  state.panel = panel;
+  state.rows.clear();
+  $('node-title').textContent = `${panel.name} — ${panel.tool}`;
+  const controls = $('controls');
+  controls.replaceChildren();
+  const pages = new Map();
+  const pageOf = (name) => {
+    if (!pages.has(name)) {
+      const section = document.createElement('div');
+      section.className = 'page';
+      section.dataset.page = name;
+      const h = document.createElement('h3');
+      h.textContent = name || panel.tool;
+      section.append(h);
+      controls.append(section);
+      pages.set(name, section);
+    }
+    return pages.get(name);
+  };
+  const groups = new Map();
+  for (const input of panel.inputs) {
+    if (input.header) continue;
+    const parts = makeRow(input, input.shown_label);
+    const show = editorFor(input, parts.editor);
+    let groupUpdate = null;
+    if (input.control === 'ColC' && input.group >= 0) {
+      const key = `${input.page}|${input.group}`;
+      if (!groups.has(key)) {
+        const head = makeRow(input, input.shown_label);
+        head.row.classList.add('colour');
+        head.row.dataset.group = input.group;
+        pageOf(input.page).append(head.row);
+        const members = [];
+        groups.set(key, { head, members, update: colourSwatch(head, members) });
+      }
+      const group = groups.get(key);
+      group.members.push(input);
+      parts.name.textContent = ['red', 'green', 'blue', 'alpha'][input.member] ?? input.shown_label;
+      parts.row.classList.add('member');
+      groupUpdate = group;
+    }
+    pageOf(input.page).append(parts.row);
+    state.rows.set(input.hex, { ...parts, show, group: groupUpdate });
+  }
+  updatePanel(panel);
+}
+
+function updatePanel(panel) {
+  if (panel.name !== state.node) return;
+  state.panel = panel;
+  const groups = new Set();
+  for (const input of panel.inputs) {
+    const entry = state.rows.get(input.hex);
+    if (!entry) continue;
+    entry.row.hidden = !input.visible;
+    if (!entry.row.classList.contains('member')) entry.name.textContent = input.shown_label;
+    entry.caption.textContent = input.caption ? `(${input.caption})` : '';
+    entry.row.title = input.animated ? 'animated: a change sets a keyframe at this frame' : '';
+    entry.show(input.value);
+    if (entry.group) {
+      const member = entry.group.members.find((m) => m.hex === input.hex);
+      if (member) member.value = input.value;
+      if (input.member === 0) {
+        entry.group.head.name.textContent = input.shown_label;
+        entry.group.head.row.hidden = !input.visible;
+      }
+      groups.add(entry.group);
+    }
+  }
+  for (const g of groups) g.update();
+  drawIdentity(panel.identity);
+  drawOverlay();
+}
+
+// ---- identity header ---------------------------------------------------------------------
+
+function drawIdentity(tree) {
+  const strip = $('identity');
+  strip.replaceChildren();
+  strip.classList.toggle('open', !!tree);
+  if (!tree) return;
+  for (const w of tree.children || []) {
+    const r = w.rect;
+    let el;
+    if (w.kind === 'button') {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.textContent = w.text ?? '';
+      el.addEventListener('click', () => pressIdentity(w.id));
+    } else if (w.kind === 'bitmap') {
+      el = document.createElement('div');
+      el.classList.add('bitmap');
+      if (w.image) {
+        const img = document.createElement('img');
+        img.alt = '';
+        img.src = `${w.image}?${query({})}`;
+        el.append(img);
+      }
+    } else {
+      el = document.createElement('div');
+      el.classList.add('text');
+      el.textContent = w.text ?? '';
+    }
+    el.classList.add('window');
+    el.dataset.child = w.id;
+    Object.assign(el.style, {
+      left: `${r.left}px`, top: `${r.top}px`,
+      width: `${r.right - r.left}px`, height: `${r.bottom - r.top}px`,
+    });
+    strip.append(el);
+  }
+}
+
+async function pressIdentity(child) {
+  try {
+    updatePanel(await post('/api/identity', { node: state.node, child, frame: state.frame }));
+  } catch (e) { message(e.message); }
+}
+
+// ---- viewer ------------------------------------------------------------------------------
+
+function svg(name, attrs) {
+  const el = document.createElementNS('http://www.w3.org/2000/svg', name);
+  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
+  return el;
+}
+
+let dragging = null;
+
+function drawOverlay() {
+  const overlay = $('overlay');
+  const img = $('view');
+  const w = img.naturalWidth || 640, h = img.naturalHeight || 360;
+  overlay.setAttribute('viewBox', `0 0 ${w} ${h}`);
+  overlay.setAttribute('preserveAspectRatio', 'none');
+  overlay.replaceChildren();
+  const panel = state.panel;
+  if (!panel) return;
+  for (const m of panel.markers || []) {
+    overlay.append(svg('rect', {
+      class: 'marker', x: m.left * w, y: m.top * h,
+      width: (m.right - m.left) * w, height: (m.bottom - m.top) * h,
+    }));
+  }
+  for (const input of panel.inputs) {
+    if (input.type !== 'Poin' || !input.view_control || !input.visible || !input.view_visible) continue;
+    if (input.from !== null || !Array.isArray(input.value)) continue;
+    const [x, y] = dragging?.hex === input.hex ? dragging.at : input.value;
+    const g = svg('g', { class: 'crosshair', 'data-input': input.hex, transform: `translate(${x * w} ${y * h})` });
+    const arm = Math.max(w, h) / 40;
+    g.append(svg('circle', { r: arm * 0.8 }),
+      svg('line', { x1: -arm, y1: 0, x2: arm, y2: 0 }),
+      svg('line', { x1: 0, y1: -arm, x2: 0, y2: arm }));
+    const title = svg('title', {});
+    title.textContent = input.shown_label;
+    g.append(title);
+    g.addEventListener('pointerdown', (e) => startDrag(e, g, input));
+    overlay.append(g);
+  }
+}
+
+function pointAt(e) {
+  const r = $('overlay').getBoundingClientRect();
+  return [(e.clientX - r.left) / r.width, (e.clientY - r.top) / r.height];
+}
+
+function startDrag(e, g, input) {
+  e.preventDefault();
+  g.setPointerCapture(e.pointerId);
+  dragging = { hex: input.hex, at: pointAt(e) };
+  const move = (ev) => {
+    dragging.at = pointAt(ev);
+    const img = $('view');
+    g.setAttribute('transform',
+      `translate(${dragging.at[0] * (img.naturalWidth || 640)} ${dragging.at[1] * (img.naturalHeight || 360)})`);
+    setValue(input, `${dragging.at[0]},${dragging.at[1]}`);
+  };
+  const up = (ev) => {
+    move(ev);
+    dragging = null;
+    g.removeEventListener('pointermove', move);
+    g.removeEventListener('pointerup', up);
+  };
+  g.addEventListener('pointermove', move);
+  g.addEventListener('pointerup', up);
+}
+
+// A short digest of an image's bytes, so that a change of picture can be told apart from a
+// reload of the same one.
+function digest(bytes) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
+  return h.toString(16).padStart(8, '0');
+}
+
+async function refreshView() {
+  if (!state.node) return;
+  if (state.rendering) { state.renderAgain = true; return; }
+  state.rendering = true;
+  const node = state.node;
+  const since = state.changedAt;
+  try {
+    const info = state.flow.nodes.find((n) => n.name === node);
+    if (info && !info.image) {
+      const values = await getJson('/api/values', { node, frame: state.frame });
+      $('view').removeAttribute('src');
+      message(values.map((v) => `${v.label} = ${JSON.stringify(v.value)}`).join('\n'));
+      return;
+    }
+    const res = await fetch(`/api/image?${query({ node, frame: state.frame, proxy: $('proxy').value })}`);
+    if (!res.ok) {
+      const body = await res.json().catch(() => ({}));
+      message(body.error || res.statusText);
+      return;
+    }
+    const bytes = new Uint8Array(await res.arrayBuffer());
+    const img = $('view');
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    await new Promise((resolve, reject) => {
+      img.onload = resolve;
+      img.onerror = () => reject(new Error('the preview image cannot be shown'));
+      img.src = url;
+    });
+    const old = img.dataset.url;
+    if (old) URL.revokeObjectURL(old);
+    img.dataset.url = url;
+    img.dataset.digest = digest(bytes);
+    img.dataset.node = node;
+    img.dataset.frame = String(state.frame);
+    state.shown += 1;
+    img.dataset.shown = String(state.shown);
+    if (since) {
+      const ms = performance.now() - since;
+      $('latency').textContent = `${Math.round(ms)} ms`;
+      img.dataset.latency = String(ms);
+    }
+    if (node === state.node) message('');
+    drawOverlay();
+  } catch (e) {
+    message(e.message);
+  } finally {
+    state.rendering = false;
+    if (state.renderAgain) { state.renderAgain = false; refreshView(); }
+  }
+}
+
+// ---- frame, proxy, save ------------------------------------------------------------------
+
+$('frame').addEventListener('input', async () => {
+  state.frame = Number($('frame').value);
+  $('frame-value').textContent = String(state.frame);
+  if (!state.node) return;
+  try {
+    updatePanel(await getJson('/api/node', { node: state.node, frame: state.frame }));
+  } catch (e) { message(e.message); }
+  state.changedAt = 0;
+  refreshView();
+});
+
+$('proxy').addEventListener('change', () => { state.changedAt = 0; refreshView(); });
+
+$('save').addEventListener('click', async () => {
+  try {
+    const answer = await post('/api/save', {});
+    status(`saved ${answer.saved}`);
+  } catch (e) { status(e.message, true); }
+});
+
+async function start() {
+  try {
+    state.flow = await getJson('/api/flow', {});
+    $('file').textContent = state.flow.file;
+    const frame = $('frame');
+    frame.min = state.flow.first;
+    frame.max = state.flow.last;
+    frame.value = state.flow.first;
+    state.frame = state.flow.first;
+    $('frame-value').textContent = String(state.frame);
+    buildNodeList();
+    if (state.flow.nodes.length) await chooseNode(state.flow.nodes[state.flow.nodes.length - 1].name);
+    document.body.dataset.ready = '1';
+  } catch (e) { status(e.message, true); }
+}
+
+start();
