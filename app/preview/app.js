@@ -369,7 +369,7 @@ function updatePanel(panel) {
   }
   for (const g of groups) g.update();
   drawIdentity(panel.identity);
-  drawOverlay();
+  if (!dragging) drawOverlay();
 }
 
 // ---- identity header ---------------------------------------------------------------------
@@ -442,7 +442,8 @@ function drawOverlay() {
       width: (m.right - m.left) * w, height: (m.bottom - m.top) * h,
     }));
   }
-  for (const input of panel.inputs) {
+  // In reverse order, so that where two crosshairs meet the first declared lies on top.
+  for (const input of [...panel.inputs].reverse()) {
     if (input.type !== 'Poin' || !input.view_control || !input.visible || !input.view_visible) continue;
     if (input.from !== null || !Array.isArray(input.value)) continue;
     const [x, y] = dragging?.hex === input.hex ? dragging.at : input.value;
@@ -480,9 +481,11 @@ function startDrag(e, g, input) {
     dragging = null;
     g.removeEventListener('pointermove', move);
     g.removeEventListener('pointerup', up);
+    g.removeEventListener('pointercancel', up);
   };
   g.addEventListener('pointermove', move);
   g.addEventListener('pointerup', up);
+  g.addEventListener('pointercancel', up);
 }
 
 // A short digest of an image's bytes, so that a change of picture can be told apart from a
@@ -535,7 +538,7 @@ async function refreshView() {
       img.dataset.latency = String(ms);
     }
     if (node === state.node) message('');
-    drawOverlay();
+    if (!dragging) drawOverlay();
   } catch (e) {
     message(e.message);
   } finally {

@@ -1,6 +1,9 @@
 #include "quillmere/Preview.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cmath>
@@ -286,6 +289,18 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
 
   httplib::Server server;
   server.set_payload_max_length(1 << 20);
+  // A browser keeps its connections open; a short wait lets a stop end them soon.
+  server.set_keep_alive_timeout(1);
+  server.set_socket_options([](int socket) {
+    const int yes = 1;
+    // The library's default also shares the port with any other socket of this user
+    // (SO_REUSEPORT), so that a second server on a given --port would start and take half of
+    // the page's requests; address reuse alone lets a port be taken again after a stop.
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    // Small answers go out at once instead of waiting for the browser's delayed
+    // acknowledgement; the accepted connections inherit it.
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  });
   int port = options.port;
   if (port == 0) {
     port = server.bind_to_any_port("127.0.0.1");
