@@ -5,22 +5,27 @@
 #   scripts/quillmere.sh demo    render examples/demo.json into out/
 #   scripts/quillmere.sh test    build and run every test suite (then again under ASan+UBSan)
 #   scripts/quillmere.sh build   only install and build
+#   scripts/quillmere.sh preview FLOW   build, then serve the preview page of FLOW
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-# libssl-dev: SHA-256 for render manifests. slurmd, slurmctld, slurm-client and munge: the
-# single-node cluster of the farm test (their services are not started by the install).
+# libssl-dev: SHA-256 for render manifests and the preview's token. libcpp-httplib-dev: the
+# preview's loopback server. slurmd, slurmctld, slurm-client and munge: the single-node cluster
+# of the farm test (their services are not started by the install).
 packages=(build-essential cmake ninja-build pkg-config clang clang-format
           libopenimageio-dev libcli11-dev nlohmann-json3-dev libfmt-dev libssl-dev
-          libfreetype-dev libfontconfig-dev fonts-dejavu-core
+          libcpp-httplib-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev
           slurmd slurmctld slurm-client munge)
+# Only the test command needs these: the browser test of the preview page (headless Chromium,
+# driven from node through tests/browser's pinned playwright-core).
+test_packages=(chromium nodejs)
 
-install_missing() {
+install_missing() {  # install_missing PACKAGE...
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -51,21 +56,35 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$(jobs)"
 }
 
+# node from Debian's nodejs brings no npm; a node installed otherwise may bring its own.
+install_browser_test() {
+  install_missing "${test_packages[@]}"
+  command -v npm >/dev/null || install_missing npm
+  (cd tests/browser && npm ci --no-audit --no-fund)
+}
+
 cmd="${1:-demo}"
 case "$cmd" in
   build)
-    install_missing
+    install_missing "${packages[@]}"
     build build
     ;;
+  preview)
+    [ $# -eq 2 ] || { echo "usage: scripts/quillmere.sh preview FLOW" >&2; exit 2; }
+    install_missing "${packages[@]}"
+    build build
+    exec build/bin/quillmere preview "$2"
+    ;;
   demo)
-    install_missing
+    install_missing "${packages[@]}"
     build build
     mkdir -p out
     build/bin/quillmere render examples/demo.json
     echo "Demo frames are in $here/out/"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}"
+    install_browser_test
     check_format
     build build
     (cd build && ctest --output-on-failure -j "$(jobs)")
@@ -77,7 +96,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: scripts/quillmere.sh demo|test|build" >&2
+    echo "usage: scripts/quillmere.sh demo|test|build|preview FLOW" >&2
     exit 2
     ;;
 esac

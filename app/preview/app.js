@@ -41,6 +41,12 @@ async function post(path, body) {
   return answer;
 }
 
+// The page is busy while a change is on its way or an image is made; tests wait for it.
+function showBusy() {
+  if (setting || state.rendering) document.body.dataset.busy = '1';
+  else delete document.body.dataset.busy;
+}
+
 function status(text, error = false) {
   const s = $('status');
   s.textContent = text;
@@ -108,6 +114,7 @@ function setValue(input, text) {
 
 async function sendSets() {
   setting = true;
+  showBusy();
   try {
     while (pendingSets.size) {
       const [hex, value] = pendingSets.entries().next().value;
@@ -120,6 +127,7 @@ async function sendSets() {
     }
   } finally { setting = false; }
   refreshView();
+  showBusy();
 }
 
 async function press(input) {
@@ -369,7 +377,7 @@ function updatePanel(panel) {
   }
   for (const g of groups) g.update();
   drawIdentity(panel.identity);
-  if (!dragging) drawOverlay();
+  drawOverlay();
 }
 
 // ---- identity header ---------------------------------------------------------------------
@@ -427,37 +435,59 @@ function svg(name, attrs) {
 
 let dragging = null;
 
+// The overlay keeps one crosshair element per point input and moves it in place, so that an
+// element being dragged is never replaced under the pointer.
 function drawOverlay() {
   const overlay = $('overlay');
   const img = $('view');
   const w = img.naturalWidth || 640, h = img.naturalHeight || 360;
   overlay.setAttribute('viewBox', `0 0 ${w} ${h}`);
   overlay.setAttribute('preserveAspectRatio', 'none');
-  overlay.replaceChildren();
+  let markers = overlay.querySelector('g.markers');
+  if (!markers) {
+    markers = svg('g', { class: 'markers' });
+    overlay.prepend(markers);
+  }
+  markers.replaceChildren();
   const panel = state.panel;
-  if (!panel) return;
-  for (const m of panel.markers || []) {
-    overlay.append(svg('rect', {
-      class: 'marker', x: m.left * w, y: m.top * h,
-      width: (m.right - m.left) * w, height: (m.bottom - m.top) * h,
-    }));
+  const wanted = new Set();
+  if (panel) {
+    for (const m of panel.markers || []) {
+      markers.append(svg('rect', {
+        class: 'marker', x: m.left * w, y: m.top * h,
+        width: (m.right - m.left) * w, height: (m.bottom - m.top) * h,
+      }));
+    }
+    // In reverse order, so that where two crosshairs meet the first declared lies on top.
+    for (const input of [...panel.inputs].reverse()) {
+      if (input.type !== 'Poin' || !input.view_control || !input.visible || !input.view_visible) continue;
+      if (input.from !== null || !Array.isArray(input.value)) continue;
+      wanted.add(input.hex);
+      let g = overlay.querySelector(`g.crosshair[data-input="${input.hex}"]`);
+      // Appended only when new: moving an element in the tree would end its pointer capture.
+      if (!g) {
+        g = newCrosshair(input, Math.max(w, h) / 40);
+        overlay.append(g);
+      }
+      g.input = input;
+      const [x, y] = dragging?.hex === input.hex ? dragging.at : input.value;
+      g.setAttribute('transform', `translate(${x * w} ${y * h})`);
+    }
   }
-  // In reverse order, so that where two crosshairs meet the first declared lies on top.
-  for (const input of [...panel.inputs].reverse()) {
-    if (input.type !== 'Poin' || !input.view_control || !input.visible || !input.view_visible) continue;
-    if (input.from !== null || !Array.isArray(input.value)) continue;
-    const [x, y] = dragging?.hex === input.hex ? dragging.at : input.value;
-    const g = svg('g', { class: 'crosshair', 'data-input': input.hex, transform: `translate(${x * w} ${y * h})` });
-    const arm = Math.max(w, h) / 40;
-    g.append(svg('circle', { r: arm * 0.8 }),
-      svg('line', { x1: -arm, y1: 0, x2: arm, y2: 0 }),
-      svg('line', { x1: 0, y1: -arm, x2: 0, y2: arm }));
-    const title = svg('title', {});
-    title.textContent = input.shown_label;
-    g.append(title);
-    g.addEventListener('pointerdown', (e) => startDrag(e, g, input));
-    overlay.append(g);
-  }
+  for (const g of overlay.querySelectorAll('g.crosshair'))
+    if (!wanted.has(g.dataset.input)) g.remove();
+}
+
+function newCrosshair(input, arm) {
+  const g = svg('g', { class: 'crosshair', 'data-input': input.hex });
+  g.append(svg('circle', { r: arm * 0.8 }),
+    svg('line', { x1: -arm, y1: 0, x2: arm, y2: 0 }),
+    svg('line', { x1: 0, y1: -arm, x2: 0, y2: arm }));
+  const title = svg('title', {});
+  title.textContent = input.shown_label;
+  g.append(title);
+  g.addEventListener('pointerdown', (e) => startDrag(e, g));
+  return g;
 }
 
 function pointAt(e) {
@@ -465,7 +495,8 @@ function pointAt(e) {
   return [(e.clientX - r.left) / r.width, (e.clientY - r.top) / r.height];
 }
 
-function startDrag(e, g, input) {
+function startDrag(e, g) {
+  const input = g.input;
   e.preventDefault();
   g.setPointerCapture(e.pointerId);
   dragging = { hex: input.hex, at: pointAt(e) };
@@ -500,6 +531,7 @@ async function refreshView() {
   if (!state.node) return;
   if (state.rendering) { state.renderAgain = true; return; }
   state.rendering = true;
+  showBusy();
   const node = state.node;
   const since = state.changedAt;
   try {
@@ -538,12 +570,13 @@ async function refreshView() {
       img.dataset.latency = String(ms);
     }
     if (node === state.node) message('');
-    if (!dragging) drawOverlay();
+    drawOverlay();
   } catch (e) {
     message(e.message);
   } finally {
     state.rendering = false;
     if (state.renderAgain) { state.renderAgain = false; refreshView(); }
+    showBusy();
   }
 }
 

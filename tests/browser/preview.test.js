@@ -47,6 +47,7 @@ function request(method, path, headers = {}, body = '') {
 
 const row = (pageName, label) => page.locator(`.page[data-page="${pageName}"] .row[data-label="${label}"]`);
 const digest = () => page.locator('#view').getAttribute('data-digest');
+const settled = () => page.waitForSelector('body:not([data-busy])', { state: 'attached' });
 async function nextImage(previous) {
   await page.waitForFunction((d) => {
     const img = document.getElementById('view');
@@ -119,6 +120,7 @@ test('the Duplicate node shows its panel; Polygon shows "Shape sides"', async ()
 });
 
 test('dragging the centre moves the crosshair and changes the image', async () => {
+  await settled();
   const cross = page.locator('#overlay .crosshair[data-input="0x31536543"]');
   const stage = await page.locator('#overlay').boundingBox();
   const box = await cross.boundingBox();
@@ -139,6 +141,7 @@ test('dragging the centre moves the crosshair and changes the image', async () =
 });
 
 test('moving a slider renders a new image', async () => {
+  await settled();
   const slider = row('First shape', 'Shape size').locator('input[type=range]');
   const times = [];
   let previous = await digest();
@@ -153,6 +156,7 @@ test('moving a slider renders a new image', async () => {
 });
 
 test('the half-size proxy gives an image of half the size', async () => {
+  await settled();
   const before = await digest();
   await page.locator('#proxy').selectOption('2');
   await nextImage(before);
@@ -179,6 +183,7 @@ test('the frame slider shows the animated values of the frame', async () => {
 
 test('Save writes the changed values into the flow file', async () => {
   if (screenshot) await page.screenshot({ path: screenshot });
+  await settled();
   await page.locator('#save').click();
   await page.waitForFunction(() => document.getElementById('status').textContent === 'saved demo.json');
   const flow = JSON.parse(readFileSync(flowFile, 'utf8'));

@@ -21,4 +21,8 @@ trap 'rm -rf "$scratch"' EXIT
 # Chromium writes its profile and crash folders under HOME.
 export HOME="$scratch" CHROMIUM="$browser" QUILLMERE_PROGRAM="$program" FORCE_COLOR=0
 export PREVIEW_SCREENSHOT="$out/preview.png"
-timeout -k 10 240 node --test --test-force-exit "$here/"
+# --test-force-exit (Node 20.10 and later) ends the runner even if a handle stays open; the
+# outer timeout bounds it where the option is not known.
+force=()
+node --help | grep -q -- --test-force-exit && force=(--test-force-exit)
+timeout -k 10 240 node --test "${force[@]}" "$here"/*.test.js
