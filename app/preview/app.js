@@ -47,6 +47,21 @@ function showBusy() {
   else delete document.body.dataset.busy;
 }
 
+// A change whose answer is the panel's JSON, a line feed, then the node's new PNG.
+async function postForImage(path, body) {
+  const res = await fetch(path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Quillmere-Token': token },
+    body: JSON.stringify(body),
+  });
+  const bytes = new Uint8Array(await res.arrayBuffer());
+  const end = bytes.indexOf(10);
+  const text = new TextDecoder().decode(end < 0 ? bytes : bytes.subarray(0, end));
+  const answer = JSON.parse(text);
+  if (!res.ok) throw new Error(answer.error || res.statusText);
+  return { panel: answer, png: end < 0 ? new Uint8Array() : bytes.subarray(end + 1) };
+}
+
 function status(text, error = false) {
   const s = $('status');
   s.textContent = text;
@@ -119,14 +134,25 @@ async function sendSets() {
     while (pendingSets.size) {
       const [hex, value] = pendingSets.entries().next().value;
       pendingSets.delete(hex);
+      const node = state.node, frame = state.frame, since = state.changedAt;
+      const seq = ++imageSeq;
       try {
-        const panel = await post('/api/set', { node: state.node, input: hex, value, frame: state.frame });
-        updatePanel(panel);
-        message('');
+        // The answer brings the node's new image along when the node makes one.
+        const withImage = nodeMakesImage(node);
+        const body = { node, input: hex, value, frame };
+        if (!withImage) {
+          updatePanel(await post('/api/set', body));
+          state.renderAgain = true;
+          continue;
+        }
+        const { panel, png } = await postForImage('/api/set', { ...body, proxy: Number($('proxy').value) });
+        updatePanel(panel.panel);
+        message(panel.png_error || '');
+        if (png.length) await showPng(png, { node, frame, since, seq });
       } catch (e) { message(e.message); }
     }
   } finally { setting = false; }
-  refreshView();
+  if (state.renderAgain && !state.rendering) { state.renderAgain = false; refreshView(); }
   showBusy();
 }
 
@@ -527,50 +553,63 @@ function digest(bytes) {
   return h.toString(16).padStart(8, '0');
 }
 
+function nodeMakesImage(name) {
+  return !!state.flow.nodes.find((n) => n.name === name)?.image;
+}
+
+
+// Images are numbered as they are asked for; one that arrives after a later one was shown is
+// dropped.
+let imageSeq = 0, shownSeq = 0;
+
+async function showPng(bytes, { node, frame, since, seq }) {
+  if (seq < shownSeq || node !== state.node) return;
+  const img = $('view');
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+  await new Promise((resolve, reject) => {
+    img.onload = resolve;
+    img.onerror = () => reject(new Error('the preview image cannot be shown'));
+    img.src = url;
+  });
+  shownSeq = seq;
+  const old = img.dataset.url;
+  if (old) URL.revokeObjectURL(old);
+  img.dataset.url = url;
+  img.dataset.digest = digest(bytes);
+  img.dataset.node = node;
+  img.dataset.frame = String(frame);
+  state.shown += 1;
+  img.dataset.shown = String(state.shown);
+  if (since) {
+    const ms = performance.now() - since;
+    $('latency').textContent = `${Math.round(ms)} ms`;
+    img.dataset.latency = String(ms);
+  }
+  drawOverlay();
+}
+
 async function refreshView() {
   if (!state.node) return;
   if (state.rendering) { state.renderAgain = true; return; }
   state.rendering = true;
   showBusy();
-  const node = state.node;
-  const since = state.changedAt;
+  const node = state.node, frame = state.frame, since = state.changedAt;
+  const seq = ++imageSeq;
   try {
-    const info = state.flow.nodes.find((n) => n.name === node);
-    if (info && !info.image) {
-      const values = await getJson('/api/values', { node, frame: state.frame });
+    if (!nodeMakesImage(node)) {
+      const values = await getJson('/api/values', { node, frame });
       $('view').removeAttribute('src');
       message(values.map((v) => `${v.label} = ${JSON.stringify(v.value)}`).join('\n'));
       return;
     }
-    const res = await fetch(`/api/image?${query({ node, frame: state.frame, proxy: $('proxy').value })}`);
+    const res = await fetch(`/api/image?${query({ node, frame, proxy: $('proxy').value })}`);
     if (!res.ok) {
       const body = await res.json().catch(() => ({}));
       message(body.error || res.statusText);
       return;
     }
-    const bytes = new Uint8Array(await res.arrayBuffer());
-    const img = $('view');
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
-    await new Promise((resolve, reject) => {
-      img.onload = resolve;
-      img.onerror = () => reject(new Error('the preview image cannot be shown'));
-      img.src = url;
-    });
-    const old = img.dataset.url;
-    if (old) URL.revokeObjectURL(old);
-    img.dataset.url = url;
-    img.dataset.digest = digest(bytes);
-    img.dataset.node = node;
-    img.dataset.frame = String(state.frame);
-    state.shown += 1;
-    img.dataset.shown = String(state.shown);
-    if (since) {
-      const ms = performance.now() - since;
-      $('latency').textContent = `${Math.round(ms)} ms`;
-      img.dataset.latency = String(ms);
-    }
+    await showPng(new Uint8Array(await res.arrayBuffer()), { node, frame, since, seq });
     if (node === state.node) message('');
-    drawOverlay();
   } catch (e) {
     message(e.message);
   } finally {

@@ -268,6 +268,19 @@ double NumberField(const Json& body, const char* key) {
   return found->get<double>();
 }
 
+// 1, 2 or 4; anything else is 0, which the render refuses by name.
+int ProxyOf(const Json& value) {
+  if (value.is_number_integer()) {
+    const auto v = value.get<long long>();
+    return v == 1 || v == 2 || v == 4 ? int(v) : 0;
+  }
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    return text == "1" || text.empty() ? 1 : text == "2" ? 2 : text == "4" ? 4 : 0;
+  }
+  return 0;
+}
+
 double FrameParam(const httplib::Request& req) {
   const std::string text = req.get_param_value("frame");
   char* end = nullptr;
@@ -351,11 +364,7 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
   });
   server.Get("/api/image", [&](const httplib::Request& req, httplib::Response& res) {
     Guarded(res, [&] {
-      const std::string proxy = req.get_param_value("proxy");
-      const int divisor = proxy == "2"                    ? 2
-                          : proxy == "4"                  ? 4
-                          : proxy.empty() || proxy == "1" ? 1
-                                                          : 0;
+      const int divisor = ProxyOf(Json(req.get_param_value("proxy")));
       std::vector<uint8_t> png =
           session.RenderPng(req.get_param_value("node"), FrameParam(req), divisor);
       res.set_content(std::string(png.begin(), png.end()), "image/png");
@@ -368,8 +377,24 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
   server.Post("/api/set", [&](const httplib::Request& req, httplib::Response& res) {
     Guarded(res, [&] {
       const Json body = BodyOf(req);
-      SendJson(res, session.Set(StringField(body, "node"), StringField(body, "input"),
-                                StringField(body, "value"), NumberField(body, "frame")));
+      const std::string node = StringField(body, "node");
+      const double frame = NumberField(body, "frame");
+      const Json panel =
+          session.Set(node, StringField(body, "input"), StringField(body, "value"), frame);
+      if (!body.contains("proxy")) return SendJson(res, panel);
+      // With "proxy" the node's new image comes in the same answer, one round trip less between
+      // a change and its picture: the panel's JSON, a line feed, then the PNG (or nothing when
+      // the render failed, the change being made all the same; its message is in the JSON).
+      Json answer{{"panel", panel}};
+      std::vector<uint8_t> png;
+      try {
+        png = session.RenderPng(node, frame, ProxyOf(body["proxy"]));
+      } catch (const std::exception& e) {
+        answer["png_error"] = e.what();
+      }
+      std::string bytes = answer.dump() + "\n";
+      bytes.append(png.begin(), png.end());
+      res.set_content(bytes, "application/x-quillmere-panel-and-png");
     });
   });
   server.Post("/api/press", [&](const httplib::Request& req, httplib::Response& res) {

@@ -130,8 +130,8 @@ test('dragging the centre moves the crosshair and changes the image', async () =
   await page.mouse.move(stage.x + stage.width * 0.3, stage.y + stage.height * 0.4, { steps: 8 });
   await page.mouse.up();
   await nextImage(before);
+  await settled();
   const centre = row('First shape', 'Centre').locator('input[type=number]');
-  await page.waitForFunction(() => !document.querySelector('.row[data-label="Centre"] input:focus'));
   const x = Number(await centre.nth(0).inputValue()), y = Number(await centre.nth(1).inputValue());
   assert.ok(Math.abs(x - 0.3) < 0.02, `centre x ${x}`);
   assert.ok(Math.abs(y - 0.4) < 0.02, `centre y ${y}`);
