@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hostkit/Controls.h"
 #include "hostkit/Convert.h"
 
 namespace {
@@ -241,10 +242,15 @@ void Input::SetValue(Parameter* value, double time, long) {
   } else {
     m_value = value->Clone();
   }
-  if (m_owner) {
-    std::unique_ptr<Parameter> current = animated ? ValueAt(time) : nullptr;
-    m_owner->HostSetInput(this, current ? current.get() : m_value.get(), time);
-  }
+  std::unique_ptr<Parameter> current = animated ? ValueAt(time) : nullptr;
+  Parameter* now = current ? current.get() : m_value.get();
+  if (m_owner) m_owner->HostSetInput(this, now, time);
+  // On-screen controls follow the value after the tool has seen it; the list is copied, as a
+  // control may detach itself while it is told.
+  const std::vector<PreviewControl*> controls = m_controls;
+  for (PreviewControl* control : controls)
+    if (std::find(m_controls.begin(), m_controls.end(), control) != m_controls.end())
+      control->NotifyChanged(this, now);
   // A button is an action, not a state: once its handler has seen the press it reads 0 again,
   // so a saved flow never presses it on load.
   if (IsButton() && m_type == TYPE_Number) m_value = std::make_unique<Number>(0.0);

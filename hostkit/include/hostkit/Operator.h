@@ -19,6 +19,7 @@
 class Input;
 class Operator;
 class Output;
+class PreviewControl;
 class Request;
 
 /// Where a request gets the values of inputs: the host's flow evaluator implements it. With no
@@ -45,6 +46,18 @@ class Input : public Object {
  public:
   Input(Operator* owner, std::string name, uint32_t type, uint32_t id, int page,
         const TagList& declaration);
+  /// Tells every control still attached that the input is going (PreviewControl::RemoveInput).
+  ~Input() override;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  /// Attaches an on-screen control: from now on every value set on the input is passed to the
+  /// control's NotifyChanged after the owner's change handler. The two words are the host's
+  /// and unused. Attaching twice keeps one attachment.
+  void AttachControl(PreviewControl* control, long first = 0, long second = 0);
+  /// Detaches a control; nothing when it is not attached.
+  void DetachControl(PreviewControl* control);
+  const std::vector<PreviewControl*>& AttachedControls() const { return m_controls; }
 
   /// The value at the request's time (or, for slot > 0, at the time CheckRequest set).
   /// The host owns it.
@@ -118,6 +131,7 @@ class Input : public Object {
   bool m_viewVisible = true;
   std::unique_ptr<Parameter> m_value;
   std::vector<Keyframe> m_keys;
+  std::vector<PreviewControl*> m_controls;
 };
 
 /// A declared output.

@@ -14,7 +14,7 @@ class Registry;
 
 /// Bumped whenever a change to the HostKit headers breaks plug-ins built against older ones;
 /// the loader refuses a plug-in whose records carry another number.
-constexpr uint32_t kHostKitAbiVersion = 2;  // 2: SourceOperator::FieldParity
+constexpr uint32_t kHostKitAbiVersion = 3;  // 3: the window and raster layers of controls
 
 using OperatorFactory = Operator* (*)(Registry*, CArchive*, TagList*);
 using ControlFactory = Object* (*)(Registry*, CArchive*, TagList*);
