@@ -408,39 +408,43 @@ function updatePanel(panel) {
 
 // ---- identity header ---------------------------------------------------------------------
 
+// The identity header as the window layer recorded it: the control's window and its child
+// windows (bitmap, text, button) at their rectangles.
 function drawIdentity(tree) {
   const strip = $('identity');
   strip.replaceChildren();
   strip.classList.toggle('open', !!tree);
-  if (!tree) return;
+  if (!tree) {
+    strip.removeAttribute('style');
+    return;
+  }
+  const [left, top, right, bottom] = tree.rect;
+  Object.assign(strip.style, { width: `${right - left}px`, height: `${bottom - top}px` });
   for (const w of tree.children || []) {
-    const r = w.rect;
+    if (!w.visible) continue;
     let el;
     if (w.kind === 'button') {
       el = document.createElement('button');
       el.type = 'button';
-      el.textContent = w.text ?? '';
+      el.textContent = w.text;
       el.addEventListener('click', () => pressIdentity(w.id));
     } else if (w.kind === 'bitmap') {
       el = document.createElement('div');
-      el.classList.add('bitmap');
-      if (w.image) {
+      if (w.bitmap) {
         const img = document.createElement('img');
         img.alt = '';
-        img.src = `${w.image}?${query({})}`;
+        img.src = `/api/bitmap?${query({ node: state.node, child: w.id })}`;
         el.append(img);
       }
     } else {
       el = document.createElement('div');
-      el.classList.add('text');
-      el.textContent = w.text ?? '';
+      el.textContent = w.text;
+      if (w.font) Object.assign(el.style, { fontFamily: w.font.family, fontSize: `${w.font.size}px` });
     }
-    el.classList.add('window');
+    el.classList.add('window', w.kind);
     el.dataset.child = w.id;
-    Object.assign(el.style, {
-      left: `${r.left}px`, top: `${r.top}px`,
-      width: `${r.right - r.left}px`, height: `${r.bottom - r.top}px`,
-    });
+    const [l, t, r, b] = w.rect;
+    Object.assign(el.style, { left: `${l}px`, top: `${t}px`, width: `${r - l}px`, height: `${b - t}px` });
     strip.append(el);
   }
 }
@@ -478,12 +482,7 @@ function drawOverlay() {
   const panel = state.panel;
   const wanted = new Set();
   if (panel) {
-    for (const m of panel.markers || []) {
-      markers.append(svg('rect', {
-        class: 'marker', x: m.left * w, y: m.top * h,
-        width: (m.right - m.left) * w, height: (m.bottom - m.top) * h,
-      }));
-    }
+    for (const d of panel.drawings || []) markers.append(drawing(d, w, h));
     // In reverse order, so that where two crosshairs meet the first declared lies on top.
     for (const input of [...panel.inputs].reverse()) {
       if (input.type !== 'Poin' || !input.view_control || !input.visible || !input.view_visible) continue;
@@ -502,6 +501,37 @@ function drawOverlay() {
   }
   for (const g of overlay.querySelectorAll('g.crosshair'))
     if (!wanted.has(g.dataset.input)) g.remove();
+}
+
+// An on-screen control's recorded drawing operations, replayed in the view's pixels scaled to
+// the image shown. Exclusive-or drawing is shown as a difference blend, which like it stays
+// visible on light and dark pixels alike.
+function drawing(d, w, h) {
+  const g = svg('g', {
+    class: 'drawing', 'data-input': d.input,
+    transform: `scale(${w / d.view.width} ${h / d.view.height})`,
+  });
+  for (const op of d.ops) {
+    if (!['rectangle', 'ellipse', 'line'].includes(op.op)) continue;
+    const [x0, y0] = op.from, [x1, y1] = op.to;
+    const style = {
+      stroke: op.pen.null ? 'none' : op.pen.colour,
+      'stroke-width': Math.max(op.pen.width, 1),
+      fill: op.brush.null || op.op === 'line' ? 'none' : op.brush.colour,
+      'vector-effect': 'non-scaling-stroke',
+      'shape-rendering': 'crispEdges',
+      class: `shape ${op.op}`,
+    };
+    if (op.mix === 'xor') style.style = 'mix-blend-mode: difference';
+    // The outline runs through the middle of the pixels of the box's edge.
+    if (op.op === 'rectangle')
+      g.append(svg('rect', { ...style, x: x0 + 0.5, y: y0 + 0.5, width: x1 - x0 - 1, height: y1 - y0 - 1 }));
+    else if (op.op === 'ellipse')
+      g.append(svg('ellipse', { ...style, cx: (x0 + x1) / 2, cy: (y0 + y1) / 2, rx: (x1 - x0 - 1) / 2, ry: (y1 - y0 - 1) / 2 }));
+    else
+      g.append(svg('line', { ...style, x1: x0 + 0.5, y1: y0 + 0.5, x2: x1 + 0.5, y2: y1 + 0.5 }));
+  }
+  return g;
 }
 
 function newCrosshair(input, arm) {

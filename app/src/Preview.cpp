@@ -14,6 +14,8 @@
 
 #include "PreviewAssets.h"
 #include "hostkit/Driver.h"
+#include "hostkit/Registry.h"
+#include "hostkit/Resources.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 #include "quillmere/InputInfo.h"
@@ -134,13 +136,99 @@ Json PreviewSession::Panel(Node& node, double frame) {
   };
   for (const auto& input : op.Inputs()) add(*input);
   for (const auto& input : op.BaseInputs()) add(*input);
+  OpenedPanelControl* header = Header(node);
+  const hostkit::Window* headerWindow = header ? header->control->ControlWindow() : nullptr;
   return Json{{"name", node.name},
               {"tool", op.GetRegistry()->DisplayName()},
               {"class", op.GetRegistry()->ClassName()},
               {"frame", frame},
               {"image", FirstOutputOf(op, true) != nullptr},
               {"pages", op.Pages()},
-              {"inputs", inputs}};
+              {"inputs", inputs},
+              {"identity", headerWindow ? Json::parse(WindowTreeJson(*headerWindow)) : Json()},
+              {"drawings", Drawings(node, frame)}};
+}
+
+OpenedPanelControl* PreviewSession::Header(Node& node) {
+  if (auto found = m_headers.find(&node); found != m_headers.end()) return found->second.get();
+  std::unique_ptr<OpenedPanelControl> opened;
+  for (const auto& input : node.op->Inputs())
+    if (input->Control() == CTRL_IdentityHeader) {
+      opened = OpenPanelControl(CTRL_IdentityHeader, input->ShownLabel(), kPanelWidth);
+      break;
+    }
+  return m_headers.emplace(&node, std::move(opened)).first->second.get();
+}
+
+Json PreviewSession::Drawings(Node& node, double frame) {
+  Json drawings = Json::array();
+  ImageSize size;
+  if (auto known = m_imageSizes.find(&node); known != m_imageSizes.end()) {
+    size = known->second;
+  } else {
+    // Before the node's first image: the flow's size, which most chains keep.
+    size.width = m_flow.defaults.width.value_or(0);
+    size.height = m_flow.defaults.height.value_or(0);
+  }
+  if (size.width < 1 || size.height < 1) return drawings;
+  auto add = [&](Input& input) {
+    Registry* registry = input.ViewControl() ? FindClass(input.ViewControl()) : nullptr;
+    if (!registry || registry->Type() != REGTYPE_ViewControl || !registry->ControlFactoryFn())
+      return;
+    std::unique_ptr<Object> made(registry->ControlFactoryFn()(registry, nullptr, nullptr));
+    auto* control = dynamic_cast<PreviewControl*>(made.get());
+    if (!control) return;
+    // A control made for this drawing alone: it binds to the inputs its carrier names, reading
+    // them at the view's time, draws once and detaches when it goes. No state of an earlier
+    // frame or value can linger in it.
+    hostkit::PreviewView view;
+    view.Info.ImageWidth = size.width;
+    view.Info.ImageHeight = size.height;
+    view.Info.PixelAspectX = size.aspectX;
+    view.Info.PixelAspectY = size.aspectY;
+    view.Document.SetTickCount(frame);
+    view.Add(control);
+    control->SetAttrsTagList(input.Declaration());
+    view.Repaint();
+    view.Remove(control);
+    drawings.push_back(Json{{"input", HexCode(input.ID())},
+                            {"view", Json{{"width", size.width}, {"height", size.height}}},
+                            {"ops", Json::parse(DrawingJson(view.Context.Operations()))}});
+  };
+  for (const auto& input : node.op->Inputs()) add(*input);
+  return drawings;
+}
+
+Json PreviewSession::PressHeader(const std::string& name, int child, double frame) {
+  std::lock_guard lock(m_lock);
+  Node& node = FindNode(name);
+  CheckedFrame(frame, name);
+  OpenedPanelControl* header = Header(node);
+  hostkit::Window* window = header ? header->control->ControlWindow() : nullptr;
+  if (!window) throw BadInput("node \"" + name + "\" has no identity header");
+  hostkit::Window* button = window->FindChild(child);
+  if (!button || button->Kind() != hostkit::WindowKind::Button)
+    throw BadInput("node \"" + name + "\": the identity header has no button " +
+                   std::to_string(child));
+  button->Click();
+  return Panel(node, frame);
+}
+
+std::vector<uint8_t> PreviewSession::HeaderBitmap(const std::string& name, int child) {
+  std::lock_guard lock(m_lock);
+  Node& node = FindNode(name);
+  OpenedPanelControl* header = Header(node);
+  hostkit::Window* window = header ? header->control->ControlWindow() : nullptr;
+  const hostkit::Window* view = window ? window->FindChild(child) : nullptr;
+  const hostkit::WindowBitmap* bitmap = view ? view->Bitmap() : nullptr;
+  size_t size = 0;
+  const uint8_t* bytes =
+      bitmap ? hostkit::FindResource(const_cast<void*>(bitmap->module), bitmap->number, &size)
+             : nullptr;
+  if (!bytes)
+    throw BadInput("node \"" + name + "\": the identity header shows no bitmap in window " +
+                   std::to_string(child));
+  return {bytes, bytes + size};
 }
 
 Json PreviewSession::NodeJson(const std::string& name, double frame) {
@@ -192,7 +280,9 @@ std::vector<uint8_t> PreviewSession::RenderPng(const std::string& name, double f
   if (!value)
     throw QuillError(kExitFailed,
                      "node \"" + name + "\" gave no image at frame " + FrameText(frame));
-  return EncodePreviewPng(static_cast<const Image&>(*value));
+  const auto& image = static_cast<const Image&>(*value);
+  m_imageSizes[&node] = {image.Width(), image.Height(), image.XAspect, image.YAspect};
+  return EncodePreviewPng(image);
 }
 
 Json PreviewSession::Values(const std::string& name, double frame) {
@@ -279,6 +369,14 @@ int ProxyOf(const Json& value) {
     return text == "1" || text.empty() ? 1 : text == "2" ? 2 : text == "4" ? 4 : 0;
   }
   return 0;
+}
+
+int WindowIdField(const Json& body, const char* key) {
+  auto found = body.find(key);
+  if (found == body.end() || !found->is_number_integer() || found->get<long long>() < INT32_MIN ||
+      found->get<long long>() > INT32_MAX)
+    throw BadInput(std::string("the request has no window number \"") + key + "\"");
+  return int(found->get<long long>());
 }
 
 double FrameParam(const httplib::Request& req) {
@@ -402,6 +500,24 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
       const Json body = BodyOf(req);
       SendJson(res, session.Press(StringField(body, "node"), StringField(body, "input"),
                                   NumberField(body, "frame")));
+    });
+  });
+  server.Post("/api/identity", [&](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, [&] {
+      const Json body = BodyOf(req);
+      SendJson(res, session.PressHeader(StringField(body, "node"), WindowIdField(body, "child"),
+                                        NumberField(body, "frame")));
+    });
+  });
+  server.Get("/api/bitmap", [&](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, [&] {
+      const std::string child = req.get_param_value("child");
+      char* end = nullptr;
+      const long id = std::strtol(child.c_str(), &end, 10);
+      if (child.empty() || *end || id < INT32_MIN || id > INT32_MAX)
+        throw BadInput("the request names no window");
+      std::vector<uint8_t> bmp = session.HeaderBitmap(req.get_param_value("node"), int(id));
+      res.set_content(std::string(bmp.begin(), bmp.end()), "image/bmp");
     });
   });
   server.Post("/api/save", [&](const httplib::Request&, httplib::Response& res) {

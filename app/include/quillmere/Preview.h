@@ -5,11 +5,13 @@
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "quillmere/Controls.h"
 #include "quillmere/Flow.h"
 
 namespace quill {
@@ -40,8 +42,15 @@ class PreviewSession {
   std::vector<uint8_t> RenderPng(const std::string& node, double frame, int proxy);
   /// The node's Number and Text outputs at `frame`: [{label, value}].
   nlohmann::ordered_json Values(const std::string& node, double frame);
+  /// Clicks push button `child` of the node's identity header; returns the panel after it.
+  nlohmann::ordered_json PressHeader(const std::string& node, int child, double frame);
+  /// The BMP file of the bitmap that window `child` of the node's identity header shows.
+  std::vector<uint8_t> HeaderBitmap(const std::string& node, int child);
   /// Writes the flow to its file through a temporary file renamed into place.
   nlohmann::ordered_json Save();
+
+  /// The width of the panel the identity header is opened in, in pixels.
+  static constexpr int32_t kPanelWidth = 320;
 
   const std::string& Path() const { return m_path; }
 
@@ -49,10 +58,23 @@ class PreviewSession {
   Node& FindNode(const std::string& name);
   Input& FindInput(Node& node, const std::string& hex);
   nlohmann::ordered_json Panel(Node& node, double frame);
+  /// The node's identity header, opened on first use and kept, so that what its button did
+  /// stays; null when the tool has none or its control class is not loaded.
+  OpenedPanelControl* Header(Node& node);
+  /// What each of the node's registered on-screen controls draws at `frame` over the node's
+  /// last image: [{input, view: {width, height}, ops}].
+  nlohmann::ordered_json Drawings(Node& node, double frame);
+
+  struct ImageSize {
+    int32_t width = 0, height = 0;
+    double aspectX = 1.0, aspectY = 1.0;
+  };
 
   std::mutex m_lock;
   Flow m_flow;
   std::string m_path;
+  std::map<const Node*, std::unique_ptr<OpenedPanelControl>> m_headers;
+  std::map<const Node*, ImageSize> m_imageSizes;
 };
 
 struct PreviewOptions {
