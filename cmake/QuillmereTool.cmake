@@ -48,8 +48,14 @@ function(quillmere_add_tool path)
 endfunction()
 
 # Writes a C++ file that holds the bitmap's bytes, which the tool's registration puts in the
-# host's resource table while the file is loaded.
+# host's resource table while the file is loaded. The bytes are fw::kToolBitmap and its size
+# fw::kToolBitmapSize, or fw::<symbol> and fw::<symbol>Size when a third argument names them
+# (a file with more than one bitmap).
 function(quillmere_embed_bitmap bmp out)
+  set(symbol kToolBitmap)
+  if(ARGC GREATER 2)
+    set(symbol ${ARGV2})
+  endif()
   if(NOT EXISTS ${bmp})
     message(FATAL_ERROR "bitmap ${bmp} is missing")
   endif()
@@ -58,7 +64,7 @@ function(quillmere_embed_bitmap bmp out)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
   file(WRITE ${out}.tmp
-"// Generated from ${bmp}.\n#include \"framework/Tool.h\"\n\nnamespace fw {\nconst uint8_t kToolBitmap[] = {\n${bytes}};\nconst size_t kToolBitmapSize = sizeof kToolBitmap;\n}  // namespace fw\n")
+"// Generated from ${bmp}.\n#include \"framework/Tool.h\"\n\nnamespace fw {\nextern const uint8_t ${symbol}[];\nextern const size_t ${symbol}Size;\nconst uint8_t ${symbol}[] = {\n${bytes}};\nconst size_t ${symbol}Size = sizeof ${symbol};\n}  // namespace fw\n")
   file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
 endfunction()
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "hostkit/Registry.h"
+#include "quillmere/Controls.h"
+
 namespace quill {
 
 using Json = nlohmann::ordered_json;
@@ -14,12 +17,20 @@ std::string HexCode(uint32_t code) {
 
 std::string ControlName(uint32_t control) {
   if (control == 0) return "";
+  Registry* reg = FindClass(control);
+  const bool panelControl = reg && reg->Type() == REGTYPE_PanelControl;
+  const std::string className = panelControl && reg->ClassName() ? reg->ClassName() : "";
   if (control == CTRL_IdentityHeader)
-    return "identity header (placeholder: control class " + HexCode(control) + " is not loaded)";
+    return panelControl ? "identity header (" + className + ")"
+                        : "identity header (control class " + HexCode(control) + " is not loaded)";
+  if (panelControl) return className;
   return FourCCText(control);
 }
 
 namespace {
+
+// The width the host lays a tool's panel out in; panel controls divide it by their divisor.
+constexpr int32_t kInfoPanelWidth = 300;
 
 Json DefaultJson(const Input& input) {
   switch (input.Type()) {
@@ -50,6 +61,12 @@ Json InputInfo(const Operator& op, const Input& input) {
                   ? Json(op.Pages()[size_t(input.Page())])
                   : Json(input.Page() < 0 ? "Source" : "");
   j["control"] = ControlName(input.Control());
+  // A panel control the plug-in folder supplies is opened as the host's panel would open it,
+  // and what it built is shown.
+  if (Registry* reg = FindClass(input.Control()); reg && reg->Type() == REGTYPE_PanelControl) {
+    if (auto opened = OpenPanelControl(input.Control(), input.ShownLabel(), kInfoPanelWidth))
+      j["control_windows"] = Json::parse(WindowTreeJson(*opened->control->ControlWindow()));
+  }
   j["view_control"] = ControlName(input.ViewControl());
   j["default"] = DefaultJson(input);
   j["shown_min"] = input.ShownMin ? Json(*input.ShownMin) : Json(nullptr);

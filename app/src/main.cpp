@@ -15,6 +15,7 @@
 
 #include "hostkit/Driver.h"
 #include "hostkit/Loader.h"
+#include "quillmere/Controls.h"
 #include "quillmere/Deps.h"
 #include "quillmere/Errors.h"
 #include "quillmere/Farm.h"
@@ -79,6 +80,25 @@ std::string TypeName(long type) {
 }
 
 std::string Str(const char* text) { return text ? text : ""; }
+
+// The windows a panel control makes, one line each, indented under the input.
+void PrintWindows(const Json& window, int depth) {
+  const Json& r = window["rect"];
+  std::cout << std::string(size_t(6 + 2 * depth), ' ') << window["kind"].get<std::string>();
+  if (window["id"].get<int>() != 0) std::cout << " " << window["id"].get<int>();
+  std::cout << " at " << r[0] << "," << r[1] << ".." << r[2] << "," << r[3];
+  if (!window["text"].get<std::string>().empty())
+    std::cout << " \"" << OneLine(window["text"].get<std::string>()) << "\"";
+  if (!window["bitmap"].is_null())
+    std::cout << " bitmap " << window["bitmap"]["number"] << " (" << window["bitmap"]["width"]
+              << " x " << window["bitmap"]["height"] << ", " << window["bitmap"]["bits"]
+              << " bits)";
+  if (!window["font"].is_null())
+    std::cout << " font " << window["font"]["family"].get<std::string>() << " "
+              << window["font"]["size"];
+  std::cout << "\n";
+  for (const Json& child : window["children"]) PrintWindows(child, depth + 1);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -196,6 +216,7 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     std::cout << (in["visible"].get<bool>() ? ", visible" : ", hidden");
     if (in.contains("items")) std::cout << ", items " << in["items"].dump();
     std::cout << "\n";
+    if (in.contains("control_windows")) PrintWindows(in["control_windows"], 0);
   }
   std::cout << "outputs:\n";
   for (const Json& out : outputs)

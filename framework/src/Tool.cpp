@@ -51,6 +51,11 @@ TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
   return tags;
 }
 
+TagList ControlTags(ControlFactory factory, uint32_t classId, long type) {
+  return TagList::Make(REG_Factory, reinterpret_cast<const void*>(factory), REG_ClassID,
+                       long(classId), REG_Type, type, TAG_DONE);
+}
+
 void ReadTrailer(CArchive* archive) {
   if (archive) archive->ReadToolTrailer();
 }

@@ -9,7 +9,13 @@
 // InputControl
 
 InputControl::~InputControl() {
-  if (m_window && m_window->Parent()) m_window->Parent()->DestroyChild(m_window);
+  if (!m_window) return;
+  m_window->SetMessageTarget(nullptr);
+  if (m_window->Parent()) m_window->Parent()->DestroyChild(m_window);
+}
+
+void InputControl::WindowDestroyed(hostkit::Window* window) {
+  if (window == m_window) m_window = nullptr;
 }
 
 int InputControl::Open(hostkit::Window* parent, ControlRect& rect) {

@@ -25,7 +25,9 @@ Window::Window(WindowRect rect, std::string text) : m_rect(rect), m_text(std::mo
 Window::Window(Window* parent, WindowKind kind, int32_t id, WindowRect rect, std::string text)
     : m_parent(parent), m_kind(kind), m_id(id), m_rect(rect), m_text(std::move(text)) {}
 
-Window::~Window() = default;
+Window::~Window() {
+  if (m_target) m_target->WindowDestroyed(this);
+}
 
 Window* Window::CreateChild(WindowKind kind, int32_t id, WindowRect rect, std::string text) {
   m_children.push_back(std::unique_ptr<Window>(new Window(this, kind, id, rect, std::move(text))));

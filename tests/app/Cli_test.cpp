@@ -2,6 +2,8 @@
 // per-frame lines, chunked renders and interrupts.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -398,7 +400,19 @@ TEST(Cli, ListInfoRunAndConvert) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"shown_label\": \"Colour\""), std::string::npos);
   EXPECT_NE(r.out.find("\"hex\": \"0x64525343\""), std::string::npos);
-  EXPECT_NE(r.out.find("placeholder"), std::string::npos);
+  // The identity header is the real control, opened in the 300-pixel panel: its button at
+  // 280..300 and the version text over the logo.
+  {
+    const nlohmann::json header = nlohmann::json::parse(r.out)["inputs"][0];
+    EXPECT_EQ(header["control"], "identity header (OW_IdentityInput)");
+    const nlohmann::json& windows = header["control_windows"]["children"];
+    ASSERT_EQ(windows.size(), 3u) << header.dump();
+    EXPECT_EQ(windows[0]["kind"], "button");
+    EXPECT_EQ(windows[0]["rect"], nlohmann::json::array({280, 0, 300, 30}));
+    EXPECT_EQ(windows[0]["text"], "Ostrel Works");
+    EXPECT_EQ(windows[1]["bitmap"]["number"], 24000);
+    EXPECT_EQ(windows[2]["text"], "Quillmere v2.2o");
+  }
 
   r = Finish(colour);
   ASSERT_EQ(r.code, 0) << r.err;

@@ -67,6 +67,17 @@ TagList ModifierTags(OperatorFactory factory, const ModifierIdentity& identity,
 extern const uint8_t kToolBitmap[];
 extern const size_t kToolBitmapSize;
 
+/// The factory of a control class: a new control, null when memory is short. Controls are
+/// made from their registration alone and use none of the arguments.
+template <typename T>
+Object* ControlFactoryOf(Registry*, CArchive*, TagList*) {
+  return new (std::nothrow) T();
+}
+
+/// Registration tags of a control class: factory, class ID and type, nothing else.
+/// `type` is REGTYPE_PanelControl or REGTYPE_ViewControl.
+TagList ControlTags(ControlFactory factory, uint32_t classId, long type);
+
 /// Reads the tool trailer when loading (HostKit's archive format; nothing without an archive).
 void ReadTrailer(CArchive* archive);
 /// Writes the trailer every tool saves: length 0, then the end mark "EndC".

@@ -38,7 +38,10 @@ class InputControl : public Object, public hostkit::MessageTarget {
   /// number, state). The host's default draws nothing either.
   virtual void DrawPart(hostkit::DrawContext* dc, const ControlRect& rect, long part, long state);
 
-  /// The control's own window: made by Open, null before. Its children are the control's.
+  /// Forgets the control's own window when it is destroyed from outside (with the panel).
+  void WindowDestroyed(hostkit::Window* window) override;
+
+  /// The control's own window: made by Open, null before (and after it was destroyed). Its children are the control's.
   hostkit::Window* ControlWindow() const { return m_window; }
 
   /// The attribute tag that sets LayoutDivisor.

@@ -41,11 +41,16 @@ const char* WindowKindName(WindowKind kind);
 /// "clicked" notification) and 0 as the second.
 constexpr uint32_t kMsgButtonClicked = 0x207;
 
+class Window;
+
 /// What receives the messages of a window and its children (a panel control).
 class MessageTarget {
  public:
   virtual ~MessageTarget() = default;
   virtual long HandleMsg(uint32_t message, uintptr_t first, intptr_t second) = 0;
+  /// A window whose target this is is being destroyed (with its parent, say): whoever kept its
+  /// address forgets it here.
+  virtual void WindowDestroyed(Window*) {}
 };
 
 /// A bitmap shown by a bitmap view: the resource it came from and the size its header gives.
@@ -58,8 +63,8 @@ struct WindowBitmap {
 };
 
 /// One window of the tree. A window owns its children; destroying it destroys them and takes
-/// it out of its parent. Whoever keeps a child's address (a control) destroys the child before
-/// the parent goes, as panel controls do when they are closed.
+/// it out of its parent. A window tells its message target when it is destroyed, so that a
+/// control whose window went with the panel does not reach it again.
 class Window {
  public:
   /// A top-level window (the host's panel): no parent, no ID.

@@ -8,6 +8,9 @@
 
 namespace duplicate {
 
+/// The most copies Duplicate lays out, and so the most markers its figure control draws.
+constexpr int32_t kMostCopies = 50;
+
 struct FigurePoint {
   float x = 0.0f;
   float y = 0.0f;

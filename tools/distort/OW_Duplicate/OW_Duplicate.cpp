@@ -28,7 +28,7 @@ constexpr uint32_t kShape = FourCC("ShS1"), kSides = FourCC("PSS1"), kSize = Fou
 constexpr uint32_t kCount = FourCC("DuSa"), kMorph = FourCC("DuSM"), kEdges = FourCC("DuEd"),
                    kCombine = FourCC("DuCo"), kSubPixel = FourCC("DuSu"), kBlur = FourCC("sBSX");
 
-constexpr int32_t kMostCopies = 50;
+using duplicate::kMostCopies;
 // A "Blur Size" of 1 is one pixel on an image 720 pixels wide.
 constexpr float kBlurUnit = 720.0f;
 // Figure inputs without a lower limit, and the picture's height in units of its width, are
