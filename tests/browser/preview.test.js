@@ -119,12 +119,24 @@ test('the Duplicate node shows its panel; Polygon shows "Shape sides"', async ()
   assert.equal(await row('Second shape', 'Shape sides').isVisible(), true, 'the second shape is a Polygon');
 });
 
-test('dragging the centre moves the crosshair and changes the image', async () => {
+// The mean centre of the markers the figure control of the first shape drew, in page pixels.
+async function markerCentre() {
+  const boxes = await page.locator('#overlay g.drawing[data-input="0x6d6d7544"] rect').evaluateAll(
+    (rects) => rects.map((r) => { const b = r.getBoundingClientRect(); return [b.x + b.width / 2, b.y + b.height / 2]; }));
+  assert.ok(boxes.length > 0, 'the figure control drew no markers');
+  return [boxes.reduce((a, b) => a + b[0], 0) / boxes.length, boxes.reduce((a, b) => a + b[1], 0) / boxes.length];
+}
+
+test('dragging the centre moves the crosshair, the figure markers and the image', async () => {
   await settled();
   const cross = page.locator('#overlay .crosshair[data-input="0x31536543"]');
   const stage = await page.locator('#overlay').boundingBox();
   const box = await cross.boundingBox();
   const before = await digest();
+  // Shape size is 0 at frame 1: every copy, and so every marker, sits on the centre.
+  const [mx, my] = await markerCentre();
+  assert.ok(Math.abs(mx - (stage.x + stage.width * 0.5)) < 3 && Math.abs(my - (stage.y + stage.height * 0.5)) < 3,
+    `markers at ${mx},${my} before the drag`);
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
   await page.mouse.move(stage.x + stage.width * 0.3, stage.y + stage.height * 0.4, { steps: 8 });
@@ -138,6 +150,9 @@ test('dragging the centre moves the crosshair and changes the image', async () =
   const moved = await cross.boundingBox();
   assert.ok(Math.abs(moved.x + moved.width / 2 - (stage.x + stage.width * 0.3)) < 3);
   assert.ok(Math.abs(moved.y + moved.height / 2 - (stage.y + stage.height * 0.4)) < 3);
+  const [nx, ny] = await markerCentre();
+  assert.ok(Math.abs(nx - (stage.x + stage.width * 0.3)) < 3 && Math.abs(ny - (stage.y + stage.height * 0.4)) < 3,
+    `markers at ${nx},${ny} after the drag`);
 });
 
 test('moving a slider renders a new image', async () => {
@@ -195,6 +210,25 @@ test('Save writes the changed values into the flow file', async () => {
   assert.deepEqual(trail.inputs.OfS1, [[1, 0.3], [24, 0.04]]);
   // Only the flow is in the folder: the temporary file was renamed over it.
   assert.deepEqual(readdirSync(folder), ['demo.json']);
+});
+
+test("the identity header's button blanks its text, the logo stays", async () => {
+  const text = page.locator('#identity .text[data-child="1003"]');
+  assert.equal(await text.textContent(), 'Quillmere v2.2o');
+  const logo = page.locator('#identity .bitmap[data-child="1001"] img');
+  await page.waitForFunction(() => document.querySelector('#identity .bitmap img')?.complete);
+  assert.deepEqual(await logo.evaluate((i) => [i.naturalWidth, i.naturalHeight]), [276, 30]);
+  await page.locator('#identity button[data-child="1002"]').click();
+  await page.waitForFunction(() => document.querySelector('#identity .text[data-child="1003"]')?.textContent === '');
+  assert.deepEqual(await page.locator('#identity .bitmap[data-child="1001"] img')
+    .evaluate((i) => [i.naturalWidth, i.naturalHeight]), [276, 30]);
+  // The header is the node's own: it stays blank when the node is opened again.
+  await page.locator('#nodes button[data-node="glow"]').click();
+  await page.waitForFunction(() => document.getElementById('node-title').textContent.startsWith('glow'));
+  assert.equal(await page.locator('#identity .text[data-child="1003"]').textContent(), 'Quillmere v2.2o');
+  await page.locator('#nodes button[data-node="trail"]').click();
+  await page.waitForFunction(() => document.getElementById('node-title').textContent.startsWith('trail'));
+  assert.equal(await page.locator('#identity .text[data-child="1003"]').textContent(), '');
 });
 
 test('the server ends on SIGTERM', async () => {
