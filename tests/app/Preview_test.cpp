@@ -243,6 +243,71 @@ TEST_F(PreviewSessionTest, BadRequestsAreRefusedNamingTheNodeAndInput) {
   EXPECT_EQ(InputByLabel(session->NodeJson("copies", 1), "Shape")["value"].get<double>(), 1.0);
 }
 
+const Json& ChildWindow(const Json& tree, int id) {
+  for (const Json& child : tree["children"])
+    if (child["id"] == id) return child;
+  throw std::runtime_error("the header has no window " + std::to_string(id));
+}
+
+TEST_F(PreviewSessionTest, TheIdentityHeaderIsKeptPerNodeAndItsButtonBlanksTheText) {
+  auto session = Open("dup.json", kDuplicateFlow);
+  const Json before = session->NodeJson("copies", 1);
+  ASSERT_TRUE(before["identity"].is_object()) << "no identity header control loaded";
+  EXPECT_EQ(ChildWindow(before["identity"], 1003)["text"], "Quillmere v2.2o");
+  const int32_t width = PreviewSession::kPanelWidth;
+  EXPECT_EQ(ChildWindow(before["identity"], 1002)["rect"], Json::array({width - 20, 0, width, 30}));
+  const Json after = session->PressHeader("copies", 1002, 1);
+  EXPECT_EQ(ChildWindow(after["identity"], 1003)["text"], "");
+  EXPECT_EQ(ChildWindow(after["identity"], 1001)["bitmap"]["number"], 24000);
+  // Kept: the next look at the node shows the blank text too.
+  EXPECT_EQ(ChildWindow(session->NodeJson("copies", 2)["identity"], 1003)["text"], "");
+  const std::vector<uint8_t> bmp = session->HeaderBitmap("copies", 1001);
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(std::string(bmp.begin(), bmp.begin() + 2), "BM");
+  EXPECT_THROW(session->PressHeader("copies", 1003, 1), QuillError);  // a text view, no button
+  EXPECT_THROW(session->HeaderBitmap("copies", 1002), QuillError);    // a button shows no bitmap
+  EXPECT_TRUE(session->NodeJson("flat", 1)["identity"].is_null());    // a host node has none
+}
+
+// The centres of the rectangles one on-screen control drew.
+std::vector<std::pair<int, int>> MarkerCentres(const Json& panel, const std::string& input) {
+  std::vector<std::pair<int, int>> centres;
+  for (const Json& drawing : panel["drawings"])
+    if (drawing["input"] == input)
+      for (const Json& op : drawing["ops"])
+        if (op["op"] == "rectangle")
+          centres.emplace_back((op["from"][0].get<int>() + op["to"][0].get<int>()) / 2,
+                               (op["from"][1].get<int>() + op["to"][1].get<int>()) / 2);
+  return centres;
+}
+
+TEST_F(PreviewSessionTest, FigureMarkersFollowTheCentreAtTheFrameOverTheLastImage) {
+  auto session = Open("dup.json", kDuplicateFlow);
+  const std::string carrier = HexCode(FourCC("Dumm"));
+  const std::string centre = InputByLabel(session->NodeJson("copies", 1), "Centre")["hex"];
+  // Shape size 0.1 at frame 1 grows to 0.3 at frame 5 (the keyframes): the markers spread.
+  session->Set("copies", centre, "0.25,0.5", 1);
+  const auto at1 = MarkerCentres(session->NodeJson("copies", 1), carrier);
+  ASSERT_EQ(at1.size(), 16u);  // "Number of duplicates" starts at 16
+  double meanX = 0, meanY = 0;
+  for (auto [x, y] : at1) meanX += x, meanY += y;
+  meanX /= double(at1.size());
+  meanY /= double(at1.size());
+  EXPECT_NEAR(meanX, 0.25 * 64, 1.5);
+  EXPECT_NEAR(meanY, 0.5 * 36, 1.5);
+  const auto at5 = MarkerCentres(session->NodeJson("copies", 5), carrier);
+  ASSERT_EQ(at5.size(), at1.size());
+  EXPECT_NE(at5, at1);
+  // Drawn over the image last shown: a quarter-size render moves them onto its pixels.
+  session->RenderPng("copies", 1, 4);
+  const Json quarter = session->NodeJson("copies", 1);
+  EXPECT_EQ(quarter["drawings"][0]["view"], (Json{{"width", 16}, {"height", 9}}));
+  for (auto [x, y] : MarkerCentres(quarter, carrier)) {
+    EXPECT_LE(x, 16);
+    EXPECT_LE(y, 9);
+  }
+}
+
 // ---- preview images -------------------------------------------------------------------------
 
 TEST(PreviewPng, ChannelsAreRoundedToTheNearestOf256Steps) {
