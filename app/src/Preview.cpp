@@ -65,7 +65,7 @@ double CheckedFrame(double frame, const std::string& node) {
 // Save never sees the preview's divisor.
 class PreviewProxy {
  public:
-  PreviewProxy(Flow& flow, int proxy) : m_flow(flow) {
+  PreviewProxy(Flow& flow, int proxy) {
     for (auto& node : flow.nodes) {
       if (!dynamic_cast<SourceOperator*>(node->op.get())) continue;
       m_saved.emplace_back(node.get(), node->source.proxy);
@@ -79,7 +79,6 @@ class PreviewProxy {
   PreviewProxy& operator=(const PreviewProxy&) = delete;
 
  private:
-  Flow& m_flow;
   std::vector<std::pair<Node*, std::optional<int>>> m_saved;
 };
 
