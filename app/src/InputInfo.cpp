@@ -19,11 +19,13 @@ std::string ControlName(uint32_t control) {
   if (control == 0) return "";
   Registry* reg = FindClass(control);
   const bool panelControl = reg && reg->Type() == REGTYPE_PanelControl;
-  const std::string className = panelControl && reg->ClassName() ? reg->ClassName() : "";
+  const bool viewControl = reg && reg->Type() == REGTYPE_ViewControl;
+  const std::string className =
+      (panelControl || viewControl) && reg->ClassName() ? reg->ClassName() : "";
   if (control == CTRL_IdentityHeader)
     return panelControl ? "identity header (" + className + ")"
                         : "identity header (control class " + HexCode(control) + " is not loaded)";
-  if (panelControl) return className;
+  if (panelControl || viewControl) return className;
   return FourCCText(control);
 }
 

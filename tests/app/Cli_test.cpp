@@ -2,8 +2,6 @@
 // per-frame lines, chunked renders and interrupts.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -17,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
 
@@ -379,6 +378,7 @@ TEST(Cli, ListInfoRunAndConvert) {
   WriteFile(folder / "f.json", SmallFlow("o.####.png"));
   const Running list = Start({"list", "--json"}, folder);
   const Running info = Start({"info", "Col", "--json"}, folder);
+  const Running duplicate = Start({"info", "Duplicate"}, folder);
   // A run on an image: only the red channel becomes 0.5.
   const Running colour =
       Start({"run", "Color", "in.png", "-o", "out.tif", "--set", "CSRd=0.5", "--set",
@@ -413,6 +413,9 @@ TEST(Cli, ListInfoRunAndConvert) {
     EXPECT_EQ(windows[1]["bitmap"]["number"], 24000);
     EXPECT_EQ(windows[2]["text"], "Quillmere v2.2o");
   }
+  r = Finish(duplicate);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("on-screen OW_FigureControl"), std::string::npos) << r.out;
 
   r = Finish(colour);
   ASSERT_EQ(r.code, 0) << r.err;

@@ -1,11 +1,12 @@
 // The JSON form of the control layers' recordings, as `info` prints it and the preview page
 // receives it, and opening a panel control from its registration.
+#include "quillmere/Controls.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
-#include "quillmere/Controls.h"
 
 using nlohmann::json;
 
@@ -13,8 +14,10 @@ namespace {
 
 TEST(ControlJson, AWindowTreeGivesEveryWindowWithItsKindIdRectTextAndChildren) {
   hostkit::Window panel({0, 0, 120, 40}, "panel");
-  hostkit::Window* button = panel.CreateChild(hostkit::WindowKind::Button, 7, {100, 0, 120, 30}, "Go");
-  hostkit::Window* text = panel.CreateChild(hostkit::WindowKind::TextView, 8, {5, 15, 95, 30}, "a\"b");
+  hostkit::Window* button =
+      panel.CreateChild(hostkit::WindowKind::Button, 7, {100, 0, 120, 30}, "Go");
+  hostkit::Window* text =
+      panel.CreateChild(hostkit::WindowKind::TextView, 8, {5, 15, 95, 30}, "a\"b");
   text->SetFont({"serif", 12});
   button->Invalidate();
   button->Invalidate();

@@ -64,9 +64,9 @@ TEST(WindowLayer, ABitmapViewShowsOnlyABitmapThatExists) {
   EXPECT_FALSE(view->SetBitmap(&module, 99));
   EXPECT_EQ(view->Bitmap(), nullptr);
   // A 2 × 1, 24-bit bitmap file.
-  const uint8_t bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                         1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                         0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0};
+  const uint8_t bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0,
+                         0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0, 8, 0,  0, 0, 0, 0, 0, 0,
+                         0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 1, 2, 3,  4, 5, 6, 0, 0};
   hostkit::AddResource(&module, 99, bmp, sizeof bmp);
   EXPECT_TRUE(view->SetBitmap(&module, 99));
   ASSERT_NE(view->Bitmap(), nullptr);
@@ -199,7 +199,9 @@ TEST(PreviewView, RefreshDrawsOnlyControlsThatAskedAndRepaintDrawsAll) {
   struct Drawn : PreviewControl {
     int draws = 0;
     int lastErase = -1;
-    void Draw(hostkit::DrawContext*, PreviewInfo*, int erase) override { ++draws, lastErase = erase; }
+    void Draw(hostkit::DrawContext*, PreviewInfo*, int erase) override {
+      ++draws, lastErase = erase;
+    }
   } a, b;
   hostkit::PreviewView view;
   view.Add(&a);

@@ -452,14 +452,14 @@ class ToolConformance : public testing::TestWithParam<PluginClass> {};
 class OperatorConformance : public testing::TestWithParam<PluginClass> {};
 class ImageToolConformance : public testing::TestWithParam<PluginClass> {};
 class ModifierConformance : public testing::TestWithParam<PluginClass> {};
+class ControlConformance : public testing::TestWithParam<PluginClass> {};
 
 }  // namespace
 
 // ---- The rules themselves ----
 
-// The folder may not hold a class of every kind (no control exists yet) or one that reaches
-// every optional tag, so the rules are also tried here on made-up lists: the host's order
-// passes, any other fails.
+// The folder may not hold a class that reaches every optional tag, so the rules are also tried
+// here on made-up lists: the host's order passes, any other fails.
 TEST(KindRules, AcceptTheHostOrderAndRefuseAnyOther) {
   auto list = [](std::vector<uint32_t> tags) {
     TagList made;
@@ -874,6 +874,64 @@ TEST_P(ImageToolConformance, OneThreadGivesTheSameBytesAsMany) {
   }
 }
 
+// ---- Controls: what their factory makes ----
+
+// The control a class's factory makes, owned; null when the factory gives none.
+std::unique_ptr<Object> MakeControl(const PluginClass& c) {
+  ControlFactory factory = c.registry->ControlFactoryFn();
+  return std::unique_ptr<Object>(factory ? factory(c.registry, nullptr, nullptr) : nullptr);
+}
+
+// A panel control is an InputControl and an on-screen control a PreviewControl, each carrying
+// the class ID it registers, so that the host can tell them apart once made.
+TEST_P(ControlConformance, TheFactoryMakesAControlOfItsKindWithItsClassId) {
+  const PluginClass& c = GetParam();
+  std::unique_ptr<Object> made = MakeControl(c);
+  ASSERT_NE(made, nullptr) << Describe(c) << ": the factory makes nothing";
+  if (c.registry->Type() == REGTYPE_PanelControl) {
+    auto* control = dynamic_cast<InputControl*>(made.get());
+    ASSERT_NE(control, nullptr) << Describe(c) << " makes no panel control";
+    EXPECT_EQ(control->ClassID, c.registry->ClassID()) << Describe(c);
+  } else {
+    auto* control = dynamic_cast<PreviewControl*>(made.get());
+    ASSERT_NE(control, nullptr) << Describe(c) << " makes no on-screen control";
+    EXPECT_EQ(control->ClassID, c.registry->ClassID()) << Describe(c);
+  }
+}
+
+// Opened and closed as the host does it, a panel control leaves the panel as it found it; an
+// on-screen control given no bindings draws well-formed shapes and attaches to nothing.
+TEST_P(ControlConformance, OpensOrDrawsAndGoesWithoutATrace) {
+  const PluginClass& c = GetParam();
+  std::unique_ptr<Object> made = MakeControl(c);
+  ASSERT_NE(made, nullptr) << Describe(c);
+  if (auto* panelControl = dynamic_cast<InputControl*>(made.get())) {
+    hostkit::Window panel({0, 0, 300, 200});
+    panelControl->SetAttrs(INP_Label, "Label", TAG_DONE);
+    ControlRect rect{0, 0, 300, 0};
+    ASSERT_EQ(panelControl->Open(&panel, rect), 1) << Describe(c);
+    EXPECT_EQ(panel.Children().size(), 1u) << Describe(c) << " opens more than its own window";
+    EXPECT_GE(rect.right, rect.left);
+    EXPECT_GE(rect.bottom, rect.top);
+    made.reset();
+    EXPECT_TRUE(panel.Children().empty()) << Describe(c) << " leaves windows behind";
+  } else if (auto* viewControl = dynamic_cast<PreviewControl*>(made.get())) {
+    hostkit::PreviewView view;
+    view.Info.ImageWidth = 64, view.Info.ImageHeight = 48;
+    view.Add(viewControl);
+    viewControl->SetAttrsTagList(TagList());
+    view.Repaint();
+    view.Refresh();
+    for (const hostkit::DrawOp& shape : view.Context.Shapes())
+      EXPECT_TRUE(shape.x0 <= shape.x1 && shape.y0 <= shape.y1)
+          << Describe(c) << " draws a " << hostkit::DrawOpKindName(shape.kind) << " from ("
+          << shape.x0 << ", " << shape.y0 << ") to (" << shape.x1 << ", " << shape.y1 << ")";
+    EXPECT_TRUE(viewControl->AttachedInputs().empty()) << Describe(c);
+    view.Remove(viewControl);
+    made.reset();
+  }
+}
+
 // ---- Modifiers: the value they give ----
 
 // A modifier gives one value of the type it registers, so that the host can offer its output
@@ -914,6 +972,12 @@ INSTANTIATE_TEST_SUITE_P(Folder, OperatorConformance,
                          testing::ValuesIn(FolderClassesWhere(IsOperatorKind)), ParamName);
 INSTANTIATE_TEST_SUITE_P(Folder, ImageToolConformance,
                          testing::ValuesIn(FolderClassesWhere(IsImageTool)), ParamName);
+INSTANTIATE_TEST_SUITE_P(Folder, ControlConformance,
+                         testing::ValuesIn(FolderClassesWhere([](const Registry& reg) {
+                           return reg.Type() == REGTYPE_PanelControl ||
+                                  reg.Type() == REGTYPE_ViewControl;
+                         })),
+                         ParamName);
 INSTANTIATE_TEST_SUITE_P(Folder, ModifierConformance,
                          testing::ValuesIn(FolderClassesWhere([](const Registry& reg) {
                            return reg.Type() == REGTYPE_Modifier;

@@ -41,7 +41,8 @@ class InputControl : public Object, public hostkit::MessageTarget {
   /// Forgets the control's own window when it is destroyed from outside (with the panel).
   void WindowDestroyed(hostkit::Window* window) override;
 
-  /// The control's own window: made by Open, null before (and after it was destroyed). Its children are the control's.
+  /// The control's own window: made by Open, null before (and after it was destroyed). Its children
+  /// are the control's.
   hostkit::Window* ControlWindow() const { return m_window; }
 
   /// The attribute tag that sets LayoutDivisor.
