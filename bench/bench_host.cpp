@@ -1,7 +1,8 @@
 // The host's share of a render: evaluating the demo flow's main Saver ("out": the colour bars
 // through seven tools) for one frame at 1920 x 1080, and writing that frame as a 16-bit PNG,
-// beside the plain image copy of the same size. Frames per second are the `items_per_second`
-// column; argument 1 is the thread count (0: all cores).
+// beside the plain image copy of the same size; and the preview page's 8-bit PNG of a 640 x 360
+// frame (EncodePreviewPng) beside the 8-bit file encoding and the copy of that size. Frames per
+// second are the `items_per_second` column; argument 1 is the thread count (0: all cores).
 //
 // Encode: one 1920 x 1080 picture encoded in memory, handed to the library one row at a time
 // or in whole blocks (argument 4: rows at once, 0 for the whole picture), for each format and
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int32_t kWidth = 1920, kHeight = 1080;
+constexpr int32_t kPreviewWidth = 640;
 
 quill::Flow DemoFlow() {
   bench::LoadPlugins();
@@ -32,10 +34,27 @@ quill::Flow DemoFlow() {
 
 void Copy(benchmark::State& state) {
   bench::UseThreads(state, int(state.range(1)));
-  auto source = bench::NaturalImage(kWidth, kHeight);
-  Image target(kWidth, kHeight);
+  const int32_t width = int32_t(state.range(0)), height = width * 9 / 16;
+  auto source = bench::NaturalImage(width, height);
+  Image target(width, height);
   for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, int64_t(kWidth) * kHeight);
+  bench::CountPixels(state, int64_t(width) * height);
+}
+
+// Argument 0 is the width; the height is 9/16 of it.
+void PreviewPng(benchmark::State& state) {
+  const int32_t width = int32_t(state.range(0)), height = width * 9 / 16;
+  auto source = bench::NaturalImage(width, height);
+  for (auto _ : state) benchmark::DoNotOptimize(quill::EncodePreviewPng(*source));
+  bench::CountPixels(state, int64_t(width) * height);
+}
+
+void EightBitPngFile(benchmark::State& state) {
+  const int32_t width = int32_t(state.range(0)), height = width * 9 / 16;
+  auto source = bench::NaturalImage(width, height);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(quill::EncodeImage(*source, "f.png", quill::OutputSettings("png", 8)));
+  bench::CountPixels(state, int64_t(width) * height);
 }
 
 void DemoEvaluate(benchmark::State& state) {
@@ -105,7 +124,12 @@ BENCHMARK(Encode)
     ->ArgsProduct({{kWidth}, {0}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(Copy)->ArgsProduct({{kWidth}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Copy)
+    ->ArgsProduct({{kWidth, kPreviewWidth}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(PreviewPng)->Arg(kPreviewWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EightBitPngFile)->Arg(kPreviewWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DemoEvaluate)
     ->ArgsProduct({{kWidth}, {1, 0}})
     ->Unit(benchmark::kMillisecond)

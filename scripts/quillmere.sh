@@ -5,6 +5,7 @@
 #   scripts/quillmere.sh demo    render examples/demo.json into out/ (builds without tests)
 #   scripts/quillmere.sh test    build and run every test suite (then again under ASan+UBSan)
 #   scripts/quillmere.sh build   only install and build, as the demo does
+#   scripts/quillmere.sh preview FLOW   build, then serve the preview page of FLOW
 #
 # apt-get, dpkg and the build are quiet: their output goes to a log that is shown when they fail.
 set -euo pipefail
@@ -13,7 +14,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 # What the program and the tools need to build and run the demo, one package a line.
-# libssl-dev: SHA-256 for render manifests; fonts-dejavu-core: the Text node's font.
+# libssl-dev: SHA-256 for render manifests and the preview's token; libcpp-httplib-dev: the
+# preview's loopback server; fonts-dejavu-core: the Text node's font.
 demo_packages=(
   build-essential
   cmake
@@ -24,6 +26,7 @@ demo_packages=(
   nlohmann-json3-dev
   libfmt-dev
   libssl-dev
+  libcpp-httplib-dev
   libfreetype-dev
   libfontconfig-dev
   fonts-dejavu-core
@@ -56,6 +59,13 @@ quietly() {  # quietly WHAT COMMAND...
   fi
   rm -f "$log"
 }
+
+# Only the test command needs these too: the browser test of the preview page (headless
+# Chromium, driven from node through tests/browser's pinned playwright-core).
+browser_packages=(
+  chromium
+  nodejs
+)
 
 install_missing() {  # install_missing PACKAGE...
   local missing=()
@@ -99,11 +109,24 @@ build() {  # build DIR [cmake options...]
   quietly "Building $dir" cmake --build "$dir" -j "$(jobs)"
 }
 
+# node from Debian's nodejs brings no npm; a node installed otherwise may bring its own.
+install_browser_test() {
+  install_missing "${browser_packages[@]}"
+  command -v npm >/dev/null || install_missing npm
+  quietly "npm ci in tests/browser" bash -c 'cd tests/browser && npm ci --no-audit --no-fund'
+}
+
 cmd="${1:-demo}"
 case "$cmd" in
   build)
     install_missing "${demo_packages[@]}"
     build build -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF
+    ;;
+  preview)
+    [ $# -eq 2 ] || { echo "usage: scripts/quillmere.sh preview FLOW" >&2; exit 2; }
+    install_missing "${demo_packages[@]}"
+    build build -DQUILLMERE_TESTS=OFF -DQUILLMERE_BENCH=OFF
+    exec build/bin/quillmere preview "$2"
     ;;
   demo)
     install_missing "${demo_packages[@]}"
@@ -114,6 +137,7 @@ case "$cmd" in
     ;;
   test)
     install_missing "${demo_packages[@]}" "${test_packages[@]}"
+    install_browser_test
     check_format
     build build -DQUILLMERE_TESTS=ON -DQUILLMERE_BENCH=ON
     (cd build && ctest --output-on-failure -j "$(jobs)")
@@ -125,7 +149,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: scripts/quillmere.sh demo|test|build" >&2
+    echo "usage: scripts/quillmere.sh demo|test|build|preview FLOW" >&2
     exit 2
     ;;
 esac

@@ -35,6 +35,9 @@ constexpr int kMaxChannels = 64;
 // together, TIFF strips are a few tens of rows.
 constexpr size_t kEncodeBlockBytes = size_t(64) << 20;
 constexpr size_t kEncodeBlockAlign = 256;
+// A preview is made again at every change and read once, over the loopback interface: speed
+// counts for more than size.
+constexpr int kPreviewPngCompressionLevel = 1;
 // Where each channel sits in a pixel of an Image (blue, green, red, alpha).
 constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 // The JPEG library's largest side.
@@ -680,6 +683,41 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   if (!ok || !out->close())
     throw QuillError(kExitFailed, "cannot write \"" + path + "\": " + out->geterror());
   return toProxy ? std::move(memory.buffer()) : memoryFile.Bytes(path);
+}
+
+std::vector<uint8_t> EncodePreviewPng(const Image& image) {
+  // The rows are brought to 8 bits here, rounded to the nearest step: handing the library
+  // 16-bit rows for an 8-bit file made its conversion cost ten times the encoding.
+  OIIO::Filesystem::IOVecOutput memory;
+  auto out = OIIO::ImageOutput::create("png");
+  if (!out || !out->supports("ioproxy"))
+    throw QuillError(kExitFailed, "the preview image cannot be made: no PNG writer");
+  OIIO::ImageSpec spec(image.Width(), image.Height(), 4, OIIO::TypeDesc::UINT8);
+  spec.channelnames = {"R", "G", "B", "A"};
+  spec.alpha_channel = 3;
+  spec.attribute("oiio:UnassociatedAlpha", 1);
+  spec.attribute("png:compressionLevel", kPreviewPngCompressionLevel);
+  out->set_ioproxy(&memory);
+  if (!out->open("preview.png", spec))
+    throw QuillError(kExitFailed, "the preview image cannot be made: " + out->geterror());
+  const size_t width = size_t(image.Width());
+  std::vector<uint8_t> row(width * 4);
+  auto eight = [](uint16_t v) { return uint8_t((uint32_t(v) * 255u + 32767u) / 65535u); };
+  bool ok = true;
+  for (int32_t y = 0; y < image.Height() && ok; ++y) {
+    const uint16_t* in = image.Row(y);
+    uint8_t* o = row.data();
+    for (size_t x = 0; x < width; ++x, in += Image::PixelStep()) {
+      *o++ = eight(in[kRedAt]);
+      *o++ = eight(in[kGreenAt]);
+      *o++ = eight(in[kBlueAt]);
+      *o++ = eight(in[kAlphaAt]);
+    }
+    ok = out->write_scanline(y, 0, OIIO::TypeDesc::UINT8, row.data());
+  }
+  if (!ok || !out->close())
+    throw QuillError(kExitFailed, "the preview image cannot be made: " + out->geterror());
+  return std::move(memory.buffer());
 }
 
 }  // namespace quill

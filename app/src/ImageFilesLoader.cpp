@@ -90,6 +90,10 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   return Module().encodeImage(image, path, settings, work);
 }
 
+std::vector<uint8_t> EncodePreviewPng(const Image& image) {
+  return Module().encodePreviewPng(image);
+}
+
 void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings) {
   const std::vector<uint8_t> bytes = EncodeImage(image, path, settings);
   WriteFileAtomically(path, bytes.data(), bytes.size());

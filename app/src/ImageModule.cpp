@@ -6,7 +6,7 @@ quillmere_image_module() {
   static const quill::ImageModuleTable table{
       quill::kImageModuleVersion,     sizeof(quill::ImageModuleTable), &quill::ReadImageFile,
       &quill::CheckColorSpace,        &quill::CheckImageFile,          &quill::EncodeImage,
-      &quill::SetImageLibraryThreads,
+      &quill::SetImageLibraryThreads, &quill::EncodePreviewPng,
   };
   return &table;
 }

@@ -13,7 +13,7 @@ namespace quill {
 
 /// Changes whenever the table or a type it passes changes: a module of another build is
 /// refused rather than called.
-constexpr uint32_t kImageModuleVersion = 2;
+constexpr uint32_t kImageModuleVersion = 3;
 
 struct ImageModuleTable {
   uint32_t version;
@@ -25,6 +25,7 @@ struct ImageModuleTable {
   std::vector<uint8_t> (*encodeImage)(const Image& image, const std::string& path,
                                       const OutputSettings& settings, const EncodeWork& work);
   void (*setThreads)(int threads);
+  std::vector<uint8_t> (*encodePreviewPng)(const Image& image);
 };
 
 }  // namespace quill

@@ -1,5 +1,5 @@
-// The `quillmere` command line: list, info, run, render, convert, check, deps, verify and
-// farm slurm.
+// The `quillmere` command line: list, info, run, render, convert, check, deps, verify, farm
+// slurm and preview.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -24,9 +24,11 @@
 #include "quillmere/Flow.h"
 #include "quillmere/HostNodes.h"
 #include "quillmere/ImageFiles.h"
+#include "quillmere/InputInfo.h"
 #include "quillmere/LogText.h"
 #include "quillmere/Manifest.h"
 #include "quillmere/OutputFiles.h"
+#include "quillmere/Preview.h"
 #include "quillmere/Render.h"
 #include "quillmere/ToolNames.h"
 #include "quillmere/Verify.h"
@@ -80,27 +82,7 @@ std::string TypeName(long type) {
   }
 }
 
-std::string Hex(uint32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08x", code);
-  return text;
-}
-
 std::string Str(const char* text) { return text ? text : ""; }
-
-// The width the host lays a tool's panel out in; panel controls divide it by their divisor.
-constexpr int32_t kPanelWidth = 300;
-
-std::string ControlName(uint32_t control) {
-  if (control == 0) return "";
-  Registry* reg = FindClass(control);
-  const bool panelControl = reg && reg->Type() == REGTYPE_PanelControl;
-  if (control == CTRL_IdentityHeader)
-    return panelControl ? "identity header (" + Str(reg->ClassName()) + ")"
-                        : "identity header (control class " + Hex(control) + " is not loaded)";
-  if (panelControl || (reg && reg->Type() == REGTYPE_ViewControl)) return Str(reg->ClassName());
-  return FourCCText(control);
-}
 
 // The windows a panel control makes, one line each, indented under the input.
 void PrintWindows(const Json& window, int depth) {
@@ -132,7 +114,7 @@ int List(bool json, const hostkit::PluginSet& plugins) {
     entry["class"] = reg->ClassName();
     entry["name"] = reg->DisplayName();
     entry["short"] = Str(tags.GetString(REG_ShortName, ""));
-    entry["id"] = Hex(reg->ClassID());
+    entry["id"] = HexCode(reg->ClassID());
     entry["file"] = PluginFileOf(*reg);
     entry["type"] = TypeName(reg->Type());
     entry["category"] = Str(tags.GetString(REG_Category, ""));
@@ -147,11 +129,11 @@ int List(bool json, const hostkit::PluginSet& plugins) {
     failures.push_back(Json{{"file", failure.path}, {"reason", failure.reason}});
   Json duplicates = Json::array();
   for (const auto& duplicate : plugins.Duplicates()) {
-    duplicates.push_back(Json{{"id", Hex(duplicate.classId)},
+    duplicates.push_back(Json{{"id", HexCode(duplicate.classId)},
                               {"class", duplicate.className},
                               {"used", duplicate.usedFile},
                               {"ignored", duplicate.ignoredFile}});
-    std::cerr << "quillmere: warning: class ID " << Hex(duplicate.classId) << " ("
+    std::cerr << "quillmere: warning: class ID " << HexCode(duplicate.classId) << " ("
               << OneLine(duplicate.className) << ") of " << OneLine(duplicate.ignoredFile)
               << " is ignored: "
               << (duplicate.usedFile.empty() ? std::string("the program's own class")
@@ -191,49 +173,6 @@ int List(bool json, const hostkit::PluginSet& plugins) {
 
 // ---------------------------------------------------------------------------------------------
 
-Json DefaultJson(const Input& input) {
-  switch (input.Type()) {
-    case TYPE_Number:
-      return input.DefaultValue;
-    case TYPE_Point:
-      return Json::array({input.DefaultX, input.DefaultY});
-    case TYPE_Text:
-      return Str(input.Declaration().GetString(INP_TextDefault, ""));
-    default:
-      return nullptr;
-  }
-}
-
-Json InputInfo(const Operator& op, const Input& input) {
-  Json j;
-  j["label"] = input.Name();
-  j["shown_label"] = input.ShownLabel();
-  j["caption"] = input.Caption();
-  j["id"] = FourCCText(input.ID());
-  j["hex"] = Hex(input.ID());
-  j["type"] = FourCCText(input.Type());
-  j["page"] = input.Page() >= 0 && size_t(input.Page()) < op.Pages().size()
-                  ? Json(op.Pages()[size_t(input.Page())])
-                  : Json(input.Page() < 0 ? "Source" : "");
-  j["control"] = ControlName(input.Control());
-  // A panel control the plug-in folder supplies is opened as the host's panel would open it,
-  // and what it built is shown.
-  if (Registry* reg = FindClass(input.Control()); reg && reg->Type() == REGTYPE_PanelControl) {
-    if (auto opened = OpenPanelControl(input.Control(), input.ShownLabel(), kPanelWidth))
-      j["control_windows"] = Json::parse(WindowTreeJson(*opened->control->ControlWindow()));
-  }
-  j["view_control"] = ControlName(input.ViewControl());
-  j["default"] = DefaultJson(input);
-  j["shown_min"] = input.ShownMin ? Json(*input.ShownMin) : Json(nullptr);
-  j["shown_max"] = input.ShownMax ? Json(*input.ShownMax) : Json(nullptr);
-  j["limit_min"] = input.LimitMin ? Json(*input.LimitMin) : Json(nullptr);
-  j["limit_max"] = input.LimitMax ? Json(*input.LimitMax) : Json(nullptr);
-  j["integer"] = input.IsInteger();
-  j["visible"] = input.Visible();
-  if (!input.Items().empty()) j["items"] = input.Items();
-  return j;
-}
-
 // `--set INPUT=VALUE` of `info` and `run`: the input by ID, hex ID or unique label, the value
 // as ParseInputValue reads it, set at `time` through the input (the change handler runs).
 void ApplySetting(Operator& op, const std::string& setting, double time) {
@@ -268,12 +207,12 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
   for (const auto& output : op->Outputs())
     outputs.push_back(Json{{"label", output->Name()},
                            {"id", FourCCText(output->ID())},
-                           {"hex", Hex(output->ID())},
+                           {"hex", HexCode(output->ID())},
                            {"type", FourCCText(output->Type())}});
   if (json) {
     std::cout << Json{{"class", registry.ClassName()},
                       {"name", registry.DisplayName()},
-                      {"id", Hex(registry.ClassID())},
+                      {"id", HexCode(registry.ClassID())},
                       {"pages", pages},
                       {"inputs", inputs},
                       {"outputs", outputs}}
@@ -282,7 +221,7 @@ int Info(const std::string& tool, bool json, const std::vector<std::string>& set
     return kExitOk;
   }
   std::cout << registry.DisplayName() << " (" << registry.ClassName() << ", "
-            << Hex(registry.ClassID()) << ")\n";
+            << HexCode(registry.ClassID()) << ")\n";
   if (std::any_of(inputs.begin(), inputs.end(), [](const Json& in) {
         return !in["shown_min"].is_null() || !in["shown_max"].is_null() ||
                !in["limit_min"].is_null() || !in["limit_max"].is_null();
@@ -733,6 +672,13 @@ int main(int argc, char** argv) {
   convert->add_option("IN", convertIn, "flow to read")->required();
   convert->add_option("OUT", convertOut, "flow to write")->required();
 
+  PreviewOptions previewOptions;
+  CLI::App* preview = app.add_subcommand(
+      "preview", "serve a page on 127.0.0.1 to edit a flow's nodes and view their output");
+  preview->add_option("FLOW", previewOptions.flowFile, "JSON flow or saved flow")->required();
+  preview->add_option("--port", previewOptions.port, "port on 127.0.0.1 (default: any free one)")
+      ->check(CLI::Range(0, 65535));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -791,6 +737,12 @@ int main(int argc, char** argv) {
     // each file in flight its share (FrameWriter), and a single frame encodes on all of them.
     SetImageLibraryThreads(hostkit::ThreadCount());
     if (*runCmd) return Run(run);
+    if (*preview) {
+      // A signal only raises g_stop from here: the server ends after the request it answers,
+      // so that a flow being saved is written whole or not at all.
+      g_mayHoldFiles.store(true);
+      return RunPreview(previewOptions, std::cout, std::cerr, g_stop);
+    }
     if (*render) {
       Flow flow = LoadRenderFlow(*render, renderArgs);
       RenderOptions& options = renderArgs.options;

@@ -149,6 +149,10 @@ void SetImageLibraryThreads(int threads);
 std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
                                  const OutputSettings& settings, const EncodeWork& work = {});
 
+/// An 8-bit PNG of `image` for the preview page (each channel rounded to the nearest of 256
+/// steps, with alpha), made in memory. Throws QuillError (exit 1) when the encoder fails.
+std::vector<uint8_t> EncodePreviewPng(const Image& image);
+
 /// Encodes `image` and writes it to `path` through WriteFileAtomically.
 void WriteImageFile(const Image& image, const std::string& path, const OutputSettings& settings);
 
