@@ -1,6 +1,7 @@
 // Our single-precision atan2: the one-pixel and lane forms give the same bits in every
 // instruction set's instantiation, agree with the library's atan2f to within one unit in the
-// last place, and keep its values at zeros, infinities and NaN.
+// last place and with the exact angle rounded to single precision, and keep the library's
+// values at zeros and infinities.
 #include "framework/Atan2.h"
 
 #include <gtest/gtest.h>
@@ -113,25 +114,26 @@ TEST(Atan2, EveryInstructionSetGivesTheOnePixelBits) {
       if (!hostkit::IsaSupported(isa)) continue;
       const std::vector<float> got = Angles(p, isa);
       for (size_t i = 0; i < want.size(); ++i) {
-        const bool same = (want[i] != want[i] && got[i] != got[i]) || Bits(got[i]) == Bits(want[i]);
-        ASSERT_TRUE(same) << hostkit::IsaName(isa) << ": atan2(" << p.y[i] << ", " << p.x[i]
-                          << ") gave " << got[i] << ", one pixel " << want[i];
+        ASSERT_EQ(Bits(got[i]), Bits(want[i]))
+            << hostkit::IsaName(isa) << ": atan2(" << p.y[i] << ", " << p.x[i] << ") gave "
+            << got[i] << ", one pixel " << want[i];
       }
     }
   }
 }
 
-TEST(Atan2, WithinOneUlpOfTheLibrary) {
+TEST(Atan2, WithinOneUlpOfTheLibraryAndRoundedAsTheExactAngle) {
   for (const Pairs& p : {Random(300007), Rays(300007)}) {
     const std::vector<float> got = Angles(p, hostkit::ChosenIsa());
     for (size_t i = 0; i < got.size(); ++i) {
       const float library = std::atan2(p.y[i], p.x[i]);
       ASSERT_LE(UlpsApart(got[i], library), 1)
           << "atan2(" << p.y[i] << ", " << p.x[i] << ") gave " << got[i] << ", library " << library;
-      // And within one unit of the exact angle rounded to single precision.
+      // The double steps keep the angle so close that it rounds as the exact one does but
+      // within about 10^-14 of halfway between two floats, which none of these samples is.
       const float exact =
           float(std::atan2(static_cast<long double>(p.y[i]), static_cast<long double>(p.x[i])));
-      ASSERT_LE(UlpsApart(got[i], exact), 1)
+      ASSERT_EQ(Bits(got[i]), Bits(exact))
           << "atan2(" << p.y[i] << ", " << p.x[i] << ") gave " << got[i] << ", exact " << exact;
     }
   }
@@ -147,6 +149,7 @@ TEST(Atan2, ZerosInfinitiesAndNaNAreTheLibrarys) {
       const float library = std::atan2(y, x);
       if (y != y || x != x) {
         EXPECT_TRUE(got[i] != got[i]) << "atan2(" << y << ", " << x << ") gave " << got[i];
+        EXPECT_EQ(Bits(got[i]), 0xffffffffu) << "atan2(" << y << ", " << x << ")";
       } else if (y == 0.0f || std::isinf(y) || std::isinf(x)) {
         // Exact values (0, ±π/4, ±π/2, ±3π/4, ±π), signs of zero included.
         EXPECT_EQ(Bits(got[i]), Bits(library))

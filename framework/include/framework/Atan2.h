@@ -12,6 +12,7 @@
 // for values within about 10^-14 (relative) of halfway between two floats.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -56,11 +57,12 @@ constexpr double kQuarterPi = 0.7853981633974483, kHalfPi = 1.5707963267948966,
 
 }  // namespace atan2_detail
 
-/// atan2(y, x) in single precision (see above). NaN in either argument gives NaN; zeros and
-/// infinities give the library's values (atan2(±0, −0) = ±π, atan2(±∞, ±∞) = ±π/4, ±3π/4).
+/// atan2(y, x) in single precision (see above). NaN in either argument gives the NaN whose bits
+/// are all set; zeros and infinities give the library's values (atan2(±0, −0) = ±π,
+/// atan2(±∞, ±∞) = ±π/4, ±3π/4).
 [[gnu::always_inline]] inline float Atan2(float y, float x) {
   using namespace atan2_detail;
-  if (x != x || y != y) return x + y;
+  if (x != x || y != y) return std::bit_cast<float>(~uint32_t(0));
   const double a = std::fabs(double(y)), b = std::fabs(double(x));
   // Infinite sides are held to a huge finite value: beside a finite side the ratio is then
   // (as near as makes no difference) 0, and two infinite sides have the ratio 1. A ratio 0 ÷ 0
@@ -69,8 +71,9 @@ constexpr double kQuarterPi = 0.7853981633974483, kHalfPi = 1.5707963267948966,
   n = n < kHuge ? n : kHuge;
   d = d < kHuge ? d : kHuge;
   const bool folded = n > kTanEighthPi * d;
-  const double num = folded ? n - d : n;
-  double den = folded ? n + d : d;
+  // n − 0 and d + 0 are n and d: the fold adds what it needs without a select.
+  const double num = n - (folded ? d : 0.0);
+  double den = d + (folded ? n : 0.0);
   den = den > kTiny ? den : kTiny;
   const double s = num / den, z = s * s;
   const double p = Polynomial(z);
@@ -90,8 +93,8 @@ constexpr double kQuarterPi = 0.7853981633974483, kHalfPi = 1.5707963267948966,
     const F64x2 a = Abs(yd), b = Abs(xd), huge = Splat<F64x2>(kHuge);
     const F64x2 n = Min(Min(a, b), huge), d = Min(Max(a, b), huge);
     const F64x2 folded = CmpGt(n, Mul(Splat<F64x2>(kTanEighthPi), d));
-    const F64x2 num = Pick(folded, Sub(n, d), n);
-    const F64x2 den = Max(Pick(folded, Add(n, d), d), Splat<F64x2>(kTiny));
+    const F64x2 num = Sub(n, And(folded, d));
+    const F64x2 den = Max(Add(d, And(folded, n)), Splat<F64x2>(kTiny));
     const F64x2 s = Div(num, den), z = Mul(s, s);
     const F64x2 p = Polynomial(z);
     F64x2 r = Add(And(folded, Splat<F64x2>(kQuarterPi)), Add(s, Mul(Mul(s, z), p)));
@@ -99,8 +102,9 @@ constexpr double kQuarterPi = 0.7853981633974483, kHalfPi = 1.5707963267948966,
     return Pick(SignSet(xd), Sub(Splat<F64x2>(kPi), r), r);
   };
   const F32x4 r = NarrowToFloat(half(WidenLow(y), WidenLow(x)), half(WidenHigh(y), WidenHigh(x)));
-  const F32x4 sign = Splat<F32x4>(-0.0f);
-  return Pick(And(IsNumber(x), IsNumber(y)), Or(AndNot(sign, r), And(sign, y)), Add(x, y));
+  // r is +0 or above, so one Or gives it y's sign, and another sets every bit (a NaN) where
+  // an argument is NaN.
+  return Or(Or(r, And(Splat<F32x4>(-0.0f), y)), Or(CmpNe(x, x), CmpNe(y, y)));
 }
 #endif
 
