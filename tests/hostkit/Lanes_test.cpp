@@ -387,6 +387,106 @@ TEST(Lanes, ConversionsFollowConvertH) {
   }
 }
 
+TEST(Lanes, DoubleOperationsAreTheScalarOnes) {
+  // Every float as a double (all are exact), and doubles no float reaches.
+  std::vector<double> values;
+  for (float f : Floats()) values.push_back(double(f));
+  for (double d : {1e300, -1e300, 1e-310, -1e-310, 0.1, 1.0 / 3.0, 4503599627370497.0})
+    values.push_back(d);
+  const auto bits = [](double d) {
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+  };
+  const auto mask = [](bool b) { return b ? ~uint64_t(0) : uint64_t(0); };
+  struct Case {
+    const char* name;
+    F64x2 (*lanes)(F64x2, F64x2);
+    double (*scalar)(double, double);
+  };
+  const Case cases[] = {
+      {"Add", [](F64x2 x, F64x2 y) { return Add(x, y); }, [](double x, double y) { return x + y; }},
+      {"Sub", [](F64x2 x, F64x2 y) { return Sub(x, y); }, [](double x, double y) { return x - y; }},
+      {"Mul", [](F64x2 x, F64x2 y) { return Mul(x, y); }, [](double x, double y) { return x * y; }},
+      {"Div", [](F64x2 x, F64x2 y) { return Div(x, y); }, [](double x, double y) { return x / y; }},
+      {"Min", [](F64x2 x, F64x2 y) { return Min(x, y); },
+       [](double x, double y) { return x < y ? x : y; }},
+      {"Max", [](F64x2 x, F64x2 y) { return Max(x, y); },
+       [](double x, double y) { return x > y ? x : y; }},
+      {"Abs", [](F64x2 x, F64x2) { return Abs(x); }, [](double x, double) { return std::fabs(x); }},
+      {"Pick", [](F64x2 x, F64x2 y) { return Pick(CmpLt(x, y), Sub(y, x), Mul(x, y)); },
+       [](double x, double y) { return x < y ? y - x : x * y; }},
+  };
+  struct MaskCase {
+    const char* name;
+    F64x2 (*lanes)(F64x2, F64x2);
+  };
+  const MaskCase masks[] = {
+      {"CmpEq", [](F64x2 x, F64x2 y) { return CmpEq(x, y); }},
+      {"CmpLt", [](F64x2 x, F64x2 y) { return CmpLt(x, y); }},
+      {"CmpGt", [](F64x2 x, F64x2 y) { return CmpGt(x, y); }},
+      {"SignSet", [](F64x2 x, F64x2) { return SignSet(x); }},
+      {"And", [](F64x2 x, F64x2 y) { return And(x, y); }},
+      {"Or", [](F64x2 x, F64x2 y) { return Or(x, y); }},
+      {"AndNot", [](F64x2 x, F64x2 y) { return AndNot(x, y); }},
+  };
+  const auto maskOf = [&](int which, double x, double y) -> uint64_t {
+    switch (which) {
+      case 0:
+        return mask(x == y);
+      case 1:
+        return mask(x < y);
+      case 2:
+        return mask(x > y);
+      case 3:
+        return mask(std::signbit(x));
+      case 4:
+        return bits(x) & bits(y);
+      case 5:
+        return bits(x) | bits(y);
+      default:
+        return ~bits(x) & bits(y);
+    }
+  };
+  for (double x : values)
+    for (double y : values) {
+      // Lane 0 holds (x, y) and lane 1 (y, x), so both lanes are read.
+      const double xs[2] = {x, y}, ys[2] = {y, x};
+      const F64x2 lx = LoadDoubles(xs), ly = LoadDoubles(ys);
+      for (const Case& c : cases) {
+        double got[2];
+        _mm_storeu_pd(got, c.lanes(lx, ly).v);
+        for (int l = 0; l < 2; ++l) {
+          // Bit for bit, but that any NaN matches any NaN.
+          const double wanted = c.scalar(xs[l], ys[l]);
+          const bool same = (wanted != wanted && got[l] != got[l]) || bits(got[l]) == bits(wanted);
+          ASSERT_TRUE(same) << c.name << " of " << xs[l] << " and " << ys[l] << " gave " << got[l];
+        }
+      }
+      for (int which = 0; which < 7; ++which) {
+        uint64_t got[2];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(got),
+                         _mm_castpd_si128(masks[which].lanes(lx, ly).v));
+        for (int l = 0; l < 2; ++l)
+          ASSERT_EQ(got[l], maskOf(which, xs[l], ys[l]))
+              << masks[which].name << " of " << xs[l] << " and " << ys[l];
+      }
+    }
+  // Narrowing: four doubles to four floats rounded as the scalar conversion, and two double
+  // masks to one float mask, in lane order.
+  for (size_t i = 0; i + 4 <= values.size(); i += 4) {
+    const F64x2 low = LoadDoubles(&values[i]), high = LoadDoubles(&values[i + 2]);
+    const auto narrowed = Out(NarrowToFloat(low, high));
+    const auto picked =
+        Out(BitsToInt(NarrowMask(CmpLt(low, Zero<F64x2>()), CmpLt(high, Zero<F64x2>()))));
+    for (int l = 0; l < 4; ++l) {
+      const double v = values[i + size_t(l)];
+      EXPECT_TRUE(Same(narrowed[l], float(v))) << v << " gave " << narrowed[l];
+      EXPECT_EQ(uint32_t(picked[l]), Mask(v < 0.0)) << v;
+    }
+  }
+}
+
 TEST(Lanes, PixelsUnpackByChannelAndStoreClampedAsTheWrite) {
   std::mt19937 rng(5);
   alignas(16) uint16_t pixels[16 + 3];

@@ -329,9 +329,33 @@ QUILLMERE_LANE F64x2 Mul(F64x2 x, F64x2 y) { return {_mm_mul_pd(x.v, y.v)}; }
 QUILLMERE_LANE F64x2 Div(F64x2 x, F64x2 y) { return {_mm_div_pd(x.v, y.v)}; }
 QUILLMERE_LANE F64x2 Min(F64x2 x, F64x2 y) { return {_mm_min_pd(x.v, y.v)}; }
 QUILLMERE_LANE F64x2 Max(F64x2 x, F64x2 y) { return {_mm_max_pd(x.v, y.v)}; }
+/// std::fabs: the sign bit cleared.
+QUILLMERE_LANE F64x2 Abs(F64x2 x) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), x.v)}; }
+QUILLMERE_LANE F64x2 CmpEq(F64x2 x, F64x2 y) { return {_mm_cmpeq_pd(x.v, y.v)}; }
+QUILLMERE_LANE F64x2 CmpLt(F64x2 x, F64x2 y) { return {_mm_cmplt_pd(x.v, y.v)}; }
+QUILLMERE_LANE F64x2 CmpGt(F64x2 x, F64x2 y) { return {_mm_cmpgt_pd(x.v, y.v)}; }
+/// std::signbit, as a mask: set for negative values, -0 and NaNs whose sign bit is set.
+QUILLMERE_LANE F64x2 SignSet(F64x2 x) {
+  // The top 32-bit half of each lane, shifted to all ones or zeros and copied to its other half.
+  return {_mm_castsi128_pd(_mm_shuffle_epi32(_mm_srai_epi32(_mm_castpd_si128(x.v), 31), 0xf5))};
+}
+QUILLMERE_LANE F64x2 And(F64x2 x, F64x2 y) { return {_mm_and_pd(x.v, y.v)}; }
+QUILLMERE_LANE F64x2 Or(F64x2 x, F64x2 y) { return {_mm_or_pd(x.v, y.v)}; }
+/// ~mask & x.
+QUILLMERE_LANE F64x2 AndNot(F64x2 mask, F64x2 x) { return {_mm_andnot_pd(mask.v, x.v)}; }
 /// double(x) of lanes 0, 1 and of lanes 2, 3 (exact).
 QUILLMERE_LANE F64x2 WidenLow(F32x4 x) { return {_mm_cvtps_pd(x.v)}; }
 QUILLMERE_LANE F64x2 WidenHigh(F32x4 x) { return {_mm_cvtps_pd(_mm_movehl_ps(x.v, x.v))}; }
+
+/// float(x) of the doubles low (lanes 0, 1) and high (lanes 2, 3), rounded to nearest as the
+/// scalar conversion.
+QUILLMERE_LANE F32x4 NarrowToFloat(F64x2 low, F64x2 high) {
+  return {_mm_movelh_ps(_mm_cvtpd_ps(low.v), _mm_cvtpd_ps(high.v))};
+}
+/// Two double masks as one float mask: low's lanes give lanes 0, 1 and high's lanes 2, 3.
+QUILLMERE_LANE F32x4 NarrowMask(F64x2 low, F64x2 high) {
+  return {_mm_shuffle_ps(_mm_castpd_ps(low.v), _mm_castpd_ps(high.v), 0x88)};
+}
 
 // ---- 16-bit channel values ------------------------------------------------------------------
 

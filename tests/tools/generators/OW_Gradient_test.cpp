@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "framework/Atan2.h"
+#include "hostkit/Isa.h"
 
 using testing_support::MakeImage;
 using testing_support::MakeNoise;
@@ -428,7 +430,7 @@ Pixel DefinedPixel(const RampCase& c, const Image& source, int32_t i, int32_t j)
     if (v <= 0.00001f) v = 0.00001f;
     float cs = (z * z + (x - ex) * (sx - ex) + (y - ey) * (sy - ey)) / (std::sqrt(v) * d);
     cs = std::clamp(cs, -1.0f, 1.0f);
-    g = std::atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
+    g = fw::Atan2(std::sqrt((1.0f + cs) * (1.0f - cs)), cs);
   }
   float m;
   if (g > length2) {
@@ -562,4 +564,44 @@ TEST(GradientDefinition, EveryPixelFollowsTheRampFormulas) {
         }
     }
   }
+}
+
+// The rows run in the instantiation of the request's instruction set; every set gives the
+// one-pixel bytes, for every shape and combine rule, on a row that is several blocks of work
+// long and ends in pixels that do not fill a vector, with colours and settings far out of range.
+TEST(GradientInstructionSets, EverySetGivesTheOnePixelBytes) {
+  const hostkit::Isa chosen = hostkit::ChosenIsa();
+  auto source = MakeNoise(1031, 6, 5);
+  struct Setting {
+    const char* id;
+    double value;
+  };
+  const std::vector<std::vector<Setting>> settings = {
+      {},
+      {{"sLiC", 170.0}, {"sLiD", 0.05}, {"sLiA", 1.0}, {"GrMi", 0.2}},
+      {{"sLiC", 2.0}, {"sLiF", 0.6}, {"sStO", 0.4}, {"sStT", 0.3}, {"sEnT", 0.8}},
+      {{"CSRd", 40.0}, {"CEGn", -30.0}, {"CSBl", 1e30}, {"sCom", 3.0}, {"sLiD", 1e20}},
+  };
+  for (int type = 0; type < 3; ++type)
+    for (int combine = 0; combine < 3; ++combine)
+      for (size_t s = 0; s < settings.size(); ++s) {
+        auto tool = NewGradient();
+        tool->Set("cTyp", type);
+        tool->Set("cCom", combine);
+        tool->Set(kChannelBoxes[s % 4], 0.0);
+        tool->Set(kChannelBoxes[3], 1.0);
+        tool->SetPoint("oSta", 0.3, 0.2);
+        tool->SetPoint("oEnd", 0.8, 0.9);
+        for (const Setting& setting : settings[s]) tool->Set(setting.id, setting.value);
+        tool->SetImage("Image", source);
+        ASSERT_TRUE(hostkit::SetIsa(hostkit::Isa::kScalar));
+        auto want = tool->RunImage();
+        for (hostkit::Isa isa : {hostkit::Isa::kSse2, hostkit::Isa::kVex}) {
+          if (!hostkit::SetIsa(isa)) continue;
+          EXPECT_EQ(testing_support::FirstDifference(*tool->RunImage(), *want), "")
+              << hostkit::IsaName(isa) << ", type " << type << ", combine " << combine
+              << ", setting " << s;
+        }
+      }
+  hostkit::SetIsa(chosen);
 }
