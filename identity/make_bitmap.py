@@ -8,7 +8,10 @@ OW_IdentityInput_24001.bmp is the same logo in greys, kept in the file's resourc
 Run this only to redraw them."""
 import math
 import os
-import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "bitmaps"))
+from write_bmp import write  # noqa: E402
 
 W, H = 276, 30
 
@@ -47,22 +50,6 @@ def grey(x, y):
     return (v, v, v)
 
 
-def write(path, picture):
-    rows = []
-    for y in range(H - 1, -1, -1):
-        row = bytearray()
-        for x in range(W):
-            r, g, b = picture(x, y)
-            row += bytes((int(b * 255 + 0.5), int(g * 255 + 0.5), int(r * 255 + 0.5)))
-        row += b"\0" * ((4 - len(row) % 4) % 4)
-        rows.append(bytes(row))
-    pixels = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + pixels)
-
-
 here = os.path.dirname(os.path.abspath(__file__))
-write(os.path.join(here, "OW_IdentityInput_24000.bmp"), logo)
-write(os.path.join(here, "OW_IdentityInput_24001.bmp"), grey)
+write(os.path.join(here, "OW_IdentityInput_24000.bmp"), logo, (W, H))
+write(os.path.join(here, "OW_IdentityInput_24001.bmp"), grey, (W, H))

@@ -20,17 +20,19 @@ def card(x, y):
     return (v, v, v)
 
 
-def write(path, picture):
+def write(path, picture, size=(W, H)):
+    """Writes picture(x, y) -> (r, g, b) floats 0..1 as a bottom-up 24-bit BMP of `size`."""
+    width, height = size
     rows = []
-    for y in range(H - 1, -1, -1):
+    for y in range(height - 1, -1, -1):
         row = bytearray()
-        for x in range(W):
+        for x in range(width):
             r, g, b = picture(x, y)
             row += bytes((int(b * 255 + 0.5), int(g * 255 + 0.5), int(r * 255 + 0.5)))
         row += b"\0" * ((4 - len(row) % 4) % 4)
         rows.append(bytes(row))
     pixels = b"".join(rows)
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + pixels)
