@@ -43,7 +43,10 @@ TEST(ControlJson, AWindowTreeGivesEveryWindowWithItsKindIdRectTextAndChildren) {
 
 TEST(ControlJson, TextThatIsNoUtf8StillGivesValidJson) {
   hostkit::Window panel({0, 0, 10, 10}, std::string("bad \xff byte"));
-  EXPECT_NO_THROW((void)json::parse(quill::WindowTreeJson(panel)));
+  json tree;
+  ASSERT_NO_THROW(tree = json::parse(quill::WindowTreeJson(panel)));
+  ASSERT_TRUE(tree["text"].is_string());
+  EXPECT_EQ(tree["text"].get<std::string>().rfind("bad ", 0), 0u) << "the valid part is kept";
 }
 
 TEST(ControlJson, ADrawingListKeepsTheOrderAndTheStateOfEveryShape) {

@@ -221,7 +221,9 @@ TEST(FigureControl, MarkersSitWhereThePointRuleAndTheViewTransformPutThem) {
     // Each kind puts its points somewhere else: the comparison would catch a wrong kind.
     Figure circle = fx.expected;
     circle.kind = Figure::kCircle;
-    if (k.kind != Figure::kCircle) EXPECT_NE(drawn, Plain(circle, fx));
+    if (k.kind != Figure::kCircle) {
+      EXPECT_NE(drawn, Plain(circle, fx));
+    }
   }
 }
 
