@@ -4,7 +4,9 @@
 The examples run in a scratch folder holding small stand-ins for the files they name
 (plate.png, shot.json, sound.wav, ...) and a link to examples/. Lines that are a command's
 synopsis (TOOL, FLOW, [options]) and commands that need a cluster or another program are left
-out. Exit status 0 when every example ran with status 0.
+out. A `preview` example is a server that runs until stopped: it passes when it prints its
+address within 60 seconds, and is then stopped. Exit status 0 when every example ran with
+status 0.
 
     scripts/check_doc_examples.py --build build [--list]
 """
@@ -115,6 +117,29 @@ def prepare(folder, program):
     open(os.path.join(folder, "interlaced.json"), "w").write(interlaced)
 
 
+def run_server(shell, cwd):
+    """Starts a `preview` example, waits for its address line and stops it: (status, output)."""
+    server = subprocess.Popen(["bash", "-c", "exec " + shell], cwd=cwd, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True)
+    line = ""
+    try:
+        import selectors
+        chooser = selectors.DefaultSelector()
+        chooser.register(server.stdout, selectors.EVENT_READ)
+        if chooser.select(timeout=60):
+            line = server.stdout.readline()
+    finally:
+        server.terminate()
+        try:
+            server.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
+    if line.startswith("http://127.0.0.1:"):
+        return 0, line
+    return 1, line + server.stderr.read()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(HERE, "build"))
@@ -135,12 +160,16 @@ def main():
         prepare(scratch, program)
         for file, number, command in commands:
             shell = re.sub(r"^(build/bin/)?quillmere ", f"'{program}' ", command)
-            done = subprocess.run(["bash", "-c", shell], cwd=scratch, capture_output=True,
-                                  text=True, timeout=600)
-            if done.returncode != 0:
+            if re.match(r"(build/bin/)?quillmere preview ", command):
+                status, output = run_server(shell, scratch)
+            else:
+                done = subprocess.run(["bash", "-c", shell], cwd=scratch, capture_output=True,
+                                      text=True, timeout=600)
+                status, output = done.returncode, done.stderr or done.stdout
+            if status != 0:
                 failed += 1
-                print(f"{file}:{number}: status {done.returncode}: {command}")
-                for line in (done.stderr or done.stdout).strip().split("\n")[-3:]:
+                print(f"{file}:{number}: status {status}: {command}")
+                for line in output.strip().split("\n")[-3:]:
                     print(f"    {line}")
         print(f"examples={len(commands)} failed={failed}")
     finally:
