@@ -19,6 +19,13 @@ inline Pixel Rgb(int32_t red, int32_t green, int32_t blue, int32_t alpha = 65535
   return Pixel{blue, green, red, alpha};
 }
 
+/// The pixel of `image` at (x, y).
+inline Pixel At(const Image& image, int32_t x, int32_t y) {
+  Pixel p;
+  image.GetPixel(x, y, p);
+  return p;
+}
+
 /// A pixel as text for failure messages: "rgba r,g,b,a".
 std::string Show(const Pixel& p);
 

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 
+using testing_support::At;
 using testing_support::FirstDifference;
 using testing_support::MakeImage;
 using testing_support::Plugins;
@@ -26,12 +27,6 @@ std::unique_ptr<hostkit::ToolDriver> NewBevel() {
 void SetCurve(hostkit::ToolDriver& tool, std::vector<uint16_t> entries) {
   Lut curve(std::move(entries));
   tool.In("Shap").SetValue(&curve, 0.0);
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 // Colour noise over an alpha of soft discs and hard transparent holes, so the relief has

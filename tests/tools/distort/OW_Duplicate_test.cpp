@@ -19,6 +19,7 @@
 
 using duplicate::Figure;
 using duplicate::FigurePoint;
+using testing_support::At;
 using testing_support::ExpectDeclared;
 using testing_support::FirstDifference;
 using testing_support::MakeImage;
@@ -238,12 +239,6 @@ std::unique_ptr<Image> Reference(const Settings& s, const Image& source, bool qu
     out.reset(out->BlurOfImage(quick ? BLUR_Box : BLUR_Gaussian, 1, 1, 1, 1, double(blur),
                                double(blur), 1.0, 1.0));
   return out;
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 bool Same(const Pixel& a, const Pixel& b) {

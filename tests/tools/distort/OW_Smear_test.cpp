@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+using testing_support::At;
 using testing_support::FirstDifference;
 using testing_support::MakeImage;
 using testing_support::MakeNoise;
@@ -28,12 +29,6 @@ std::unique_ptr<hostkit::ToolDriver> NewSmear() {
 void SetCurve(hostkit::ToolDriver& tool, std::vector<uint16_t> entries) {
   Lut curve(std::move(entries));
   tool.In("Shap").SetValue(&curve, 0.0);
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 std::shared_ptr<Image> Flat(int32_t width, int32_t height, int32_t value) {

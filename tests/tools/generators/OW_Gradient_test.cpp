@@ -9,6 +9,7 @@
 #include "framework/Atan2.h"
 #include "hostkit/Isa.h"
 
+using testing_support::At;
 using testing_support::MakeImage;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
@@ -31,12 +32,6 @@ const char* const kChannelBoxes[4] = {"0x684364d2", "0x68436ec7", "0x68436cc2", 
 
 void AllChannels(hostkit::ToolDriver& tool) {
   for (const char* box : kChannelBoxes) tool.Set(box, 1.0);
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 void ExpectPixel(const Pixel& got, int32_t red, int32_t green, int32_t blue, int32_t alpha,

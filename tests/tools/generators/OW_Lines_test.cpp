@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+using testing_support::At;
 using testing_support::Plugins;
 
 namespace {
@@ -26,12 +27,6 @@ LinesTool NewLines(int32_t width = 100, int32_t height = 80) {
   tool->Set("SrcW", width);
   tool->Set("SrcH", height);
   return tool;
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 void ExpectGrey(const Pixel& p, int32_t value, const std::string& what) {

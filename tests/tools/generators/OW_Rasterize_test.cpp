@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+using testing_support::At;
 using testing_support::MakeImage;
 using testing_support::MakeNoise;
 using testing_support::Plugins;
@@ -23,12 +24,6 @@ std::shared_ptr<Image> Flat(int32_t width, int32_t height, int32_t value) {
     p.Red = p.Green = p.Blue = p.Alpha = value;
     return p;
   });
-}
-
-Pixel At(const Image& image, int32_t x, int32_t y) {
-  Pixel p;
-  image.GetPixel(x, y, p);
-  return p;
 }
 
 bool AllZero(const Image& image) {
