@@ -26,9 +26,11 @@ ScratchFolder::~ScratchFolder() {
 std::vector<std::string> ScratchFolder::Files() const {
   std::vector<std::string> names;
   std::error_code error;  // a loop of links is no regular file
+  // Lexically relative: a program still running in the folder may rename a file between the
+  // listing and this line, and resolving the vanished path on the disk would throw.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path))
     if (entry.is_regular_file(error))
-      names.push_back(std::filesystem::relative(entry.path(), m_path).string());
+      names.push_back(entry.path().lexically_relative(m_path).string());
   std::sort(names.begin(), names.end());
   return names;
 }
