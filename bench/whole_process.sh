@@ -38,8 +38,17 @@ cat > copy.json <<'JSON'
   {"name": "out", "tool": "Saver", "inputs": {"File": "copy.exr", "Compression": "zip",
                                               "Image": {"from": "in"}}}]}
 JSON
-"$quillmere" run Color plate.png -o plate.exr --compression zip > /dev/null
-"$quillmere" run Color plate.png -o plate.tif --compression zip > /dev/null
+# The inputs are the same picture, passed through a Loader and a Saver (a tool would change it:
+# Color with its defaults fills every channel).
+for ext in exr tif; do
+  cat > "make-$ext.json" <<JSON
+{"nodes": [
+  {"name": "in", "tool": "Loader", "inputs": {"File": "plate.png"}},
+  {"name": "out", "tool": "Saver", "inputs": {"File": "plate.$ext", "Compression": "zip",
+                                              "Image": {"from": "in"}}}]}
+JSON
+  "$quillmere" render "make-$ext.json" --frames 1 --quiet > /dev/null
+done
 
 pair() {
   local label="$1" peer="$2"
