@@ -19,6 +19,7 @@ namespace quill {
 namespace {
 
 std::atomic<int> g_libraryThreads{0};
+std::atomic<bool> g_directCodecs{true};
 std::atomic<const ImageModuleTable*> g_table{nullptr};
 
 std::string ModulePath() {
@@ -65,6 +66,8 @@ const ImageModuleTable& Module() {
 void LoadImageModule() { Module(); }
 
 bool ImageModuleLoaded() { return g_table.load() != nullptr; }
+
+void SetDirectCodecs(bool on) { g_directCodecs.store(on); }
 
 std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSettings& settings,
                                      ReadInfo* info) {

@@ -166,6 +166,10 @@ void LoadImageModule();
 /// True once the image module is loaded (for the tests that check which commands load it).
 bool ImageModuleLoaded();
 
+/// Whether ReadImageFile and EncodeImage try the direct codecs before the image module (on by
+/// default; the codec tests turn it off to reach the image module's own reading and writing).
+void SetDirectCodecs(bool on);
+
 /// Opens an image file's header only and applies the checks of ReadImageFile that need no
 /// pixels (exists, is an image, within the size limits).
 void CheckImageFile(const std::string& path);
