@@ -1,17 +1,465 @@
-// OpenEXR files on the OpenEXR library. Placeholder on the base branch: declines everything.
+// OpenEXR files on the OpenEXR library: single-part scanline and tiled files of half and float
+// channels named R, G, B (and A) or Y (and A), read and written as the image module does
+// (docs/image-files.md, "The direct EXR codec"). Whatever else a file holds or a write asks for
+// is declined, and the image module takes it.
+#include <Imath/half.h>
+#include <OpenEXR/ImfChannelList.h>
+#include <OpenEXR/ImfCompression.h>
+#include <OpenEXR/ImfFrameBuffer.h>
+#include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfIO.h>
+#include <OpenEXR/ImfInputFile.h>
+#include <OpenEXR/ImfOutputFile.h>
+#include <OpenEXR/ImfStringAttribute.h>
+#include <OpenEXR/ImfThreading.h>
+#include <OpenEXR/ImfVersion.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
 #include "Codecs.h"
+#include "hostkit/Convert.h"
 
 namespace quill::codecs {
+namespace {
 
-std::unique_ptr<Image> ReadExr(const std::string&, const InputSettings&, ReadInfo*) {
-  return nullptr;
+// Where each channel sits in a pixel of an Image (blue, green, red, alpha).
+constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
+// The most bytes of float rows read at once when the rows are not read straight into the
+// image: a block is still many line groups, which the library decompresses on its threads.
+constexpr size_t kReadBlockBytes = size_t(16) << 20;
+constexpr int32_t kReadBlockAlign = 32;
+// The colour space the image module reports for an EXR file without a colour-space tag, and
+// the tag's attribute name in the file.
+constexpr const char* kUntaggedColorSpace = "Linear";
+constexpr const char* kColorSpaceAttribute = "oiio:ColorSpace";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
 }
 
-std::optional<std::vector<uint8_t>> EncodeExr(const Image&, const ImageMetadata*,
-                                              const OutputSettings&, const EncodeWork&) {
-  return std::nullopt;
+// The library's worker pool, one per core until the host sets it.
+std::mutex g_threadsMutex;
+bool g_threadsSet = false;
+
+int CoreCount() { return std::max(1, int(std::thread::hardware_concurrency())); }
+
+void EnsureThreads() {
+  std::lock_guard<std::mutex> lock(g_threadsMutex);
+  if (g_threadsSet) return;
+  Imf::setGlobalThreadCount(CoreCount());
+  g_threadsSet = true;
 }
 
-void SetExrThreads(int) {}
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// The header attributes of a file this codec reads: the library's own, the date the image
+// module writes (empty) and its colour-space tag. Any other attribute may be one the host carries
+// to the file it writes (the image module maps "owner" to Copyright, "xDensity" to a resolution,
+// and passes unknown names through), so a file with one is left to the image module.
+bool IsPlainAttribute(const std::string& name) {
+  static const char* const plain[] = {"channels",
+                                      "compression",
+                                      "dataWindow",
+                                      "displayWindow",
+                                      "lineOrder",
+                                      "pixelAspectRatio",
+                                      "screenWindowCenter",
+                                      "screenWindowWidth",
+                                      "tiles",
+                                      "dwaCompressionLevel",
+                                      "capDate"};
+  for (const char* p : plain)
+    if (name == p) return true;
+  return false;
+}
+
+// Follows one pixel's channels into the report of what is clipped, as the image module does:
+// NaN counts apart and takes no part in the largest and smallest value.
+class ClipCounter {
+ public:
+  void Pixel(const float* values, int count) {
+    bool outside = false, nan = false;
+    for (int i = 0; i < count; ++i) {
+      const float v = values[i];
+      if (std::isnan(v)) {
+        nan = true;
+        continue;
+      }
+      if (!m_seen || v > m_report.largest) m_report.largest = v;
+      if (!m_seen || v < m_report.smallest) m_report.smallest = v;
+      m_seen = true;
+      outside = outside || v < 0.0f || v > 1.0f;
+    }
+    if (outside || nan) ++m_report.pixels;
+    if (nan) ++m_report.notANumber;
+  }
+  const ClipReport& Report() const { return m_report; }
+
+ private:
+  ClipReport m_report;
+  bool m_seen = false;
+};
+
+// A float read from the file as a channel value: clamped to 0..1 (NaN is 0), times 65535,
+// truncated.
+uint16_t FloatToChannel(float v) {
+  return uint16_t(UnitToChannel(std::isnan(v) ? 0.0 : std::clamp(double(v), 0.0, 1.0)));
+}
+
+// FloatToChannel of every half value, by its bits.
+const uint16_t* HalfToChannelTable() {
+  static const std::vector<uint16_t> table = [] {
+    std::vector<uint16_t> t(65536);
+    for (uint32_t bits = 0; bits < 65536; ++bits)
+      t[bits] = FloatToChannel(imath_half_to_float(uint16_t(bits)));
+    return t;
+  }();
+  return table.data();
+}
+
+// What the file holds, when it is one this codec reads.
+struct Layout {
+  bool grey = false;
+  bool alpha = false;
+  bool allHalf = true;
+};
+
+bool LayoutOf(const Imf::ChannelList& list, Layout& layout) {
+  std::string names;
+  for (auto c = list.begin(); c != list.end(); ++c) {
+    const Imf::Channel& channel = c.channel();
+    if (channel.xSampling != 1 || channel.ySampling != 1) return false;
+    if (channel.type == Imf::FLOAT)
+      layout.allHalf = false;
+    else if (channel.type != Imf::HALF)
+      return false;
+    names += std::string(c.name()) + ",";
+  }
+  // The library lists channels by name.
+  if (names == "A,B,G,R,")
+    layout.alpha = true;
+  else if (names == "A,Y,")
+    layout.grey = layout.alpha = true;
+  else if (names == "Y,")
+    layout.grey = true;
+  else if (names != "B,G,R,")
+    return false;
+  return true;
+}
+
+// Half channels read into the image's own channel slots (a half is as wide as a channel),
+// converted there.
+void ConvertHalfRows(Image& image, const Layout& layout, ClipCounter& clip) {
+  const uint16_t* table = HalfToChannelTable();
+  const int count = layout.alpha ? 4 : 3;
+  for (int32_t y = 0; y < image.Height(); ++y) {
+    uint16_t* p = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x, p += Image::PixelStep()) {
+      const uint16_t r = p[kRedAt];
+      const uint16_t g = layout.grey ? r : p[kGreenAt];
+      const uint16_t b = layout.grey ? r : p[kBlueAt];
+      const uint16_t a = p[kAlphaAt];
+      const float values[4] = {imath_half_to_float(r), imath_half_to_float(g),
+                               imath_half_to_float(b), imath_half_to_float(a)};
+      clip.Pixel(values, count);
+      p[kRedAt] = table[r];
+      p[kGreenAt] = table[g];
+      p[kBlueAt] = table[b];
+      p[kAlphaAt] = layout.alpha ? table[a] : 65535;
+    }
+  }
+}
+
+// Float rows [first, first + count) (red, green, blue, alpha floats a pixel; grey in red) into
+// the image.
+void ConvertFloatRows(const float* block, int32_t first, int32_t count, const Layout& layout,
+                      Image& image, ClipCounter& clip) {
+  const int used = layout.alpha ? 4 : 3;
+  for (int32_t y = first; y < first + count; ++y) {
+    uint16_t* p = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x, p += Image::PixelStep(), block += 4) {
+      const float r = block[0];
+      const float values[4] = {r, layout.grey ? r : block[1], layout.grey ? r : block[2], block[3]};
+      clip.Pixel(values, used);
+      p[kRedAt] = FloatToChannel(values[0]);
+      p[kGreenAt] = FloatToChannel(values[1]);
+      p[kBlueAt] = FloatToChannel(values[2]);
+      p[kAlphaAt] = layout.alpha ? FloatToChannel(values[3]) : 65535;
+    }
+  }
+}
+
+// True when the image's rows follow each other at RowStride(), so that the library can be
+// given the whole picture as one slice.
+bool RowsEvenlySpaced(Image& image) {
+  uint16_t* first = image.Row(0);
+  for (int32_t y = 1; y < image.Height(); ++y)
+    if (image.Row(y) != first + size_t(y) * size_t(image.RowStride())) return false;
+  return true;
+}
+
+std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settings,
+                            ReadInfo* info) {
+  if (!settings.colorspace.empty() || settings.alpha != AlphaMode::AsIs) return nullptr;
+  EnsureThreads();
+  Imf::InputFile file(path.c_str(), Imf::globalThreadCount());
+  if (Imf::isMultiPart(file.version()) || Imf::isNonImage(file.version()) || !file.isComplete())
+    return nullptr;
+  const Imf::Header& header = file.header();
+  std::string colorSpace = kUntaggedColorSpace;
+  for (auto a = header.begin(); a != header.end(); ++a) {
+    const std::string name = a.name();
+    if (name == kColorSpaceAttribute) {
+      const auto* tag = dynamic_cast<const Imf::StringAttribute*>(&a.attribute());
+      if (!tag || tag->value().empty()) return nullptr;
+      colorSpace = tag->value();
+    } else if (!IsPlainAttribute(name)) {
+      return nullptr;
+    }
+  }
+  // The image module reads the data window alone; where it differs from the display window the
+  // file is its to read.
+  const Imath::Box2i window = header.dataWindow();
+  if (window != header.displayWindow()) return nullptr;
+  const int64_t width = int64_t(window.max.x) - window.min.x + 1;
+  const int64_t height = int64_t(window.max.y) - window.min.y + 1;
+  if (width < 1 || height < 1 || width > kMaxImageDimension || height > kMaxImageDimension ||
+      width * height > kMaxImagePixels)
+    return nullptr;
+  Layout layout;
+  if (!LayoutOf(header.channels(), layout)) return nullptr;
+
+  double aspect = header.pixelAspectRatio();
+  if (!std::isfinite(aspect) || aspect <= 0.0) aspect = 1.0;
+  auto image = std::make_unique<Image>(int32_t(width), int32_t(height), aspect, 1.0);
+  ClipCounter clip;
+
+  const char* const grey[] = {"Y", nullptr, nullptr, "A"};
+  const char* const colour[] = {"R", "G", "B", "A"};
+  const char* const* names = layout.grey ? grey : colour;
+  if (layout.allHalf && RowsEvenlySpaced(*image)) {
+    // Straight into the image: each half lands in the slot of its channel.
+    const int at[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
+    auto* base = reinterpret_cast<char*>(image->Row(0));
+    const size_t xStride = sizeof(uint16_t) * Image::PixelStep();
+    const size_t yStride = sizeof(uint16_t) * size_t(image->RowStride());
+    Imf::FrameBuffer frame;
+    for (int c = 0; c < 4; ++c)
+      if (names[c] && (c < 3 || layout.alpha))
+        frame.insert(names[c], Imf::Slice::Make(Imf::HALF, base + sizeof(uint16_t) * at[c], window,
+                                                xStride, yStride));
+    file.setFrameBuffer(frame);
+    file.readPixels(window.min.y, window.max.y);
+    ConvertHalfRows(*image, layout, clip);
+  } else {
+    const size_t rowFloats = size_t(width) * 4;
+    int32_t rows = int32_t(std::min<int64_t>(
+        height, int64_t(std::max<size_t>(1, kReadBlockBytes / (rowFloats * sizeof(float))))));
+    if (rows < height) rows = std::max(kReadBlockAlign, rows / kReadBlockAlign * kReadBlockAlign);
+    rows = int32_t(std::min<int64_t>(rows, height));
+    std::vector<float> block(rowFloats * size_t(rows));
+    for (int32_t first = 0; first < int32_t(height); first += rows) {
+      const int32_t count = std::min<int32_t>(rows, int32_t(height) - first);
+      Imf::FrameBuffer frame;
+      const Imath::V2i origin(window.min.x, window.min.y + first);
+      for (int c = 0; c < 4; ++c)
+        if (names[c] && (c < 3 || layout.alpha))
+          frame.insert(names[c],
+                       Imf::Slice::Make(Imf::FLOAT, block.data() + c, origin, width, count,
+                                        sizeof(float) * 4, sizeof(float) * rowFloats));
+      file.setFrameBuffer(frame);
+      file.readPixels(origin.y, origin.y + count - 1);
+      ConvertFloatRows(block.data(), first, count, layout, *image, clip);
+    }
+  }
+
+  if (info) {
+    info->metadata = ImageMetadata{};
+    info->metadata.colorSpace = colorSpace;
+    info->metadata.colourChannels = layout.grey ? 1 : 3;
+    info->metadata.hasAlpha = layout.alpha;
+    info->clipped = clip.Report();
+  }
+  return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// The file made in memory.
+class MemoryStream : public Imf::OStream {
+ public:
+  MemoryStream() : Imf::OStream("memory") {}
+  void write(const char c[], int n) override {
+    const size_t end = m_at + size_t(n);
+    if (end > m_bytes.size()) m_bytes.resize(end);
+    std::memcpy(m_bytes.data() + m_at, c, size_t(n));
+    m_at = end;
+  }
+  uint64_t tellp() override { return m_at; }
+  void seekp(uint64_t pos) override { m_at = size_t(pos); }
+  std::vector<uint8_t>& Bytes() { return m_bytes; }
+
+ private:
+  std::vector<uint8_t> m_bytes;
+  size_t m_at = 0;
+};
+
+// The image module's compression names ("" is zip, the image module's default for EXR).
+bool CompressionOf(const std::string& name, Imf::Compression& compression) {
+  const std::string given = Lower(name);
+  if (given.empty() || given == "zip")
+    compression = Imf::ZIP_COMPRESSION;
+  else if (given == "zips")
+    compression = Imf::ZIPS_COMPRESSION;
+  else if (given == "piz")
+    compression = Imf::PIZ_COMPRESSION;
+  else if (given == "dwaa")
+    compression = Imf::DWAA_COMPRESSION;
+  else if (given == "none")
+    compression = Imf::NO_COMPRESSION;
+  else
+    return false;
+  return true;
+}
+
+// The half nearest each channel value's 0..1 float, as the image module hands it.
+const half* ChannelToHalfTable() {
+  static const std::vector<half> table = [] {
+    std::vector<half> t(65536);
+    for (uint32_t v = 0; v < 65536; ++v) t[v] = half(float(v) / 65535.0f);
+    return t;
+  }();
+  return table.data();
+}
+
+// The first `channels` of R, G, B, A interleaved (R alone for grey), every row.
+template <typename Value>
+void ConvertRows(const Image& image, int channels, std::vector<Value>& pixels) {
+  static constexpr int kAt[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
+  const half* halves = ChannelToHalfTable();
+  Value* o = pixels.data();
+  for (int32_t y = 0; y < image.Height(); ++y) {
+    const uint16_t* in = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep())
+      for (int c = 0; c < channels; ++c) {
+        if constexpr (std::is_same_v<Value, float>)
+          *o++ = float(in[kAt[c]]) / 65535.0f;
+        else
+          *o++ = halves[in[kAt[c]]];
+      }
+  }
+}
+
+template <typename Value>
+void WritePixels(Imf::OutputFile& file, const Image& image, int channels) {
+  static const char* const kNames[4] = {"R", "G", "B", "A"};
+  std::vector<Value> pixels(size_t(image.Width()) * size_t(image.Height()) * size_t(channels));
+  ConvertRows(image, channels, pixels);
+  const Imf::PixelType type = std::is_same_v<Value, float> ? Imf::FLOAT : Imf::HALF;
+  const size_t xStride = sizeof(Value) * size_t(channels);
+  Imf::FrameBuffer frame;
+  for (int c = 0; c < channels; ++c)
+    frame.insert(channels == 1 ? "Y" : kNames[c],
+                 Imf::Slice(type, reinterpret_cast<char*>(pixels.data() + c), xStride,
+                            xStride * size_t(image.Width())));
+  file.setFrameBuffer(frame);
+  file.writePixels(image.Height());
+}
+
+std::optional<std::vector<uint8_t>> Encode(const Image& image, const ImageMetadata* metadata,
+                                           const OutputSettings& settings, const EncodeWork& work) {
+  Imf::Compression compression;
+  if (settings.format != "openexr" ||
+      (settings.bits != 0 && settings.bits != 16 && settings.bits != 32) ||
+      (settings.channels != 0 && settings.channels != 4) || !settings.colorspace.empty() ||
+      settings.alpha != AlphaMode::AsIs || !CompressionOf(settings.compression, compression))
+    return std::nullopt;
+  // A colour-space tag other than the one EXR readers assume, or any attribute, is written by
+  // the image module.
+  if (metadata && (!metadata->attributes.empty() ||
+                   (!metadata->colorSpace.empty() && Lower(metadata->colorSpace) != "linear")))
+    return std::nullopt;
+  EnsureThreads();
+
+  // Grey and RGB sources stay so while nothing needs the alpha channel (and grey while the
+  // picture is).
+  int channels = 4;
+  if (metadata && !metadata->hasAlpha && settings.channels != 4) {
+    bool opaque = true, grey = metadata->colourChannels == 1;
+    for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
+      const uint16_t* in = image.Row(y);
+      for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
+        opaque = opaque && in[kAlphaAt] == 65535;
+        grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
+      }
+    }
+    if (opaque) channels = grey ? 1 : 3;
+  }
+
+  // The image module writes a single channel zip-compressed where DWAA is asked for.
+  if (channels == 1 && compression == Imf::DWAA_COMPRESSION) compression = Imf::ZIP_COMPRESSION;
+  const bool full = settings.bits == 32;
+  Imf::Header header(image.Width(), image.Height());
+  header.compression() = compression;
+  if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
+    header.pixelAspectRatio() = float(image.XAspect / image.YAspect);
+  static const char* const kNames[4] = {"R", "G", "B", "A"};
+  for (int c = 0; c < channels; ++c)
+    header.channels().insert(channels == 1 ? "Y" : kNames[c],
+                             Imf::Channel(full ? Imf::FLOAT : Imf::HALF));
+
+  MemoryStream stream;
+  {
+    Imf::OutputFile file(stream, header,
+                         work.threads > 0 ? work.threads : Imf::globalThreadCount());
+    if (full)
+      WritePixels<float>(file, image, channels);
+    else
+      WritePixels<half>(file, image, channels);
+  }
+  return std::move(stream.Bytes());
+}
+
+}  // namespace
+
+std::unique_ptr<Image> ReadExr(const std::string& path, const InputSettings& settings,
+                               ReadInfo* info) {
+  // Any failure of the library (a damaged or truncated file, memory) declines: the image module
+  // then reads the file or says what is wrong with it.
+  try {
+    return Read(path, settings, info);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::optional<std::vector<uint8_t>> EncodeExr(const Image& image, const ImageMetadata* metadata,
+                                              const OutputSettings& settings,
+                                              const EncodeWork& work) {
+  try {
+    return Encode(image, metadata, settings, work);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+void SetExrThreads(int threads) {
+  try {
+    std::lock_guard<std::mutex> lock(g_threadsMutex);
+    Imf::setGlobalThreadCount(threads > 0 ? threads : CoreCount());
+    g_threadsSet = true;
+  } catch (...) {
+    // The pool keeps its size; the files are still read and written, on fewer threads.
+  }
+}
 
 }  // namespace quill::codecs
