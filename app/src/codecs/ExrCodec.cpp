@@ -3,6 +3,7 @@
 // (docs/image-files.md, "The direct EXR codec"). Whatever else a file holds or a write asks for
 // is declined, and the image module takes it.
 #include <Imath/half.h>
+#include <OpenEXR/IlmThreadPool.h>
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfCompression.h>
 #include <OpenEXR/ImfFrameBuffer.h>
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -101,12 +103,61 @@ class ClipCounter {
     if (outside || nan) ++m_report.pixels;
     if (nan) ++m_report.notANumber;
   }
+  // Follows `later`, which saw the pixels after these, as if this counter had seen them too.
+  void Append(const ClipCounter& later) {
+    if (later.m_seen) {
+      if (!m_seen || later.m_report.largest > m_report.largest)
+        m_report.largest = later.m_report.largest;
+      if (!m_seen || later.m_report.smallest < m_report.smallest)
+        m_report.smallest = later.m_report.smallest;
+      m_seen = true;
+    }
+    m_report.pixels += later.m_report.pixels;
+    m_report.notANumber += later.m_report.notANumber;
+  }
   const ClipReport& Report() const { return m_report; }
 
  private:
   ClipReport m_report;
   bool m_seen = false;
 };
+
+// The library's worker threads (0 when it works on the calling thread alone).
+int PoolThreads() { return IlmThread::ThreadPool::globalThreadPool().numThreads(); }
+
+// Runs rows(first, count, part) over `height` rows cut into `parts` bands, on the library's
+// worker threads, and returns when every band is done. `rows` must not throw.
+template <typename Rows>
+void RunInBands(int32_t height, int parts, const Rows& rows) {
+  class Band : public IlmThread::Task {
+   public:
+    Band(IlmThread::TaskGroup* group, const Rows& rows, int32_t first, int32_t count, int part)
+        : Task(group), m_rows(rows), m_first(first), m_count(count), m_part(part) {}
+    void execute() override { m_rows(m_first, m_count, m_part); }
+
+   private:
+    const Rows& m_rows;
+    int32_t m_first, m_count;
+    int m_part;
+  };
+  if (parts <= 1) {
+    rows(0, height, 0);
+    return;
+  }
+  // Waits, when it goes, for every band handed out.
+  IlmThread::TaskGroup group;
+  for (int part = 0; part < parts; ++part) {
+    const int32_t first = int32_t(int64_t(height) * part / parts);
+    const int32_t end = int32_t(int64_t(height) * (part + 1) / parts);
+    IlmThread::ThreadPool::addGlobalTask(new Band(&group, rows, first, end - first, part));
+  }
+}
+
+// Bands for `height` rows on `threads` threads: one each, none of fewer than a few rows.
+int BandsFor(int32_t height, int threads) {
+  constexpr int32_t kMinBandRows = 8;
+  return std::max(1, std::min(threads, int(height / kMinBandRows)));
+}
 
 // A float read from the file as a channel value: clamped to 0..1 (NaN is 0), times 65535,
 // truncated.
@@ -156,11 +207,12 @@ bool LayoutOf(const Imf::ChannelList& list, Layout& layout) {
 }
 
 // Half channels read into the image's own channel slots (a half is as wide as a channel),
-// converted there.
-void ConvertHalfRows(Image& image, const Layout& layout, ClipCounter& clip) {
+// converted there: rows [first, first + rows).
+void ConvertHalfRows(Image& image, int32_t first, int32_t rows, const Layout& layout,
+                     ClipCounter& clip) {
   const uint16_t* table = HalfToChannelTable();
   const int count = layout.alpha ? 4 : 3;
-  for (int32_t y = 0; y < image.Height(); ++y) {
+  for (int32_t y = first; y < first + rows; ++y) {
     uint16_t* p = image.Row(y);
     for (int32_t x = 0; x < image.Width(); ++x, p += Image::PixelStep()) {
       const uint16_t r = p[kRedAt];
@@ -178,8 +230,8 @@ void ConvertHalfRows(Image& image, const Layout& layout, ClipCounter& clip) {
   }
 }
 
-// Float rows [first, first + count) (red, green, blue, alpha floats a pixel; grey in red) into
-// the image.
+// Float rows [first, first + count) (red, green, blue, alpha floats a pixel; grey in red, the
+// first row at `block`) into the image.
 void ConvertFloatRows(const float* block, int32_t first, int32_t count, const Layout& layout,
                       Image& image, ClipCounter& clip) {
   const int used = layout.alpha ? 4 : 3;
@@ -258,7 +310,12 @@ std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settin
                                                 xStride, yStride));
     file.setFrameBuffer(frame);
     file.readPixels(window.min.y, window.max.y);
-    ConvertHalfRows(*image, layout, clip);
+    const int bands = BandsFor(image->Height(), PoolThreads());
+    std::vector<ClipCounter> clips(static_cast<size_t>(bands));
+    RunInBands(image->Height(), bands, [&](int32_t first, int32_t rows, int part) {
+      ConvertHalfRows(*image, first, rows, layout, clips[size_t(part)]);
+    });
+    for (const ClipCounter& band : clips) clip.Append(band);
   } else {
     const size_t rowFloats = size_t(width) * 4;
     int32_t rows = int32_t(std::min<int64_t>(
@@ -277,7 +334,13 @@ std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settin
                                         sizeof(float) * 4, sizeof(float) * rowFloats));
       file.setFrameBuffer(frame);
       file.readPixels(origin.y, origin.y + count - 1);
-      ConvertFloatRows(block.data(), first, count, layout, *image, clip);
+      const int bands = BandsFor(count, PoolThreads());
+      std::vector<ClipCounter> clips(static_cast<size_t>(bands));
+      RunInBands(count, bands, [&](int32_t from, int32_t rows, int part) {
+        ConvertFloatRows(block.data() + size_t(from) * rowFloats, first + from, rows, layout,
+                         *image, clips[size_t(part)]);
+      });
+      for (const ClipCounter& band : clips) clip.Append(band);
     }
   }
 
@@ -341,13 +404,14 @@ const half* ChannelToHalfTable() {
   return table.data();
 }
 
-// The first `channels` of R, G, B, A interleaved (R alone for grey), every row.
+// The first `channels` of R, G, B, A interleaved (R alone for grey), rows [first, first +
+// rows) into `pixels` (which holds the whole picture).
 template <typename Value>
-void ConvertRows(const Image& image, int channels, std::vector<Value>& pixels) {
+void ConvertRows(const Image& image, int channels, int32_t first, int32_t rows, Value* pixels) {
   static constexpr int kAt[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
   const half* halves = ChannelToHalfTable();
-  Value* o = pixels.data();
-  for (int32_t y = 0; y < image.Height(); ++y) {
+  Value* o = pixels + size_t(first) * size_t(image.Width()) * size_t(channels);
+  for (int32_t y = first; y < first + rows; ++y) {
     const uint16_t* in = image.Row(y);
     for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep())
       for (int c = 0; c < channels; ++c) {
@@ -360,16 +424,21 @@ void ConvertRows(const Image& image, int channels, std::vector<Value>& pixels) {
 }
 
 template <typename Value>
-void WritePixels(Imf::OutputFile& file, const Image& image, int channels) {
+void WritePixels(Imf::OutputFile& file, const Image& image, int channels, int threads) {
   static const char* const kNames[4] = {"R", "G", "B", "A"};
-  std::vector<Value> pixels(size_t(image.Width()) * size_t(image.Height()) * size_t(channels));
-  ConvertRows(image, channels, pixels);
+  // Every value is written before the library reads it.
+  const auto pixels = std::make_unique_for_overwrite<Value[]>(
+      size_t(image.Width()) * size_t(image.Height()) * size_t(channels));
+  RunInBands(image.Height(), BandsFor(image.Height(), threads),
+             [&](int32_t first, int32_t rows, int) {
+               ConvertRows(image, channels, first, rows, pixels.get());
+             });
   const Imf::PixelType type = std::is_same_v<Value, float> ? Imf::FLOAT : Imf::HALF;
   const size_t xStride = sizeof(Value) * size_t(channels);
   Imf::FrameBuffer frame;
   for (int c = 0; c < channels; ++c)
     frame.insert(channels == 1 ? "Y" : kNames[c],
-                 Imf::Slice(type, reinterpret_cast<char*>(pixels.data() + c), xStride,
+                 Imf::Slice(type, reinterpret_cast<char*>(pixels.get() + c), xStride,
                             xStride * size_t(image.Width())));
   file.setFrameBuffer(frame);
   file.writePixels(image.Height());
@@ -419,12 +488,12 @@ std::optional<std::vector<uint8_t>> Encode(const Image& image, const ImageMetada
 
   MemoryStream stream;
   {
-    Imf::OutputFile file(stream, header,
-                         work.threads > 0 ? work.threads : Imf::globalThreadCount());
+    const int threads = work.threads > 0 ? std::min(work.threads, PoolThreads()) : PoolThreads();
+    Imf::OutputFile file(stream, header, threads);
     if (full)
-      WritePixels<float>(file, image, channels);
+      WritePixels<float>(file, image, channels, threads);
     else
-      WritePixels<half>(file, image, channels);
+      WritePixels<half>(file, image, channels, threads);
   }
   return std::move(stream.Bytes());
 }
