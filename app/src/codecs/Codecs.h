@@ -36,4 +36,35 @@ std::optional<std::vector<uint8_t>> EncodeExr(const Image& image, const ImageMet
 /// The codec's own worker threads (0: one per core).
 void SetExrThreads(int threads);
 
+/// PNG files on libpng: 8 and 16 bits, grey, grey and alpha, RGB and RGBA, not interlaced, with
+/// no chunk the host would keep. Reads as ReadExr does.
+std::unique_ptr<Image> ReadPng(const std::string& path, const InputSettings& settings,
+                               ReadInfo* info);
+
+/// The same bytes as the full module's PNG writer, or std::nullopt (as EncodeExr).
+std::optional<std::vector<uint8_t>> EncodePng(const Image& image, const ImageMetadata* metadata,
+                                              const OutputSettings& settings,
+                                              const EncodeWork& work);
+
+/// True when the file's header is one ReadPng takes and within the host's limits; false
+/// declines (the full module checks the file).
+bool CheckPng(const std::string& path);
+
+/// TIFF files on libtiff: 8 and 16-bit integer and 32-bit float, contiguous grey, grey and
+/// alpha, RGB and RGBA in strips, compressed with zip, LZW or nothing. Reads as ReadExr does.
+std::unique_ptr<Image> ReadTiff(const std::string& path, const InputSettings& settings,
+                                ReadInfo* info);
+
+/// A file that the full module reads back as it reads its own (the bytes differ: tags such as
+/// the writing software are not the same), or std::nullopt.
+std::optional<std::vector<uint8_t>> EncodeTiff(const Image& image, const ImageMetadata* metadata,
+                                               const OutputSettings& settings,
+                                               const EncodeWork& work);
+
+/// As CheckPng, for TIFF files.
+bool CheckTiff(const std::string& path);
+
+/// The threads a TIFF encoding compresses its strips on (0: one per core).
+void SetTiffThreads(int threads);
+
 }  // namespace quill::codecs
