@@ -148,6 +148,8 @@ struct RawFile {
   int width = 7, height = 5;
   bool tiled = false;
   std::function<float(int c, int x, int y)> value;
+  // The values of an unsigned file.
+  std::function<uint32_t(int c, int x, int y)> word;
   std::function<void(Imf::Header&)> header;
 };
 
@@ -163,9 +165,12 @@ void WriteRawExr(const std::string& path, const RawFile& raw) {
     for (int x = 0; x < raw.width; ++x)
       for (size_t c = 0; c < n; ++c) {
         const size_t at = (size_t(y) * size_t(raw.width) + size_t(x)) * n + c;
-        floats[at] = raw.value(int(c), x, y);
-        halves[at] = half(floats[at]);
-        words[at] = uint32_t(std::max(0.0f, floats[at]) * 1000.0f);
+        if (raw.type == Imf::UINT) {
+          words[at] = raw.word(int(c), x, y);
+        } else {
+          floats[at] = raw.value(int(c), x, y);
+          halves[at] = half(floats[at]);
+        }
       }
   char* base = raw.type == Imf::FLOAT  ? reinterpret_cast<char*>(floats.data())
                : raw.type == Imf::HALF ? reinterpret_cast<char*>(halves.data())
@@ -398,6 +403,34 @@ TEST_F(ExrCodec, ReadsOtherFilesAsTheImageModule) {
   }
 }
 
+// Unsigned files are scaled to 16 bits as the image module scales them: the edges of every
+// rounding step among other values, in each layout.
+TEST_F(ExrCodec, ReadsUnsignedFilesAsTheImageModule) {
+  ScratchFolder folder("exr-codec-unsigned");
+  static const uint32_t kEdges[] = {0u,          1u,          32767u,      32768u,
+                                    65535u,      65536u,      98303u,      98304u,
+                                    0x7FFF7FFFu, 0x7FFF8000u, 0x80000000u, 0x80008000u,
+                                    0xFFFF7FFFu, 0xFFFF8000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+  int index = 0;
+  for (const auto& channels : std::vector<std::vector<std::string>>{
+           {"R", "G", "B", "A"}, {"R", "G", "B"}, {"Y"}, {"Y", "A"}})
+    for (bool tiled : {false, true}) {
+      RawFile raw;
+      raw.channels = channels;
+      raw.type = Imf::UINT;
+      raw.tiled = tiled;
+      raw.width = 61;
+      raw.height = 9;
+      raw.word = [](int c, int x, int y) {
+        const uint32_t i = uint32_t(y * 61 + x) * 4u + uint32_t(c);
+        return i < 64u ? kEdges[i % 16] + (i / 16 == 1 ? 0x10000u : 0u) : i * 2654435761u;
+      };
+      const std::string path = folder / ("unsigned-" + std::to_string(index++) + ".exr");
+      WriteRawExr(path, raw);
+      ExpectReadsAsModule(path, path);
+    }
+}
+
 // The half values one by one: every bit pattern of a half, as a 256 x 256 file.
 TEST_F(ExrCodec, ReadsEveryHalfValueAsTheImageModule) {
   ScratchFolder folder("exr-codec-halves");
@@ -472,7 +505,13 @@ TEST_F(ExrCodec, DeclinesWhatItDoesNotReadExactly) {
          f.channels = {"a.R", "a.G", "a.B"};
        }),
        {}},
-      {"unsigned", raw([](RawFile& f) { f.type = Imf::UINT; }), {}},
+      {"unsigned-beside-half",
+       raw([](RawFile& f) {
+         // Written as zeros: the library fills a channel the frame buffer lacks.
+         f.channels = {"R", "G", "B"};
+         f.header = [](Imf::Header& h) { h.channels().insert("A", Imf::Channel(Imf::UINT)); };
+       }),
+       {}},
       {"colour-space-setting", plain, srgb},
       {"alpha-setting", plain, straight},
       {"multi-part",

@@ -1,5 +1,5 @@
-// OpenEXR files on the OpenEXR library: single-part scanline and tiled files of half and float
-// channels named R, G, B (and A) or Y (and A), read and written as the image module does
+// OpenEXR files on the OpenEXR library: single-part scanline and tiled files of half, float or
+// unsigned channels named R, G, B (and A) or Y (and A), read and written as the image module does
 // (docs/image-files.md, "The direct EXR codec"). Whatever else a file holds or a write asks for
 // is declined, and the image module takes it.
 #include <Imath/half.h>
@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "Codecs.h"
 #include "hostkit/Convert.h"
@@ -180,20 +181,25 @@ const uint16_t* HalfToChannelTable() {
 struct Layout {
   bool grey = false;
   bool alpha = false;
-  bool allHalf = true;
+  // The channels' one type, or FLOAT for a mix of half and float.
+  Imf::PixelType type = Imf::HALF;
 };
 
 bool LayoutOf(const Imf::ChannelList& list, Layout& layout) {
   std::string names;
+  bool half = false, full = false, whole = false;
   for (auto c = list.begin(); c != list.end(); ++c) {
     const Imf::Channel& channel = c.channel();
     if (channel.xSampling != 1 || channel.ySampling != 1) return false;
-    if (channel.type == Imf::FLOAT)
-      layout.allHalf = false;
-    else if (channel.type != Imf::HALF)
-      return false;
+    half = half || channel.type == Imf::HALF;
+    full = full || channel.type == Imf::FLOAT;
+    whole = whole || channel.type == Imf::UINT;
     names += std::string(c.name()) + ",";
   }
+  // Unsigned channels beside float ones: which conversion the image module applies then is its
+  // own affair.
+  if (whole && (half || full)) return false;
+  layout.type = whole ? Imf::UINT : full ? Imf::FLOAT : Imf::HALF;
   // The library lists channels by name.
   if (names == "A,B,G,R,")
     layout.alpha = true;
@@ -249,6 +255,71 @@ void ConvertFloatRows(const float* block, int32_t first, int32_t count, const La
   }
 }
 
+// An unsigned 32-bit sample as the image module scales it to 16 bits (in float, rounded; the
+// same as its conversion for every one of the 2^32 values).
+uint16_t UintToChannel(uint32_t v) {
+  constexpr float kScale = 1.0f / 4294967295.0f * 65535.0f;
+  return uint16_t(float(v) * kScale + 0.5f);
+}
+
+// Unsigned rows as ConvertFloatRows takes float ones; the image module reports no clipping for
+// integer files.
+void ConvertUintRows(const uint32_t* block, int32_t first, int32_t count, const Layout& layout,
+                     Image& image, ClipCounter&) {
+  for (int32_t y = first; y < first + count; ++y) {
+    uint16_t* p = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x, p += Image::PixelStep(), block += 4) {
+      const uint16_t r = UintToChannel(block[0]);
+      p[kRedAt] = r;
+      p[kGreenAt] = layout.grey ? r : UintToChannel(block[1]);
+      p[kBlueAt] = layout.grey ? r : UintToChannel(block[2]);
+      p[kAlphaAt] = layout.alpha ? UintToChannel(block[3]) : 65535;
+    }
+  }
+}
+
+void ConvertRows(const float* block, int32_t first, int32_t count, const Layout& layout,
+                 Image& image, ClipCounter& clip) {
+  ConvertFloatRows(block, first, count, layout, image, clip);
+}
+void ConvertRows(const uint32_t* block, int32_t first, int32_t count, const Layout& layout,
+                 Image& image, ClipCounter& clip) {
+  ConvertUintRows(block, first, count, layout, image, clip);
+}
+
+// Reads the picture in blocks of rows as `Sample`s (float or unsigned; red, green, blue, alpha
+// a pixel, grey in red) and converts each block into the image.
+template <typename Sample>
+void ReadBlocks(Imf::InputFile& file, const Imath::Box2i& window, const Layout& layout,
+                const char* const* names, Image& image, ClipCounter& clip) {
+  const Imf::PixelType type = std::is_same_v<Sample, float> ? Imf::FLOAT : Imf::UINT;
+  const int32_t width = image.Width(), height = image.Height();
+  const size_t rowSamples = size_t(width) * 4;
+  int32_t rows = int32_t(std::min<size_t>(
+      size_t(height), std::max<size_t>(1, kReadBlockBytes / (rowSamples * sizeof(Sample)))));
+  if (rows < height) rows = std::max(kReadBlockAlign, rows / kReadBlockAlign * kReadBlockAlign);
+  rows = std::min(rows, height);
+  std::vector<Sample> block(rowSamples * size_t(rows));
+  for (int32_t first = 0; first < height; first += rows) {
+    const int32_t count = std::min(rows, height - first);
+    Imf::FrameBuffer frame;
+    const Imath::V2i origin(window.min.x, window.min.y + first);
+    for (int c = 0; c < 4; ++c)
+      if (names[c] && (c < 3 || layout.alpha))
+        frame.insert(names[c], Imf::Slice::Make(type, block.data() + c, origin, width, count,
+                                                sizeof(Sample) * 4, sizeof(Sample) * rowSamples));
+    file.setFrameBuffer(frame);
+    file.readPixels(origin.y, origin.y + count - 1);
+    const int bands = BandsFor(count, PoolThreads());
+    std::vector<ClipCounter> clips(static_cast<size_t>(bands));
+    RunInBands(count, bands, [&](int32_t from, int32_t bandRows, int part) {
+      ConvertRows(block.data() + size_t(from) * rowSamples, first + from, bandRows, layout, image,
+                  clips[size_t(part)]);
+    });
+    for (const ClipCounter& band : clips) clip.Append(band);
+  }
+}
+
 // True when the image's rows follow each other at RowStride(), so that the library can be
 // given the whole picture as one slice.
 bool RowsEvenlySpaced(Image& image) {
@@ -297,7 +368,7 @@ std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settin
   const char* const grey[] = {"Y", nullptr, nullptr, "A"};
   const char* const colour[] = {"R", "G", "B", "A"};
   const char* const* names = layout.grey ? grey : colour;
-  if (layout.allHalf && RowsEvenlySpaced(*image)) {
+  if (layout.type == Imf::HALF && RowsEvenlySpaced(*image)) {
     // Straight into the image: each half lands in the slot of its channel.
     const int at[4] = {kRedAt, kGreenAt, kBlueAt, kAlphaAt};
     auto* base = reinterpret_cast<char*>(image->Row(0));
@@ -316,32 +387,10 @@ std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settin
       ConvertHalfRows(*image, first, rows, layout, clips[size_t(part)]);
     });
     for (const ClipCounter& band : clips) clip.Append(band);
+  } else if (layout.type == Imf::UINT) {
+    ReadBlocks<uint32_t>(file, window, layout, names, *image, clip);
   } else {
-    const size_t rowFloats = size_t(width) * 4;
-    int32_t rows = int32_t(std::min<int64_t>(
-        height, int64_t(std::max<size_t>(1, kReadBlockBytes / (rowFloats * sizeof(float))))));
-    if (rows < height) rows = std::max(kReadBlockAlign, rows / kReadBlockAlign * kReadBlockAlign);
-    rows = int32_t(std::min<int64_t>(rows, height));
-    std::vector<float> block(rowFloats * size_t(rows));
-    for (int32_t first = 0; first < int32_t(height); first += rows) {
-      const int32_t count = std::min<int32_t>(rows, int32_t(height) - first);
-      Imf::FrameBuffer frame;
-      const Imath::V2i origin(window.min.x, window.min.y + first);
-      for (int c = 0; c < 4; ++c)
-        if (names[c] && (c < 3 || layout.alpha))
-          frame.insert(names[c],
-                       Imf::Slice::Make(Imf::FLOAT, block.data() + c, origin, width, count,
-                                        sizeof(float) * 4, sizeof(float) * rowFloats));
-      file.setFrameBuffer(frame);
-      file.readPixels(origin.y, origin.y + count - 1);
-      const int bands = BandsFor(count, PoolThreads());
-      std::vector<ClipCounter> clips(static_cast<size_t>(bands));
-      RunInBands(count, bands, [&](int32_t from, int32_t rows, int part) {
-        ConvertFloatRows(block.data() + size_t(from) * rowFloats, first + from, rows, layout,
-                         *image, clips[size_t(part)]);
-      });
-      for (const ClipCounter& band : clips) clip.Append(band);
-    }
+    ReadBlocks<float>(file, window, layout, names, *image, clip);
   }
 
   if (info) {
