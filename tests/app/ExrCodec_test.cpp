@@ -281,6 +281,11 @@ TEST_F(ExrCodec, ReadsAndWritesAsTheImageModule) {
 
         const auto codecBytes = codecs::EncodeExr(*picture, &sourceInfo.metadata, settings, {});
         ASSERT_TRUE(codecBytes) << "writing " << what << ": declined";
+        // The same file to the byte, so that a render writes the same files with the codec
+        // module or without it.
+        EXPECT_TRUE(*codecBytes == moduleBytes)
+            << "writing " << what << ": " << codecBytes->size() << " bytes, the image module's "
+            << moduleBytes.size();
         WriteBytes(folder / (name + "-codec.exr"), *codecBytes);
         ReadInfo want, got;
         auto reference = ReadImageFile(folder / (name + ".exr"), {}, &want);

@@ -6,6 +6,7 @@
 #include <OpenEXR/IlmThreadPool.h>
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfCompression.h>
+#include <OpenEXR/ImfFloatAttribute.h>
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfIO.h>
@@ -528,6 +529,12 @@ std::optional<std::vector<uint8_t>> Encode(const Image& image, const ImageMetada
   const bool full = settings.bits == 32;
   Imf::Header header(image.Width(), image.Height());
   header.compression() = compression;
+  // What the image module's writer adds: an empty date (so that the same picture always gives
+  // the same bytes) and, for DWAA, the library's default level written out. The files are then
+  // the image module's to the byte.
+  header.insert("capDate", Imf::StringAttribute(""));
+  if (compression == Imf::DWAA_COMPRESSION)
+    header.insert("dwaCompressionLevel", Imf::FloatAttribute(header.dwaCompressionLevel()));
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     header.pixelAspectRatio() = float(image.XAspect / image.YAspect);
   static const char* const kNames[4] = {"R", "G", "B", "A"};
