@@ -28,6 +28,7 @@ namespace quill {
 namespace {
 
 std::atomic<int> g_libraryThreads{0};
+std::atomic<int64_t> g_codecUses{0};
 
 std::string ModulePath(const char* file) {
   std::error_code error;
@@ -170,6 +171,8 @@ bool ImageModuleLoaded() { return g_images.Loaded() != nullptr; }
 
 bool CodecModuleLoaded() { return g_codecs.Loaded() != nullptr; }
 
+int64_t CodecModuleUses() { return g_codecUses.load(); }
+
 void SetDirectCodecs(bool direct) { g_direct.store(direct ? 1 : 0); }
 
 std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSettings& settings,
@@ -181,7 +184,9 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSetting
   if (plain && HasCodecSignature(path))
     if (const CodecModuleTable* codecs = Codecs())
       image = codecs->readImageFile(path, settings, into);
-  if (!image) {
+  if (image) {
+    ++g_codecUses;
+  } else {
     *into = ReadInfo{};
     image = Module().readImageFile(path, settings, into);
   }
@@ -196,7 +201,10 @@ void CheckColorSpace(const std::string& name, const std::string& what) {
 
 void CheckImageFile(const std::string& path) {
   if (HasCodecSignature(path))
-    if (const CodecModuleTable* codecs = Codecs(); codecs && codecs->checkImageFile(path)) return;
+    if (const CodecModuleTable* codecs = Codecs(); codecs && codecs->checkImageFile(path)) {
+      ++g_codecUses;
+      return;
+    }
   Module().checkImageFile(path);
 }
 
@@ -213,8 +221,10 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   const std::shared_ptr<const ImageMetadata> metadata = MetadataOf(image);
   if (IsCodecFormat(settings.format))
     if (const CodecModuleTable* codecs = Codecs())
-      if (auto bytes = codecs->encodeImage(image, metadata.get(), settings, work))
+      if (auto bytes = codecs->encodeImage(image, metadata.get(), settings, work)) {
+        ++g_codecUses;
         return std::move(*bytes);
+      }
   return Module().encodeImage(image, metadata.get(), path, settings, work);
 }
 

@@ -171,6 +171,9 @@ void LoadImageModule();
 bool ImageModuleLoaded();
 /// True once the codec module is loaded.
 bool CodecModuleLoaded();
+/// How many reads, writes and header checks the codec module has taken (rather than declined)
+/// in this process, for the tests that check which files it takes.
+int64_t CodecModuleUses();
 /// Whether PNG, TIFF and OpenEXR files go to the codec module first (the default) or straight
 /// to the full module, for tests and comparisons. Without a call, the environment's
 /// QUILLMERE_DIRECT_CODECS=0 turns the codec module off.

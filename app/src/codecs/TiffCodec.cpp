@@ -146,6 +146,7 @@ struct TiffLayout {
   uint32_t width = 0, height = 0;
   int bits = 0, channels = 0;
   bool isFloat = false;
+  bool namesOrientation = false;
 };
 
 bool TakesLayout(TIFF* tif, TiffLayout& layout) {
@@ -161,7 +162,7 @@ bool TakesLayout(TIFF* tif, TiffLayout& layout) {
   TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetField(tif, TIFFTAG_SAMPLEFORMAT, &format);
   TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-  TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation);
+  const bool namesOrientation = TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation) != 0;
   TIFFGetField(tif, TIFFTAG_SUBFILETYPE, &subfile);
   if (subfile != 0 || orientation != 1 || planar != PLANARCONFIG_CONTIG) return false;
   if (compression != COMPRESSION_NONE && compression != COMPRESSION_LZW &&
@@ -174,7 +175,7 @@ bool TakesLayout(TIFF* tif, TiffLayout& layout) {
   const bool isFloat = format == SAMPLEFORMAT_IEEEFP && bits == 32;
   if (!integer && !isFloat) return false;
   if (!FitsImage(width, height)) return false;
-  layout = {width, height, int(bits), int(samples), isFloat};
+  layout = {width, height, int(bits), int(samples), isFloat, namesOrientation};
   return true;
 }
 
@@ -317,8 +318,8 @@ std::unique_ptr<Image> ReadTiff(const std::string& path, const InputSettings& se
       FileRowToImage(row, layout.channels, image->Width(), out);
   }
   info->metadata = PlainMetadata(layout.channels, "");
-  // The full module reports every TIFF file's orientation; the reader takes only 1.
-  info->metadata.attributes.push_back(DefaultOrientation());
+  // The full module reports the orientation a file names (the reader takes only 1).
+  if (layout.namesOrientation) info->metadata.attributes.push_back(DefaultOrientation());
   info->clipped = clip.Report();
   return image;
 }
