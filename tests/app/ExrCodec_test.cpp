@@ -92,6 +92,9 @@ void ExpectReadsAsModule(const std::string& path, const std::string& what) {
   auto reference = ReadImageFile(path, {}, &want);
   auto image = codecs::ReadExr(path, {}, &got);
   ASSERT_TRUE(image) << what << ": declined";
+  // The header check takes what the reader takes, so the checks of a render stay in the codec
+  // module too.
+  EXPECT_TRUE(codecs::CheckExr(path)) << what;
   ExpectSameImage(*image, *reference, what);
   ExpectSameInfo(got, want, what);
 }
@@ -569,6 +572,13 @@ TEST_F(ExrCodec, DeclinesWhatItDoesNotReadExactly) {
     info.metadata.colorSpace = "untouched";
     EXPECT_EQ(codecs::ReadExr(path, c.settings, &info), nullptr) << c.name;
     EXPECT_EQ(info.metadata.colorSpace, "untouched") << c.name;
+    // The header check declines the same files, but for those whose header is one it takes:
+    // the settings are the reader's alone, and a file cut short past its header is found out
+    // by reading it (as the full module's check, which also reads no pixel, passes it).
+    const bool headerTaken = !c.settings.colorspace.empty() ||
+                             c.settings.alpha != AlphaMode::AsIs ||
+                             std::string(c.name) == "truncated";
+    EXPECT_EQ(codecs::CheckExr(path), headerTaken) << c.name << " checked";
   }
   // The plain file itself is taken: the declines above are for what each case changed.
   plain(folder / "plain.exr");
@@ -610,6 +620,30 @@ TEST_F(ExrCodec, DeclinesWritesItDoesNotMakeExactly) {
   // The settings the cases changed are otherwise taken, as is the tag EXR readers assume.
   EXPECT_TRUE(codecs::EncodeExr(*image, &linear, OutputSettings("openexr", 0, "ZIP"), {}));
   EXPECT_TRUE(codecs::EncodeExr(*image, nullptr, OutputSettings("openexr"), {}));
+}
+
+// A whole run on EXR files: the program reads and writes them in the codec module without
+// loading OpenImageIO, and writes the bytes the full module writes.
+TEST_F(ExrCodec, ARunOnExrFilesLeavesOpenImageIOUnloaded) {
+  ScratchFolder folder("exr-codec-run");
+  RawFile raw;
+  raw.width = 40;
+  raw.height = 30;
+  raw.value = Ordinary;
+  WriteRawExr(folder / "in.exr", raw);
+  std::string outputs[2];
+  for (int direct = 0; direct < 2; ++direct) {
+    const std::string out = direct ? "direct.exr" : "module.exr";
+    const app_testing::ProgramRun run = app_testing::RunProgram(
+        QUILLMERE_PROGRAM, {"run", "Color", "in.exr", "-o", out}, folder.Path().string(),
+        {"LD_DEBUG=files", direct ? "QUILLMERE_DIRECT_CODECS=1" : "QUILLMERE_DIRECT_CODECS=0"});
+    ASSERT_EQ(run.code, 0) << run.err.substr(0, 2000);
+    EXPECT_NE(run.err.find("libhostkit"), std::string::npos) << "the loader said nothing";
+    EXPECT_EQ(run.err.find("libOpenImageIO") == std::string::npos, direct == 1) << out;
+    outputs[direct] = app_testing::ReadFile(folder / out);
+  }
+  EXPECT_FALSE(outputs[1].empty());
+  EXPECT_TRUE(outputs[0] == outputs[1]) << "the two modules wrote different files";
 }
 
 // A file written with a given thread count, or one row block at a time, is the same file.

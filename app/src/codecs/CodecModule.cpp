@@ -51,6 +51,7 @@ bool Check(const std::string& path) noexcept {
       case Kind::Tiff:
         return CheckTiff(path);
       case Kind::Exr:
+        return CheckExr(path);
       case Kind::None:
         break;
     }

@@ -36,6 +36,10 @@ std::optional<std::vector<uint8_t>> EncodeExr(const Image& image, const ImageMet
 /// The codec's own worker threads (0: one per core).
 void SetExrThreads(int threads);
 
+/// True when the file's header is one ReadExr takes and within the host's limits; false
+/// declines (the full module checks the file).
+bool CheckExr(const std::string& path);
+
 /// PNG files on libpng: 8 and 16 bits, grey, grey and alpha, RGB and RGBA, not interlaced, with
 /// no chunk the host would keep. Reads as ReadExr does.
 std::unique_ptr<Image> ReadPng(const std::string& path, const InputSettings& settings,

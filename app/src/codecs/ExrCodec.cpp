@@ -330,40 +330,60 @@ bool RowsEvenlySpaced(Image& image) {
   return true;
 }
 
+// What ReadExr needs of a file it takes.
+struct Taken {
+  Layout layout;
+  std::string colorSpace = kUntaggedColorSpace;
+  Imath::Box2i window;
+  int32_t width = 0, height = 0;
+};
+
+// True when `file` is one this codec reads (as the image module does) and within the host's
+// limits.
+bool Takes(Imf::InputFile& file, Taken& taken) {
+  if (Imf::isMultiPart(file.version()) || Imf::isNonImage(file.version()) || !file.isComplete())
+    return false;
+  const Imf::Header& header = file.header();
+  for (auto a = header.begin(); a != header.end(); ++a) {
+    const std::string name = a.name();
+    if (name == kColorSpaceAttribute) {
+      const auto* tag = dynamic_cast<const Imf::StringAttribute*>(&a.attribute());
+      if (!tag || tag->value().empty()) return false;
+      taken.colorSpace = tag->value();
+    } else if (!IsPlainAttribute(name)) {
+      return false;
+    }
+  }
+  // The image module reads the data window alone; where it differs from the display window the
+  // file is its to read.
+  taken.window = header.dataWindow();
+  if (taken.window != header.displayWindow()) return false;
+  const int64_t width = int64_t(taken.window.max.x) - taken.window.min.x + 1;
+  const int64_t height = int64_t(taken.window.max.y) - taken.window.min.y + 1;
+  if (width < 1 || height < 1 || width > kMaxImageDimension || height > kMaxImageDimension ||
+      width * height > kMaxImagePixels)
+    return false;
+  taken.width = int32_t(width);
+  taken.height = int32_t(height);
+  return LayoutOf(header.channels(), taken.layout);
+}
+
 std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settings,
                             ReadInfo* info) {
   if (!settings.colorspace.empty() || settings.alpha != AlphaMode::AsIs) return nullptr;
   EnsureThreads();
   Imf::InputFile file(path.c_str(), Imf::globalThreadCount());
-  if (Imf::isMultiPart(file.version()) || Imf::isNonImage(file.version()) || !file.isComplete())
-    return nullptr;
+  Taken taken;
+  if (!Takes(file, taken)) return nullptr;
   const Imf::Header& header = file.header();
-  std::string colorSpace = kUntaggedColorSpace;
-  for (auto a = header.begin(); a != header.end(); ++a) {
-    const std::string name = a.name();
-    if (name == kColorSpaceAttribute) {
-      const auto* tag = dynamic_cast<const Imf::StringAttribute*>(&a.attribute());
-      if (!tag || tag->value().empty()) return nullptr;
-      colorSpace = tag->value();
-    } else if (!IsPlainAttribute(name)) {
-      return nullptr;
-    }
-  }
-  // The image module reads the data window alone; where it differs from the display window the
-  // file is its to read.
-  const Imath::Box2i window = header.dataWindow();
-  if (window != header.displayWindow()) return nullptr;
-  const int64_t width = int64_t(window.max.x) - window.min.x + 1;
-  const int64_t height = int64_t(window.max.y) - window.min.y + 1;
-  if (width < 1 || height < 1 || width > kMaxImageDimension || height > kMaxImageDimension ||
-      width * height > kMaxImagePixels)
-    return nullptr;
-  Layout layout;
-  if (!LayoutOf(header.channels(), layout)) return nullptr;
+  const Layout& layout = taken.layout;
+  const Imath::Box2i& window = taken.window;
+  const int32_t width = taken.width, height = taken.height;
+  const std::string& colorSpace = taken.colorSpace;
 
   double aspect = header.pixelAspectRatio();
   if (!std::isfinite(aspect) || aspect <= 0.0) aspect = 1.0;
-  auto image = std::make_unique<Image>(int32_t(width), int32_t(height), aspect, 1.0);
+  auto image = std::make_unique<Image>(width, height, aspect, 1.0);
   ClipCounter clip;
 
   const char* const grey[] = {"Y", nullptr, nullptr, "A"};
@@ -574,6 +594,17 @@ std::optional<std::vector<uint8_t>> EncodeExr(const Image& image, const ImageMet
     return Encode(image, metadata, settings, work);
   } catch (...) {
     return std::nullopt;
+  }
+}
+
+bool CheckExr(const std::string& path) {
+  try {
+    // The header and the chunk table only: no pixel is read, so no worker thread is needed.
+    Imf::InputFile file(path.c_str(), 0);
+    Taken taken;
+    return Takes(file, taken);
+  } catch (...) {
+    return false;
   }
 }
 
