@@ -4,6 +4,7 @@
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfIntAttribute.h>
 #include <OpenEXR/ImfMultiPartOutputFile.h>
 #include <OpenEXR/ImfOutputFile.h>
 #include <OpenEXR/ImfOutputPart.h>
@@ -233,12 +234,24 @@ TEST_F(ExrCodec, ReadsAndWritesAsTheImageModule) {
     int32_t width, height;
     Fill fill;
     double xAspect;
+    // What the source file says of itself: a colour-space tag, an orientation.
+    std::function<void(Imf::Header&)> header;
+  };
+  const auto tagged = [](const char* space) {
+    return [space](Imf::Header& h) { h.insert("oiio:ColorSpace", Imf::StringAttribute(space)); };
   };
   const Source sources[] = {
-      {"soft-alpha", 67, 45, SoftAlpha, 1.0}, {"edges", 16, 9, Edges, 1.0},
-      {"opaque", 33, 17, Opaque, 1.0},        {"grey", 19, 23, GreyOpaque, 1.0},
-      {"one-pixel", 1, 1, SoftAlpha, 1.0},    {"wide-pixels", 9, 40, SoftAlpha, 2.0},
-      {"tall-pixels", 5, 3, Opaque, 0.5},
+      {"soft-alpha", 67, 45, SoftAlpha, 1.0, nullptr},
+      {"edges", 16, 9, Edges, 1.0, nullptr},
+      {"opaque", 33, 17, Opaque, 1.0, nullptr},
+      {"grey", 19, 23, GreyOpaque, 1.0, nullptr},
+      {"one-pixel", 1, 1, SoftAlpha, 1.0, nullptr},
+      {"wide-pixels", 9, 40, SoftAlpha, 2.0, nullptr},
+      {"tall-pixels", 5, 3, Opaque, 0.5, nullptr},
+      {"srgb-tag", 8, 6, SoftAlpha, 1.0, tagged("sRGB")},
+      {"other-tag", 8, 6, Opaque, 1.0, tagged("ACEScg")},
+      {"oriented", 7, 5, SoftAlpha, 1.0,
+       [](Imf::Header& h) { h.insert("Orientation", Imf::IntAttribute(1)); }},
   };
   for (const Source& source : sources) {
     const auto made = MakeImage(source.width, source.height, source.fill, source.xAspect);
@@ -264,11 +277,17 @@ TEST_F(ExrCodec, ReadsAndWritesAsTheImageModule) {
         // A quarter step above the code, so that the image module's truncation gives it back.
         return float((m.Row(y)[size_t(x) * 4 + size_t(kFrom[c])] + 0.25) / 65535.0);
       };
-      if (source.xAspect != 1.0)
-        raw.header = [&source](Imf::Header& h) { h.pixelAspectRatio() = float(source.xAspect); };
+      raw.header = [&source](Imf::Header& h) {
+        h.pixelAspectRatio() = float(source.xAspect);
+        if (source.header) source.header(h);
+      };
       WriteRawExr(folder / sourceName, raw);
       picture = ReadImageFile(folder / sourceName, {}, &sourceInfo);
       ExpectSameImage(*picture, *made, sourceName);
+      // The picture carries what its file said, so the writes below are given it.
+      EXPECT_EQ(sourceInfo.metadata.attributes.size(),
+                std::string(source.name) == "oriented" ? 1u : 0u)
+          << sourceName;
     }
     for (const char* compression : kCompressions)
       for (int bits : {0, 16, 32}) {
@@ -493,6 +512,11 @@ TEST_F(ExrCodec, DeclinesWhatItDoesNotReadExactly) {
       {"density",
        raw([](RawFile& f) { f.header = [](Imf::Header& h) { Imf::addXDensity(h, 300.0f); }; }),
        {}},
+      {"orientation-2",
+       raw([](RawFile& f) {
+         f.header = [](Imf::Header& h) { h.insert("Orientation", Imf::IntAttribute(2)); };
+       }),
+       {}},
       {"camera",
        raw([](RawFile& f) {
          f.header = [](Imf::Header& h) { h.insert("Make", Imf::StringAttribute("x")); };
@@ -589,10 +613,13 @@ TEST_F(ExrCodec, DeclinesWritesItDoesNotMakeExactly) {
   const auto image = MakeImage(5, 4, SoftAlpha);
   ImageMetadata withAttribute;
   withAttribute.attributes.push_back({"Copyright", "string", {'m', 'e'}});
+  // An orientation other than 1, beside one that is.
+  ImageMetadata turned;
+  turned.attributes.push_back({"Orientation", "int", {2, 0, 0, 0}});
+  ImageMetadata orientedAndOwned = withAttribute;
+  orientedAndOwned.attributes.push_back({"Orientation", "int", {1, 0, 0, 0}});
   ImageMetadata tagged;
   tagged.colorSpace = "sRGB";
-  ImageMetadata linear;
-  linear.colorSpace = "linear";
   struct Case {
     const char* name;
     OutputSettings settings;
@@ -613,12 +640,14 @@ TEST_F(ExrCodec, DeclinesWritesItDoesNotMakeExactly) {
       {"alpha setting", alpha, nullptr},
       {"channels 3", channels, nullptr},
       {"attribute", OutputSettings("openexr"), &withAttribute},
-      {"colour-space tag", OutputSettings("openexr"), &tagged},
+      {"orientation 2", OutputSettings("openexr"), &turned},
+      {"orientation and attribute", OutputSettings("openexr"), &orientedAndOwned},
   };
   for (const Case& c : cases)
     EXPECT_FALSE(codecs::EncodeExr(*image, c.metadata, c.settings, {})) << c.name;
-  // The settings the cases changed are otherwise taken, as is the tag EXR readers assume.
-  EXPECT_TRUE(codecs::EncodeExr(*image, &linear, OutputSettings("openexr", 0, "ZIP"), {}));
+  // The settings the cases changed are otherwise taken, and a colour-space tag (which the
+  // image module's EXR files do not hold) does not matter.
+  EXPECT_TRUE(codecs::EncodeExr(*image, &tagged, OutputSettings("openexr", 0, "ZIP"), {}));
   EXPECT_TRUE(codecs::EncodeExr(*image, nullptr, OutputSettings("openexr"), {}));
 }
 

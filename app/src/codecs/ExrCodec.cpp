@@ -1,6 +1,6 @@
 // OpenEXR files on the OpenEXR library: single-part scanline and tiled files of half, float or
 // unsigned channels named R, G, B (and A) or Y (and A), read and written as the image module does
-// (docs/image-files.md, "The direct EXR codec"). Whatever else a file holds or a write asks for
+// (docs/image-files.md, "Two modules"). Whatever else a file holds or a write asks for
 // is declined, and the image module takes it.
 #include <Imath/half.h>
 #include <OpenEXR/IlmThreadPool.h>
@@ -11,6 +11,7 @@
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfIO.h>
 #include <OpenEXR/ImfInputFile.h>
+#include <OpenEXR/ImfIntAttribute.h>
 #include <OpenEXR/ImfOutputFile.h>
 #include <OpenEXR/ImfStringAttribute.h>
 #include <OpenEXR/ImfThreading.h>
@@ -25,14 +26,13 @@
 #include <thread>
 #include <type_traits>
 
+#include "CodecSupport.h"
 #include "Codecs.h"
 #include "hostkit/Convert.h"
 
 namespace quill::codecs {
 namespace {
 
-// Where each channel sits in a pixel of an Image (blue, green, red, alpha).
-constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 // The most bytes of float rows read at once when the rows are not read straight into the
 // image: a block is still many line groups, which the library decompresses on its threads.
 constexpr size_t kReadBlockBytes = size_t(16) << 20;
@@ -41,6 +41,9 @@ constexpr int32_t kReadBlockAlign = 32;
 // the tag's attribute name in the file.
 constexpr const char* kUntaggedColorSpace = "Linear";
 constexpr const char* kColorSpaceAttribute = "oiio:ColorSpace";
+// An orientation the image module reads and writes as the host's Orientation attribute: a
+// picture from a TIFF file of orientation 1 carries it, and its EXR file holds it.
+constexpr const char* kOrientationAttribute = "Orientation";
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -334,6 +337,7 @@ bool RowsEvenlySpaced(Image& image) {
 struct Taken {
   Layout layout;
   std::string colorSpace = kUntaggedColorSpace;
+  bool oriented = false;
   Imath::Box2i window;
   int32_t width = 0, height = 0;
 };
@@ -350,6 +354,10 @@ bool Takes(Imf::InputFile& file, Taken& taken) {
       const auto* tag = dynamic_cast<const Imf::StringAttribute*>(&a.attribute());
       if (!tag || tag->value().empty()) return false;
       taken.colorSpace = tag->value();
+    } else if (name == kOrientationAttribute) {
+      const auto* orientation = dynamic_cast<const Imf::IntAttribute*>(&a.attribute());
+      if (!orientation || orientation->value() != 1) return false;
+      taken.oriented = true;
     } else if (!IsPlainAttribute(name)) {
       return false;
     }
@@ -360,9 +368,7 @@ bool Takes(Imf::InputFile& file, Taken& taken) {
   if (taken.window != header.displayWindow()) return false;
   const int64_t width = int64_t(taken.window.max.x) - taken.window.min.x + 1;
   const int64_t height = int64_t(taken.window.max.y) - taken.window.min.y + 1;
-  if (width < 1 || height < 1 || width > kMaxImageDimension || height > kMaxImageDimension ||
-      width * height > kMaxImagePixels)
-    return false;
+  if (!FitsImage(width, height)) return false;
   taken.width = int32_t(width);
   taken.height = int32_t(height);
   return LayoutOf(header.channels(), taken.layout);
@@ -370,7 +376,7 @@ bool Takes(Imf::InputFile& file, Taken& taken) {
 
 std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settings,
                             ReadInfo* info) {
-  if (!settings.colorspace.empty() || settings.alpha != AlphaMode::AsIs) return nullptr;
+  if (!IsPlainRead(settings)) return nullptr;
   EnsureThreads();
   Imf::InputFile file(path.c_str(), Imf::globalThreadCount());
   Taken taken;
@@ -415,10 +421,8 @@ std::unique_ptr<Image> Read(const std::string& path, const InputSettings& settin
   }
 
   if (info) {
-    info->metadata = ImageMetadata{};
-    info->metadata.colorSpace = colorSpace;
-    info->metadata.colourChannels = layout.grey ? 1 : 3;
-    info->metadata.hasAlpha = layout.alpha;
+    info->metadata = PlainMetadata((layout.grey ? 1 : 3) + (layout.alpha ? 1 : 0), colorSpace);
+    if (taken.oriented) info->metadata.attributes.push_back(DefaultOrientation());
     info->clipped = clip.Report();
   }
   return image;
@@ -522,27 +526,17 @@ std::optional<std::vector<uint8_t>> Encode(const Image& image, const ImageMetada
       (settings.channels != 0 && settings.channels != 4) || !settings.colorspace.empty() ||
       settings.alpha != AlphaMode::AsIs || !CompressionOf(settings.compression, compression))
     return std::nullopt;
-  // A colour-space tag other than the one EXR readers assume, or any attribute, is written by
-  // the image module.
-  if (metadata && (!metadata->attributes.empty() ||
-                   (!metadata->colorSpace.empty() && Lower(metadata->colorSpace) != "linear")))
-    return std::nullopt;
+  // The image module's EXR writer keeps no colour-space tag, so any tag gives the same file; of
+  // the attributes, only an orientation of 1 is written here.
+  bool oriented = false;
+  if (metadata)
+    for (const ImageMetadata::Attribute& a : metadata->attributes) {
+      if (!(a == DefaultOrientation())) return std::nullopt;
+      oriented = true;
+    }
   EnsureThreads();
 
-  // Grey and RGB sources stay so while nothing needs the alpha channel (and grey while the
-  // picture is).
-  int channels = 4;
-  if (metadata && !metadata->hasAlpha && settings.channels != 4) {
-    bool opaque = true, grey = metadata->colourChannels == 1;
-    for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
-      const uint16_t* in = image.Row(y);
-      for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
-        opaque = opaque && in[kAlphaAt] == 65535;
-        grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
-      }
-    }
-    if (opaque) channels = grey ? 1 : 3;
-  }
+  const int channels = ChannelsToWrite(image, metadata, settings);
 
   // The image module writes a single channel zip-compressed where DWAA is asked for.
   if (channels == 1 && compression == Imf::DWAA_COMPRESSION) compression = Imf::ZIP_COMPRESSION;
@@ -555,6 +549,7 @@ std::optional<std::vector<uint8_t>> Encode(const Image& image, const ImageMetada
   header.insert("capDate", Imf::StringAttribute(""));
   if (compression == Imf::DWAA_COMPRESSION)
     header.insert("dwaCompressionLevel", Imf::FloatAttribute(header.dwaCompressionLevel()));
+  if (oriented) header.insert(kOrientationAttribute, Imf::IntAttribute(1));
   if (image.YAspect > 0.0 && image.XAspect > 0.0 && image.XAspect != image.YAspect)
     header.pixelAspectRatio() = float(image.XAspect / image.YAspect);
   static const char* const kNames[4] = {"R", "G", "B", "A"};
