@@ -291,7 +291,9 @@ void ExpectSameRead(const std::string& path, bool taken, const std::string& what
   EXPECT_EQ(CodecModuleUses() - before, taken ? 1 : 0) << what << ": taken by the codecs?";
   const Read full = ReadThrough(path, false);
   EXPECT_EQ(CompareReads(direct, full), "") << what;
-  if (taken) EXPECT_TRUE(direct.image) << what;
+  if (taken) {
+    EXPECT_TRUE(direct.image) << what;
+  }
 }
 
 }  // namespace
@@ -437,10 +439,20 @@ TEST(Codecs, EveryCodecWriteReadsBackAsTheFullModulesWrite) {
         FullModuleOnly full;
         WriteImageFile(*image, theirs, settings);
       }
-      if (w.format == "png")
+      if (w.format == "png") {
         EXPECT_TRUE(app_testing::ReadFile(ours) == app_testing::ReadFile(theirs))
             << what << ": the PNG bytes differ";
+      }
       EXPECT_EQ(CompareReads(ReadThrough(ours, false), ReadThrough(theirs, false)), "") << what;
+      EXPECT_EQ(CompareReads(ReadThrough(ours, true), ReadThrough(ours, false)), "") << what;
+      // However many threads compress it, a file has the same bytes.
+      if (w.format == "tiff") {
+        const std::string written = app_testing::ReadFile(ours);
+        const std::vector<uint8_t> bytes(written.begin(), written.end());
+        for (int threads : {1, 3, 16})
+          EXPECT_TRUE(EncodeImage(*image, ours, settings, {threads, 0}) == bytes)
+              << what << ", " << threads << " threads";
+      }
     }
   }
 }
