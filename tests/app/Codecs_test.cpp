@@ -111,10 +111,11 @@ void WritePngRows(FILE* file, const PngFixture& f, std::vector<png_bytep>& rows,
   *ok = true;
 }
 
-// A grey ICC profile header with no tags: libpng's reader drops it as too short, but the chunk
-// is there, and the codecs must leave such a file to the full module.
+// A grey ICC profile: a valid header with no tags, then bytes of no meaning (libpng drops an
+// iCCP chunk shorter than about 92 bytes, so the profile must not compress to less).
 std::vector<uint8_t> GreyProfile() {
-  std::vector<uint8_t> profile(132, 0);
+  std::vector<uint8_t> profile(400, 0);
+  for (size_t i = 132; i < profile.size(); ++i) profile[i] = uint8_t(Sample(uint32_t(i), 8, 77));
   const uint32_t size = uint32_t(profile.size());
   for (int i = 0; i < 4; ++i) profile[size_t(i)] = uint8_t(size >> (24 - 8 * i));
   std::memcpy(&profile[12], "mntrGRAYXYZ ", 12);
@@ -291,7 +292,9 @@ void ExpectSameRead(const std::string& path, bool taken, const std::string& what
   EXPECT_EQ(CodecModuleUses() - before, taken ? 1 : 0) << what << ": taken by the codecs?";
   const Read full = ReadThrough(path, false);
   EXPECT_EQ(CompareReads(direct, full), "") << what;
-  if (taken) EXPECT_TRUE(direct.image) << what;
+  if (taken) {
+    EXPECT_TRUE(direct.image) << what;
+  }
 }
 
 }  // namespace
@@ -437,10 +440,21 @@ TEST(Codecs, EveryCodecWriteReadsBackAsTheFullModulesWrite) {
         FullModuleOnly full;
         WriteImageFile(*image, theirs, settings);
       }
-      if (w.format == "png")
+      if (w.format == "png") {
         EXPECT_TRUE(app_testing::ReadFile(ours) == app_testing::ReadFile(theirs))
             << what << ": the PNG bytes differ";
+      }
       EXPECT_EQ(CompareReads(ReadThrough(ours, false), ReadThrough(theirs, false)), "") << what;
+      EXPECT_EQ(CompareReads(ReadThrough(ours, true), ReadThrough(ours, false)), "") << what;
+      EXPECT_EQ(CompareReads(ReadThrough(theirs, true), ReadThrough(theirs, false)), "") << what;
+      // However many threads compress it, a file has the same bytes.
+      if (w.format == "tiff") {
+        const std::string written = app_testing::ReadFile(ours);
+        const std::vector<uint8_t> bytes(written.begin(), written.end());
+        for (int threads : {1, 3, 16})
+          EXPECT_TRUE(EncodeImage(*image, ours, settings, {threads, 0}) == bytes)
+              << what << ", " << threads << " threads";
+      }
     }
   }
 }
@@ -477,12 +491,14 @@ TEST(Codecs, WritesTheCodecsDeclineAreTheFullModules) {
 TEST(Codecs, WhatTheHostKeepsOfAFileTravelsThroughTheFullModule) {
   ScratchFolder folder("codecs-metadata");
   WritePng(folder / "gamma.png", {"gamma", 7, 5, PNG_COLOR_TYPE_RGB, 8, false, {"gAMA"}}, 3);
+  WritePng(folder / "icc.png", {"icc", 7, 5, PNG_COLOR_TYPE_GRAY, 16, false, {"iCCP"}}, 3);
   WriteTiff(folder / "artist.tif", {"artist", 7, 5, 3, 16, COMPRESSION_LZW, false, false, true}, 4);
   const struct {
     const char* from;
     const char* to;
     OutputSettings settings;
   } cases[] = {{"gamma.png", "gamma-out.png", {"png", 8, ""}},
+               {"icc.png", "icc-out.png", {"png", 16, ""}},
                {"artist.tif", "artist-out.tif", {"tiff", 16, "lzw"}}};
   for (const auto& c : cases) {
     const Read read = ReadThrough(folder / c.from, true);
@@ -499,6 +515,12 @@ TEST(Codecs, WhatTheHostKeepsOfAFileTravelsThroughTheFullModule) {
     ASSERT_TRUE(back.image) << back.error;
     EXPECT_EQ(Describe(back.info.metadata), Describe(read.info.metadata)) << c.to;
     EXPECT_TRUE(back.info.metadata == read.info.metadata) << c.to;
+    if (std::string(c.from) == "icc.png") {
+      std::vector<uint8_t> profile;
+      for (const auto& a : back.info.metadata.attributes)
+        if (a.name == "ICCProfile") profile = a.value;
+      EXPECT_EQ(profile, GreyProfile()) << "the profile was not kept";
+    }
     EXPECT_EQ(testing_support::FirstDifference(*back.image, *read.image), "") << c.to;
   }
 }

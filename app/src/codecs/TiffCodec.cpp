@@ -6,11 +6,13 @@
 // and alpha, RGB or RGBA samples whose every tag it knows the full module reads to nothing the
 // host keeps.
 #include <tiffio.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "../ImageEncoding.h"
 #include "CodecSupport.h"
@@ -253,7 +255,61 @@ struct TiffWrite {
   uint16_t compression = COMPRESSION_ADOBE_DEFLATE;
 };
 
-bool WriteStrips(TIFF* tif, const TiffWrite& write, std::vector<uint8_t>& samples) {
+// libtiff's horizontal predictor on one row of `count` samples of `channels` each: every sample
+// less the same channel's sample of the pixel before (modulo the sample's range).
+template <typename Sample>
+void HorizontalDifference(Sample* row, size_t count, size_t channels) {
+  for (size_t i = count; i-- > channels;) row[i] = Sample(row[i] - row[i - channels]);
+}
+
+// libtiff's floating-point predictor on one row of `count` 32-bit samples: the bytes regrouped
+// by significance (most significant bytes of every sample first), then each byte less the byte
+// `channels` before it. `scratch` holds a row.
+void FloatDifference(uint8_t* row, size_t count, size_t channels, uint8_t* scratch) {
+  const size_t bytes = count * 4;
+  std::memcpy(scratch, row, bytes);
+  for (size_t i = 0; i < count; ++i)
+    for (size_t b = 0; b < 4; ++b) row[(3 - b) * count + i] = scratch[4 * i + b];
+  for (size_t i = bytes; i-- > channels;) row[i] = uint8_t(row[i] - row[i - channels]);
+}
+
+// Zip strips compressed on several threads, then handed to libtiff as they are: libtiff
+// compresses one strip at a time. Every buffer is made before the threads start, so that they
+// only read and write memory of their own.
+struct ZipStrips {
+  size_t rowBytes = 0;
+  uint32_t rowsPerStrip = 0, strips = 0;
+  std::vector<std::vector<uint8_t>> out;
+  std::vector<size_t> sizes;
+  std::atomic<uint32_t> next{0};
+  std::atomic<bool> failed{false};
+};
+
+void CompressStrips(const TiffWrite& write, uint8_t* samples, ZipStrips& zip, uint8_t* scratch) {
+  const size_t rowCount = size_t(write.width) * size_t(write.channels);
+  const size_t channels = size_t(write.channels);
+  for (uint32_t strip = zip.next++; strip < zip.strips; strip = zip.next++) {
+    const uint32_t first = strip * zip.rowsPerStrip;
+    const uint32_t rows = std::min(zip.rowsPerStrip, uint32_t(write.height) - first);
+    uint8_t* data = samples + size_t(first) * zip.rowBytes;
+    for (uint32_t r = 0; r < rows; ++r) {
+      uint8_t* row = data + size_t(r) * zip.rowBytes;
+      if (write.bits == 32)
+        FloatDifference(row, rowCount, channels, scratch);
+      else if (write.bits == 16)
+        HorizontalDifference(reinterpret_cast<uint16_t*>(row), rowCount, channels);
+      else
+        HorizontalDifference(row, rowCount, channels);
+    }
+    uLongf size = uLongf(zip.out[strip].size());
+    if (compress2(zip.out[strip].data(), &size, data, uLong(size_t(rows) * zip.rowBytes),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
+      zip.failed = true;
+    zip.sizes[strip] = size_t(size);
+  }
+}
+
+bool WriteStrips(TIFF* tif, const TiffWrite& write, std::vector<uint8_t>& samples, int threads) {
   const size_t rowBytes = size_t(write.width) * size_t(write.channels) * size_t(write.bits / 8);
   const uint32_t rowsPerStrip =
       uint32_t(std::clamp<size_t>(kStripBytes / rowBytes, 1, size_t(write.height)));
@@ -276,6 +332,37 @@ bool WriteStrips(TIFF* tif, const TiffWrite& write, std::vector<uint8_t>& sample
   if (write.compression != COMPRESSION_NONE)
     TIFFSetField(tif, TIFFTAG_PREDICTOR, isFloat ? PREDICTOR_FLOATINGPOINT : PREDICTOR_HORIZONTAL);
   const uint32_t strips = (uint32_t(write.height) + rowsPerStrip - 1) / rowsPerStrip;
+
+  if (write.compression == COMPRESSION_ADOBE_DEFLATE) {
+    ZipStrips zip;
+    zip.rowBytes = rowBytes;
+    zip.rowsPerStrip = rowsPerStrip;
+    zip.strips = strips;
+    zip.out.resize(strips);
+    zip.sizes.assign(strips, 0);
+    for (uint32_t strip = 0; strip < strips; ++strip) {
+      const uint32_t rows = std::min(rowsPerStrip, uint32_t(write.height) - strip * rowsPerStrip);
+      zip.out[strip].resize(compressBound(uLong(size_t(rows) * rowBytes)));
+    }
+    const size_t workers = std::clamp<size_t>(size_t(threads), 1, strips);
+    std::vector<std::vector<uint8_t>> scratch(workers, std::vector<uint8_t>(rowBytes));
+    std::vector<std::thread> pool;
+    try {
+      for (size_t w = 1; w < workers; ++w)
+        pool.emplace_back(CompressStrips, std::cref(write), samples.data(), std::ref(zip),
+                          scratch[w].data());
+    } catch (...) {
+      // Fewer threads than asked for: the ones running and this one do the work.
+    }
+    CompressStrips(write, samples.data(), zip, scratch[0].data());
+    for (std::thread& t : pool) t.join();
+    if (zip.failed) return false;
+    for (uint32_t strip = 0; strip < strips; ++strip)
+      if (TIFFWriteRawStrip(tif, strip, zip.out[strip].data(), tmsize_t(zip.sizes[strip])) < 0)
+        return false;
+    return TIFFWriteDirectory(tif) != 0;
+  }
+
   for (uint32_t strip = 0; strip < strips; ++strip) {
     const uint32_t first = strip * rowsPerStrip;
     const size_t bytes = size_t(std::min(rowsPerStrip, uint32_t(write.height) - first)) * rowBytes;
@@ -334,7 +421,8 @@ bool CheckTiff(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> EncodeTiff(const Image& image, const ImageMetadata* metadata,
-                                               const OutputSettings& settings, const EncodeWork&) {
+                                               const OutputSettings& settings,
+                                               const EncodeWork& work) {
   if (!IsPlainWrite(image, metadata, settings, "", true)) return std::nullopt;
   if (settings.bits != 0 && settings.bits != 8 && settings.bits != 16 && settings.bits != 32)
     return std::nullopt;
@@ -374,7 +462,9 @@ std::optional<std::vector<uint8_t>> EncodeTiff(const Image& image, const ImageMe
   std::vector<uint8_t> out;
   MemoryFile file{&out};
   TiffHandle tif(file, "w");
-  if (!tif.get() || !WriteStrips(tif.get(), write, samples)) return std::nullopt;
+  int threads = work.threads > 0 ? work.threads : g_threads.load();
+  if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  if (!tif.get() || !WriteStrips(tif.get(), write, samples, threads)) return std::nullopt;
   tif.Close();
   if (tif.Complained() || file.failed) return std::nullopt;
   return out;
