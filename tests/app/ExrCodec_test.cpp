@@ -161,14 +161,17 @@ void WriteRawExr(const std::string& path, const RawFile& raw) {
   Imf::Header header(raw.width, raw.height);
   header.compression() = raw.compression;
   if (raw.header) raw.header(header);
+  // The pixels fill the data window, which a header may have moved or resized.
+  const Imath::Box2i window = header.dataWindow();
+  const int width = window.max.x - window.min.x + 1, height = window.max.y - window.min.y + 1;
   const size_t n = raw.channels.size();
-  std::vector<float> floats(size_t(raw.width) * size_t(raw.height) * n);
+  std::vector<float> floats(size_t(width) * size_t(height) * n);
   std::vector<half> halves(floats.size());
   std::vector<uint32_t> words(floats.size());
-  for (int y = 0; y < raw.height; ++y)
-    for (int x = 0; x < raw.width; ++x)
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
       for (size_t c = 0; c < n; ++c) {
-        const size_t at = (size_t(y) * size_t(raw.width) + size_t(x)) * n + c;
+        const size_t at = (size_t(y) * size_t(width) + size_t(x)) * n + c;
         if (raw.type == Imf::UINT) {
           words[at] = raw.word(int(c), x, y);
         } else {
@@ -183,8 +186,8 @@ void WriteRawExr(const std::string& path, const RawFile& raw) {
   Imf::FrameBuffer frame;
   for (size_t c = 0; c < n; ++c) {
     header.channels().insert(raw.channels[c], Imf::Channel(raw.type));
-    frame.insert(raw.channels[c], Imf::Slice::Make(raw.type, base + c * size, header.dataWindow(),
-                                                   size * n, size * n * size_t(raw.width)));
+    frame.insert(raw.channels[c], Imf::Slice::Make(raw.type, base + c * size, window, size * n,
+                                                   size * n * size_t(width)));
   }
   if (raw.tiled) {
     header.setTileDescription(Imf::TileDescription(4, 3, Imf::ONE_LEVEL));
@@ -194,7 +197,7 @@ void WriteRawExr(const std::string& path, const RawFile& raw) {
   } else {
     Imf::OutputFile out(path.c_str(), header);
     out.setFrameBuffer(frame);
-    out.writePixels(raw.height);
+    out.writePixels(height);
   }
 }
 
@@ -422,6 +425,16 @@ TEST_F(ExrCodec, ReadsOtherFilesAsTheImageModule) {
     h.dataWindow() = h.displayWindow() = Imath::Box2i({3, -2}, {9, 2});
   };
   cases.push_back({"moved-window", origin});
+  // Data windows apart from the display window: the image module reads the data window alone.
+  for (const Imath::Box2i& data : {Imath::Box2i({1, 1}, {4, 3}), Imath::Box2i({-2, -1}, {9, 6}),
+                                   Imath::Box2i({10, 12}, {14, 13})})
+    for (bool tiled : {false, true}) {
+      RawFile window;
+      window.value = Awkward;
+      window.tiled = tiled;
+      window.header = [data](Imf::Header& h) { h.dataWindow() = data; };
+      cases.push_back({"data-window", window});
+    }
   int index = 0;
   for (const Case& c : cases) {
     const std::string path = folder / (std::to_string(index++) + "-" + c.name + ".exr");
@@ -520,11 +533,6 @@ TEST_F(ExrCodec, DeclinesWhatItDoesNotReadExactly) {
       {"camera",
        raw([](RawFile& f) {
          f.header = [](Imf::Header& h) { h.insert("Make", Imf::StringAttribute("x")); };
-       }),
-       {}},
-      {"data-window",
-       raw([](RawFile& f) {
-         f.header = [](Imf::Header& h) { h.dataWindow() = Imath::Box2i({1, 1}, {4, 3}); };
        }),
        {}},
       {"depth-channel",

@@ -362,10 +362,9 @@ bool Takes(Imf::InputFile& file, Taken& taken) {
       return false;
     }
   }
-  // The image module reads the data window alone; where it differs from the display window the
-  // file is its to read.
+  // The picture is the data window, wherever it lies against the display window, as the image
+  // module reads it.
   taken.window = header.dataWindow();
-  if (taken.window != header.displayWindow()) return false;
   const int64_t width = int64_t(taken.window.max.x) - taken.window.min.x + 1;
   const int64_t height = int64_t(taken.window.max.y) - taken.window.min.y + 1;
   if (!FitsImage(width, height)) return false;
