@@ -15,13 +15,17 @@ cd "$here"
 
 # What the program and the tools need to build and run the demo, one package a line.
 # libssl-dev: SHA-256 for render manifests and the preview's token; libcpp-httplib-dev: the
-# preview's loopback server; fonts-dejavu-core: the Text node's font.
+# preview's loopback server; fonts-dejavu-core: the Text node's font; libpng-dev, libtiff-dev and
+# libopenexr-dev: the codec module's own libraries.
 demo_packages=(
   build-essential
   cmake
   ninja-build
   pkg-config
   libopenimageio-dev
+  libpng-dev
+  libtiff-dev
+  libopenexr-dev
   libcli11-dev
   nlohmann-json3-dev
   libfmt-dev

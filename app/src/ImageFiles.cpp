@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
 #include <vector>
 
 #include "ImageEncoding.h"
+#include "ImageModule.h"
 #include "hostkit/Convert.h"
 #include "quillmere/Errors.h"
 
@@ -238,16 +238,6 @@ bool IsCarried(const std::string& name) {
   return name.rfind("Exif:", 0) == 0 || name.rfind("GPS:", 0) == 0;
 }
 
-// The image attribute (a long) that names the metadata of the file an image comes from. Tools
-// make their images from their input's (IMG_Template), so it travels down the chain; source
-// tools start without it. The sets live here, in the image module, which reads and writes them.
-constexpr uint32_t IMG_FileMetadata = 0x10000101;
-
-std::mutex g_metadataMutex;
-// Every distinct set attached so far; an image names its set by position + 1. A sequence's
-// frames usually share one set, so the list stays short.
-std::vector<std::shared_ptr<const ImageMetadata>> g_metadata;
-
 ImageMetadata MetadataFromSpec(const OIIO::ImageSpec& spec) {
   ImageMetadata metadata;
   // A resolution without a unit says only how wide a pixel is, which the image's aspect
@@ -282,25 +272,6 @@ void MetadataToSpec(const ImageMetadata& metadata, OIIO::ImageSpec& spec) {
     else if (type.basetype != OIIO::TypeDesc::UNKNOWN && type.size() == a.value.size())
       spec.attribute(a.name, type, a.value.data());
   }
-}
-
-}  // namespace
-
-namespace {
-
-void AttachMetadata(Image& image, const ImageMetadata& metadata) {
-  std::lock_guard<std::mutex> lock(g_metadataMutex);
-  size_t at = 0;
-  while (at < g_metadata.size() && !(*g_metadata[at] == metadata)) ++at;
-  if (at == g_metadata.size()) g_metadata.push_back(std::make_shared<ImageMetadata>(metadata));
-  image.Attributes.Set(IMG_FileMetadata, long(at + 1));
-}
-
-std::shared_ptr<const ImageMetadata> MetadataOf(const Image& image) {
-  const long id = image.Attributes.GetLong(IMG_FileMetadata, 0);
-  std::lock_guard<std::mutex> lock(g_metadataMutex);
-  if (id < 1 || size_t(id) > g_metadata.size()) return nullptr;
-  return g_metadata[size_t(id - 1)];
 }
 
 }  // namespace
@@ -346,8 +317,8 @@ class ClipCounter {
 
 }  // namespace
 
-std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSettings& settings,
-                                     ReadInfo* info) {
+std::unique_ptr<Image> images::ReadFile(const std::string& path, const InputSettings& settings,
+                                        ReadInfo* info) {
   auto in = OpenChecked(path);
   const OIIO::ImageSpec spec = in->spec();
   const int64_t pixels = int64_t(spec.width) * int64_t(spec.height);
@@ -453,11 +424,10 @@ std::unique_ptr<Image> ReadImageFile(const std::string& path, const InputSetting
   if (!settings.colorspace.empty()) metadata.colorSpace = kWorkingColorSpace;
   metadata.colourChannels = spec.nchannels <= 2 ? 1 : 3;
   metadata.hasAlpha = alpha >= 0;
-  AttachMetadata(*image, metadata);
-  if (info) {
-    info->metadata = std::move(metadata);
-    info->clipped = clip.Report();
-  }
+  // The host attaches the metadata to the image: an image read here may be written by the
+  // codec module.
+  info->metadata = std::move(metadata);
+  info->clipped = clip.Report();
   return image;
 }
 
@@ -547,8 +517,9 @@ void SetImageLibraryThreads(int threads) {
   OIIO::attribute("exr_threads", threads);
 }
 
-std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
-                                 const OutputSettings& settings, const EncodeWork& work) {
+std::vector<uint8_t> images::EncodeFile(const Image& image, const ImageMetadata* metadata,
+                                        const std::string& path, const OutputSettings& settings,
+                                        const EncodeWork& work) {
   CheckOutputSettings(path, settings);
   const EncoderCompression compression = CompressionFor(path, settings);
   const std::string& format = settings.format;
@@ -568,7 +539,6 @@ std::vector<uint8_t> EncodeImage(const Image& image, const std::string& path,
   else if (bits == 32)
     type = OIIO::TypeDesc::FLOAT;
 
-  const std::shared_ptr<const ImageMetadata> metadata = MetadataOf(image);
   const bool premultipliedFile = exr;
   const bool premultiply = premultipliedFile && settings.alpha == AlphaMode::Straight;
   const bool unpremultiply = !premultipliedFile && settings.alpha == AlphaMode::Premultiplied;

@@ -45,11 +45,22 @@ TEST(ImageModule, IsLoadedByTheFirstPictureNotByTheChecks) {
   EXPECT_FALSE(quill::ImageModuleLoaded());
   EXPECT_FALSE(Mapped("libOpenImageIO"));
 
+  EXPECT_FALSE(quill::CodecModuleLoaded());
+
+  // A PNG file is written and read by the codec module, on libpng alone.
   auto noise = testing_support::MakeNoise(9, 5, 2);
   quill::WriteImageFile(*noise, folder / "n.png", {"png", 16});
+  EXPECT_TRUE(quill::CodecModuleLoaded());
+  EXPECT_TRUE(Mapped("quillmere-codecs.so"));
+  EXPECT_EQ(testing_support::FirstDifference(*quill::ReadImageFile(folder / "n.png"), *noise), "");
+  EXPECT_FALSE(quill::ImageModuleLoaded());
+  EXPECT_FALSE(Mapped("libOpenImageIO"));
+
+  // A format the codecs do not write loads the full module.
+  quill::WriteImageFile(*noise, folder / "n.dpx", {"dpx", 16});
   EXPECT_TRUE(quill::ImageModuleLoaded());
   EXPECT_TRUE(Mapped("libOpenImageIO"));
-  EXPECT_EQ(testing_support::FirstDifference(*quill::ReadImageFile(folder / "n.png"), *noise), "");
+  EXPECT_EQ(testing_support::FirstDifference(*quill::ReadImageFile(folder / "n.dpx"), *noise), "");
 }
 
 TEST(ImageModule, CommandsThatTouchNoPictureDoNotLoadTheImageLibraries) {
@@ -67,10 +78,19 @@ TEST(ImageModule, CommandsThatTouchNoPictureDoNotLoadTheImageLibraries) {
     EXPECT_NE(loaded.find("libhostkit"), std::string::npos) << args[0];
     EXPECT_EQ(loaded.find("libOpenImageIO"), std::string::npos) << args[0];
     EXPECT_EQ(loaded.find("quillmere-images.so"), std::string::npos) << args[0];
+    EXPECT_EQ(loaded.find("quillmere-codecs.so"), std::string::npos) << args[0];
   }
-  // A command that writes a picture loads them.
+  // A render that writes PNG files loads the codec module and not the full one.
   int code = -1;
-  const std::string loaded = LoadedBy({"render", "f.json", "--frames", "1"}, folder, &code);
+  std::string loaded = LoadedBy({"render", "f.json", "--frames", "1"}, folder, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(loaded.find("quillmere-codecs.so"), std::string::npos);
+  EXPECT_NE(loaded.find("libpng"), std::string::npos);
+  EXPECT_EQ(loaded.find("quillmere-images.so"), std::string::npos);
+  EXPECT_EQ(loaded.find("libOpenImageIO"), std::string::npos);
+  // One that writes JPEG files loads the full module.
+  app_testing::WriteFile(folder / "j.json", app_testing::SmallFlow("out/j.####.jpg"));
+  loaded = LoadedBy({"render", "j.json", "--frames", "1"}, folder, &code);
   EXPECT_EQ(code, 0);
   EXPECT_NE(loaded.find("quillmere-images.so"), std::string::npos);
   EXPECT_NE(loaded.find("libOpenImageIO"), std::string::npos);

@@ -13,9 +13,11 @@
 // file read without alpha is written grey or RGB again while the alpha stays opaque (and the
 // picture grey), unless RGBA is asked for. See docs/image-files.md.
 //
-// The functions that touch pixels run in the image module (quillmere-images.so beside the
-// program), loaded when the first of them is called, so that commands which read and write no
-// image never load the image libraries.
+// The functions that touch pixels run in the image modules beside the program, loaded when the
+// first of them is called, so that commands which read and write no image never load the image
+// libraries: PNG, TIFF and OpenEXR files go to the codec module (quillmere-codecs.so, on the
+// format libraries alone) first, and whatever it declines to the full module
+// (quillmere-images.so, on OpenImageIO). Both give the same pixels, metadata and errors.
 #pragma once
 
 #include <cstdint>
@@ -159,12 +161,23 @@ void WriteImageFile(const Image& image, const std::string& path, const OutputSet
 }  // namespace quill
 
 namespace quill {
-/// Loads the image module now (QuillError, exit 1, when it cannot be loaded). A command that
-/// will write pictures calls it before it starts its threads: mapping the libraries into a
-/// process that already runs many threads costs several times as long.
+/// Loads the image modules now (QuillError, exit 1, when the full module is needed and cannot
+/// be loaded). A command that will write pictures calls it before it starts its threads:
+/// mapping the libraries into a process that already runs many threads costs several times as
+/// long. With the codec module in use only it is loaded here; the full module follows with the
+/// first file the codecs decline.
 void LoadImageModule();
-/// True once the image module is loaded (for the tests that check which commands load it).
+/// True once the full image module is loaded (for the tests that check which commands load it).
 bool ImageModuleLoaded();
+/// True once the codec module is loaded.
+bool CodecModuleLoaded();
+/// How many reads, writes and header checks the codec module has taken (rather than declined)
+/// in this process, for the tests that check which files it takes.
+int64_t CodecModuleUses();
+/// Whether PNG, TIFF and OpenEXR files go to the codec module first (the default) or straight
+/// to the full module, for tests and comparisons. Without a call, the environment's
+/// QUILLMERE_DIRECT_CODECS=0 turns the codec module off.
+void SetDirectCodecs(bool direct);
 
 /// Opens an image file's header only and applies the checks of ReadImageFile that need no
 /// pixels (exists, is an image, within the size limits).
