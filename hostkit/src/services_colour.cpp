@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "colour_kernels.h"
@@ -517,50 +518,87 @@ KernelTables Tables() {
   return k;
 }
 
+// What a CSRowConversion holds for one pair of spaces: the context, and for the pairs with a
+// kernel the row in the instantiation for the chosen instruction set, pointing at it (so the
+// state is made in place, never copied).
 template <int From, int To>
-void ConvertRows(Image& image) {
-  Context context{Tables(), &Srgb(), &CubeRoots(), nullptr, {}};
-  const hostkit::Isa isa = hostkit::ChosenIsa();
+struct RowState {
+  Context context;
+  hostkit::RowKernel<ConvertRow<From, To>> kernel;
+
+  RowState() : context{Tables(), &Srgb(), &CubeRoots(), nullptr, {}} {
+    const hostkit::Isa isa = hostkit::ChosenIsa();
 #if defined(__SSE2__)
-  if constexpr (Linear<From, To>())
-    context.row = MakeLinearRow<F32x4>(LinearOf<From, To>(context.k), From == CS_RGB);
+    if constexpr (Linear<From, To>())
+      context.row = MakeLinearRow<F32x4>(LinearOf<From, To>(context.k), From == CS_RGB);
 #endif
 #if defined(QUILLMERE_HAVE_AVX2_PATHS)
-  if (isa == hostkit::Isa::kAvx2) context.eight = EightLaneRowFor(From, To);
+    if (isa == hostkit::Isa::kAvx2) context.eight = EightLaneRowFor(From, To);
 #endif
-  const int32_t width = image.Width();
-  if constexpr (HasKernel<From, To>()) {
-    const hostkit::RowKernel<ConvertRow<From, To>> kernel(ConvertRow<From, To>{&context}, isa);
-    hostkit::ParallelFor(
-        image.Height(), [&image, &kernel, width](long y) { kernel(image.Row(int32_t(y)), width); });
+    kernel = hostkit::RowKernel<ConvertRow<From, To>>(ConvertRow<From, To>{&context}, isa);
+  }
+  RowState(const RowState&) = delete;
+  RowState& operator=(const RowState&) = delete;
+
+  static void Convert(const void* state, uint16_t* p, int32_t width) {
+    const RowState& s = *static_cast<const RowState*>(state);
+    if constexpr (HasKernel<From, To>()) {
+      s.kernel(p, width);
+    } else {
+      const Context c = s.context;
+      OnePixelAtATime<From, To>(c, p, 0, width);
+    }
+  }
+};
+
+struct Made {
+  void (*convert)(const void*, uint16_t*, int32_t) = nullptr;
+  std::shared_ptr<const void> state;
+};
+
+template <int From, int To>
+Made Make() {
+  if constexpr (From == To) {
+    return {};
   } else {
-    hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
-      const Context c = context;
-      OnePixelAtATime<From, To>(c, image.Row(int32_t(y)), 0, width);
-    });
+    return {&RowState<From, To>::Convert, std::make_shared<const RowState<From, To>>()};
   }
 }
 
 template <int From, int To = 0>
-void DispatchTo(Image& image, int32_t to) {
+Made DispatchTo(int32_t to) {
   if constexpr (To < 8) {
-    if (to == To) return ConvertRows<From, To>(image);
-    DispatchTo<From, To + 1>(image, to);
+    if (to == To) return Make<From, To>();
+    return DispatchTo<From, To + 1>(to);
+  } else {
+    return {};
   }
 }
 
 template <int From = 0>
-void Dispatch(Image& image, int32_t from, int32_t to) {
+Made Dispatch(int32_t from, int32_t to) {
   if constexpr (From < 8) {
-    if (from == From) return DispatchTo<From>(image, to);
-    Dispatch<From + 1>(image, from, to);
+    if (from == From) return DispatchTo<From>(to);
+    return Dispatch<From + 1>(from, to);
+  } else {
+    return {};
   }
 }
 
 }  // namespace
 
+hostkit::CSRowConversion::CSRowConversion(int32_t from, int32_t to) {
+  if (from == to || from < CS_RGB || from > CS_LAB || to < CS_RGB || to > CS_LAB) return;
+  Made made = Dispatch(from, to);
+  m_convert = made.convert;
+  m_state = std::move(made.state);
+}
+
 void Image::CSConvert(int32_t from, int32_t to) {
   if (from == to || from < CS_RGB || from > CS_LAB || to < CS_RGB || to > CS_LAB) return;
   if (m_width == 0 || m_height == 0) return;
-  Dispatch(*this, from, to);
+  const hostkit::CSRowConversion rows(from, to);
+  const int32_t width = m_width;
+  hostkit::ParallelFor(m_height,
+                       [this, &rows, width](long y) { rows.Convert(Row(int32_t(y)), width); });
 }
