@@ -1,6 +1,7 @@
 #include "Selection.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "hostkit/Lanes.h"
 
@@ -158,8 +159,83 @@ template <bool kCyclic>
 }
 #endif
 
-// One row of a pass, four pixels at a time in lanes (the vector sets) and the rest, or every
-// pixel (scalar), one by one.
+// What the row functions do to a span of pixels:
+// - kSelect, in the chosen space, in place: the weight of the selection, the corrected
+//   channels, and the weight in alpha;
+// - kMix, in RGB: the corrected colours in `to` (weight in alpha) mixed with the source;
+// - kFused, in RGB: both at once.
+enum class Step { kSelect, kMix, kFused };
+
+// One step over `width` pixels, four pixels at a time in lanes (the vector sets) and the rest,
+// or every pixel (scalar), one by one.
+template <Step kStep, bool kCyclic, hostkit::Isa kIsa>
+[[gnu::always_inline]] inline void StepPixels(const Params& p, const uint16_t* in, uint16_t* to,
+                                              int32_t width) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  if constexpr (kIsa != hostkit::Isa::kScalar) {
+    // Eight pixels a step where the weight is worked out: the two groups' chains of
+    // divisions overlap. Both are read before either is stored (in place, `in` is `to`).
+    constexpr int32_t kGroup = 4 * Image::PixelStep();
+    for (; kStep != Step::kMix && x + 8 <= width; x += 8, in += 2 * kGroup, to += 2 * kGroup) {
+      const Channels a = SelectLanes<kCyclic>(p, in), b = SelectLanes<kCyclic>(p, in + kGroup);
+      if constexpr (kStep == Step::kSelect) {
+        StoreInRange(to, a);
+        StoreInRange(to + kGroup, b);
+      } else {
+        MixLanes(p, in, a, to);
+        MixLanes(p, in + kGroup, b, to + kGroup);
+      }
+    }
+    for (; x + 4 <= width; x += 4, in += kGroup, to += kGroup) {
+      Channels c;
+      if constexpr (kStep == Step::kMix)
+        c = hostkit::lanes::LoadPixels(to);
+      else
+        c = SelectLanes<kCyclic>(p, in);
+      if constexpr (kStep == Step::kSelect)
+        StoreInRange(to, c);
+      else
+        MixLanes(p, in, c, to);
+    }
+  }
+#endif
+  Pixel s, o;
+  for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
+    Image::ReadPixel(in, s);
+    if constexpr (kStep == Step::kMix) {
+      Image::ReadPixel(to, o);
+    } else {
+      o = s;
+      Select<kCyclic>(p, o);
+    }
+    if constexpr (kStep != Step::kSelect) Mix(p, s, o);
+    Image::WritePixel(to, o);
+  }
+}
+
+// Converts back the pixels of a selected row that carry a weight. A pixel of weight 0 mixes
+// to its source pixel whatever its corrected colour, so runs of such pixels (in groups of
+// eight, the widest the conversion takes at once) are left in the chosen space.
+inline void ConvertWeighted(const hostkit::CSRowConversion& back, uint16_t* row, int32_t width) {
+  constexpr int32_t kRun = 8;
+  constexpr int32_t kStep = Image::PixelStep();
+  int32_t start = -1;  // the first pixel of the weighted span not yet converted
+  for (int32_t x = 0; x < width; x += kRun) {
+    const uint16_t* alpha = row + size_t(x) * kStep + 3;
+    const int32_t n = std::min(kRun, width - x);
+    uint32_t weights = 0;
+    for (int32_t k = 0; k < n; ++k) weights |= alpha[k * kStep];
+    if (weights != 0) {
+      if (start < 0) start = x;
+    } else if (start >= 0) {
+      back.Convert(row + size_t(start) * kStep, x - start);
+      start = -1;
+    }
+  }
+  if (start >= 0) back.Convert(row + size_t(start) * kStep, width - start);
+}
+
 template <Pass kPass, bool kCyclic>
 struct PassRow {
   const Params* p;
@@ -168,49 +244,17 @@ struct PassRow {
 
   template <hostkit::Isa kIsa>
   [[gnu::always_inline]] void operator()(int32_t y) const {
-    uint16_t* to = kPass == Pass::kFused ? out->OverwriteRow(y) : out->Row(y);
-    const uint16_t* in = kPass == Pass::kSelect ? to : source->Row(y);
+    uint16_t* to = out->OverwriteRow(y);
+    const uint16_t* in = source->Row(y);
     const int32_t width = out->Width();
-    int32_t x = 0;
-#if defined(__SSE2__)
-    if constexpr (kIsa != hostkit::Isa::kScalar) {
-      // Eight pixels a step where the weight is worked out: the two groups' chains of
-      // divisions overlap. Both are read before either is stored (in place, `in` is `to`).
-      constexpr int32_t kStep = 4 * Image::PixelStep();
-      for (; kPass != Pass::kMix && x + 8 <= width; x += 8, in += 2 * kStep, to += 2 * kStep) {
-        const Channels a = SelectLanes<kCyclic>(*p, in), b = SelectLanes<kCyclic>(*p, in + kStep);
-        if constexpr (kPass == Pass::kSelect) {
-          StoreInRange(to, a);
-          StoreInRange(to + kStep, b);
-        } else {
-          MixLanes(*p, in, a, to);
-          MixLanes(*p, in + kStep, b, to + kStep);
-        }
-      }
-      for (; x + 4 <= width; x += 4, in += kStep, to += kStep) {
-        Channels c;
-        if constexpr (kPass == Pass::kMix)
-          c = hostkit::lanes::LoadPixels(to);
-        else
-          c = SelectLanes<kCyclic>(*p, in);
-        if constexpr (kPass == Pass::kSelect)
-          StoreInRange(to, c);
-        else
-          MixLanes(*p, in, c, to);
-      }
-    }
-#endif
-    Pixel s, o;
-    for (; x < width; ++x, in += Image::PixelStep(), to += Image::PixelStep()) {
-      Image::ReadPixel(in, s);
-      if constexpr (kPass == Pass::kMix) {
-        Image::ReadPixel(to, o);
-      } else {
-        o = s;
-        Select<kCyclic>(*p, o);
-      }
-      if constexpr (kPass != Pass::kSelect) Mix(*p, s, o);
-      Image::WritePixel(to, o);
+    if constexpr (kPass == Pass::kFused) {
+      StepPixels<Step::kFused, false, kIsa>(*p, in, to, width);
+    } else {
+      std::memcpy(to, in, size_t(width) * Image::PixelStep() * sizeof(uint16_t));
+      p->toSpace.Convert(to, width);
+      StepPixels<Step::kSelect, kCyclic, kIsa>(*p, to, to, width);
+      ConvertWeighted(p->fromSpace, to, width);
+      StepPixels<Step::kMix, false, kIsa>(*p, in, to, width);
     }
   }
 };
@@ -228,12 +272,10 @@ void FillSteps(Params& p, int32_t chunk) {
 }
 
 std::function<void(int32_t)> PassRows(Pass pass, const Params& p, const Image& source, Image& out) {
-  // Only the select pass works in the chosen space, where a hue may be cyclic.
-  if (pass == Pass::kSelect)
-    return p.cyclicHue ? RowsOf<Pass::kSelect, true>(p, source, out)
-                       : RowsOf<Pass::kSelect, false>(p, source, out);
-  return pass == Pass::kMix ? RowsOf<Pass::kMix, false>(p, source, out)
-                            : RowsOf<Pass::kFused, false>(p, source, out);
+  // Only the chosen space can have a cyclic hue.
+  if (pass == Pass::kFused) return RowsOf<Pass::kFused, false>(p, source, out);
+  return p.cyclicHue ? RowsOf<Pass::kInSpace, true>(p, source, out)
+                     : RowsOf<Pass::kInSpace, false>(p, source, out);
 }
 
 }  // namespace replace_color
