@@ -104,6 +104,49 @@ using namespace hostkit::lanes;
 }
 #endif
 
+// The tables' look-ups: the lane layer's, one value at a time; in the file built for AVX2 the
+// indexes are taken out of the register rather than stored and read back.
+template <class I>
+[[gnu::always_inline]] inline auto Look(const float* table, I index) {
+  return Gather(table, index);
+}
+template <class I, class F>
+[[gnu::always_inline]] inline void LookPairs(const float* table, I index, F& first, F& second) {
+  GatherPairs(table, index, first, second);
+}
+#if defined(__AVX2__)
+[[gnu::always_inline]] inline F32x8 Look(const float* table, I32x8 index) {
+  const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
+  const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
+  const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
+  const auto at = [table](uint64_t pair, int half) __attribute__((always_inline)) {
+    return table[uint32_t(pair >> (32 * half))];
+  };
+  const __m128 l = _mm_setr_ps(at(a, 0), at(a, 1), at(b, 0), at(b, 1));
+  const __m128 h = _mm_setr_ps(at(c, 0), at(c, 1), at(d, 0), at(d, 1));
+  return {_mm256_insertf128_ps(_mm256_castps128_ps256(l), h, 1)};
+}
+[[gnu::always_inline]] inline void LookPairs(const float* table, I32x8 index, F32x8& first,
+                                             F32x8& second) {
+  const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
+  const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
+  const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
+  const auto pair = [table](uint64_t two, int half) __attribute__((always_inline)) {
+    return reinterpret_cast<const double*>(table + 2 * size_t(uint32_t(two >> (32 * half))));
+  };
+  const auto both = [](const double* p, const double* q) __attribute__((always_inline)) {
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  };
+  // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(a, 0), pair(a, 1))),
+                                        both(pair(c, 0), pair(c, 1)), 1);
+  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(b, 0), pair(b, 1))),
+                                        both(pair(d, 0), pair(d, 1)), 1);
+  first = {_mm256_shuffle_ps(x, y, 0x88)};
+  second = {_mm256_shuffle_ps(x, y, 0xdd)};
+}
+#endif
+
 // RGB to or from YUV or YIQ: out = m · (in - a) + b per pixel, with exactly the operations and
 // order of LinearFromRgb / LinearToRgb (a is 0 going forward, b is 0 coming back).
 template <class F>
@@ -143,9 +186,9 @@ struct LinearKernel {
 // (table look-ups one value at a time, the arithmetic in lanes).
 template <class F, class I = IntsOf<F>>
 [[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3]) {
-  const F r = Gather(s.decode, in[0]);
-  const F g = Gather(s.decode, in[1]);
-  const F b = Gather(s.decode, in[2]);
+  const F r = Look(s.decode, in[0]);
+  const F g = Look(s.decode, in[1]);
+  const F b = Look(s.decode, in[2]);
   for (int k = 0; k < 3; ++k) {
     const F v = Add(Mul(Splat<F>(s.toNormXyz[k][0]), r), Mul(Splat<F>(s.toNormXyz[k][1]), g));
     xyz[k] = Add(v, Mul(Splat<F>(s.toNormXyz[k][2]), b));
@@ -159,7 +202,7 @@ template <class F, class I = IntsOf<F>>
   const I i = CastToInt(position);  // 0..kEncodeSegments after the clamp
   const F f = Sub(position, ToFloat(i));
   F lo, step;
-  GatherPairs(s.encodeSteps, i, lo, step);
+  LookPairs(s.encodeSteps, i, lo, step);
   return RoundToChannel(Add(lo, Mul(step, f)));
 }
 
@@ -179,7 +222,7 @@ template <class F, class I = IntsOf<F>>
   const I top = Splat<I>(int32_t(kCubeRootBase + 1023u));
   // Signed compares are right: the cells are below 2^16.
   const I cell = Min(Max(ShiftRightLogical(BitsToInt(t), 16), base), top);
-  const F y = Gather(table.guess, Sub(cell, base));
+  const F y = Look(table.guess, Sub(cell, base));
   const F two = Splat<F>(2.0f);
   const F y3 = Mul(Mul(y, y), y);
   const F root = Div(Mul(y, Add(y3, Mul(two, t))), Add(Mul(two, y3), t));
