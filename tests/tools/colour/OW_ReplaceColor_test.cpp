@@ -698,3 +698,57 @@ TEST(ReplaceColorLanes, EveryInstructionSetGivesTheOnePixelBytes) {
     EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "") << "space " << c.space;
   }
 }
+
+// The vector rows work the selection out in lanes where every bound is within reach of 32-bit
+// arithmetic and read the one-pixel code's tables otherwise: both give the one-pixel bytes for
+// ranges typed far beyond the sliders (on either side of that reach), negative and zero
+// softness, and a free hue range across red in HLS, where the hue wraps.
+TEST(ReplaceColorLanes, BoundsFarOutsideTheSlidersGiveTheOnePixelBytes) {
+  const struct {
+    int space;
+    double low[3], high[3], softness;
+  } cases[] = {
+      {0, {-200.0, 0.2, 0.1}, {0.6, 0.7, 0.9}, 0.2},    // low beyond the lanes' reach
+      {0, {-50.0, 0.2, 0.1}, {0.6, 0.7, 0.9}, 0.2},     // far, but within it
+      {0, {0.3, 0.1, -0.4}, {100.0, 0.8, 0.6}, 0.15},   // high far above
+      {0, {0.3, 0.1, 0.2}, {0.7, 0.8, 0.6}, -0.3},      // negative softness
+      {0, {0.3, 0.1, 0.2}, {0.7, 0.8, 0.6}, 0.0},       // hard edges
+      {7, {0.2, 0.45, 0.4}, {0.8, 0.6, 0.65}, 400.0},   // softness beyond the reach
+      {1, {0.85, 0.1, 0.1}, {1.1, 0.9, 0.9}, 0.1},      // hue across red
+      {1, {-0.2, 0.1, 0.1}, {0.15, 0.9, 0.9}, 0.1},     // and from below
+      {1, {0.2, 0.1, 0.1}, {0.4, 0.9, 0.9}, -30000.0},  // softness far below
+  };
+  auto source = MakeNoise(61, 9, 23);
+  const char* const lows[] = {"SeRL", "SeGL", "SeBL"};
+  const char* const highs[] = {"SeRH", "SeGH", "SeBH"};
+  for (const auto& c : cases) {
+    auto tool = NewReplaceColor();
+    tool->Set("CoSp", c.space);
+    tool->Set("SeTy", 1);
+    for (int i = 0; i < 3; ++i) {
+      tool->Set(lows[i], c.low[i]);
+      tool->Set(highs[i], c.high[i]);
+    }
+    tool->Set("SeSo", c.softness);
+    tool->Set("CoRe", 0.3);
+    tool->Set("CoBl", -0.2);
+    tool->SetImage("Image", source);
+    tool->Set("SeAl", 1);
+    // The fixture gives weights that differ, so the selection is really worked out.
+    int32_t least = 65535, most = 0;
+    auto weights = tool->RunImage();
+    for (int32_t y = 0; y < 9; ++y)
+      for (int32_t x = 0; x < 61; ++x) {
+        Pixel p;
+        weights->GetPixel(x, y, p);
+        least = std::min(least, p.Alpha);
+        most = std::max(most, p.Alpha);
+      }
+    EXPECT_LT(least, most) << "space " << c.space << " low " << c.low[0];
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "")
+        << "space " << c.space << " low " << c.low[0];
+    tool->Set("SeAl", 0);
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "")
+        << "space " << c.space << " low " << c.low[0];
+  }
+}

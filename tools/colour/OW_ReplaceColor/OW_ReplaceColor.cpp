@@ -169,6 +169,7 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     p.toSpace = hostkit::CSRowConversion(CS_RGB, p.space);
     p.fromSpace = hostkit::CSRowConversion(p.space, CS_RGB);
 
+    replace_color::SetLaneBounds(p);
     p.steps.resize(size_t(3) * replace_color::kValues);
     DoMultiProcess(request, 3 * replace_color::kTableChunks,
                    [&](long chunk) { replace_color::FillSteps(p, int32_t(chunk)); });
