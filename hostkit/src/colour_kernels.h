@@ -28,14 +28,12 @@ constexpr float kHueSteps = 65536.0f;
 constexpr int kEncodeSegments = 16384;
 
 // The tables of the sRGB spaces: decode[65536] (16-bit code to linear light 0..1),
-// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units),
-// the same with each entry's step to the next beside it (the difference the interpolation
-// computes, so the bits are the same)
-// and the matrices from linear RGB to X/Xn, Y, Z/Zn and back.
+// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units;
+// the last entry repeats the one before, so that i + 1 is always inside), and the matrices
+// from linear RGB to X/Xn, Y, Z/Zn and back.
 struct SrgbView {
   const float* decode;
   const float* encode;
-  const float* encodeSteps;  // encode[i] and encode[i + 1] - encode[i] at 2i, 2i + 1
   float toNormXyz[3][3];
   float fromNormXyz[3][3];
 };
@@ -110,9 +108,19 @@ template <class I>
 [[gnu::always_inline]] inline auto Look(const float* table, I index) {
   return Gather(table, index);
 }
-template <class I, class F>
-[[gnu::always_inline]] inline void LookPairs(const float* table, I index, F& first, F& second) {
-  GatherPairs(table, index, first, second);
+// table[index] and table[index + 1] per lane (unaligned pairs: one 64-bit load each).
+[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x4 index, F32x4& first,
+                                                  F32x4& second) {
+  alignas(16) int32_t i[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(i), index.v);
+  const auto both = [ table, &i ](int a, int b) __attribute__((always_inline)) {
+    const double* p = reinterpret_cast<const double*>(table + ptrdiff_t(i[a]));
+    const double* q = reinterpret_cast<const double*>(table + ptrdiff_t(i[b]));
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  };
+  const __m128 p01 = both(0, 1), p23 = both(2, 3);
+  first = {_mm_shuffle_ps(p01, p23, 0x88)};
+  second = {_mm_shuffle_ps(p01, p23, 0xdd)};
 }
 #if defined(__AVX2__)
 [[gnu::always_inline]] inline F32x8 Look(const float* table, I32x8 index) {
@@ -126,13 +134,13 @@ template <class I, class F>
   const __m128 h = _mm_setr_ps(at(c, 0), at(c, 1), at(d, 0), at(d, 1));
   return {_mm256_insertf128_ps(_mm256_castps128_ps256(l), h, 1)};
 }
-[[gnu::always_inline]] inline void LookPairs(const float* table, I32x8 index, F32x8& first,
-                                             F32x8& second) {
+[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x8 index, F32x8& first,
+                                                  F32x8& second) {
   const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
   const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
   const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
   const auto pair = [table](uint64_t two, int half) __attribute__((always_inline)) {
-    return reinterpret_cast<const double*>(table + 2 * size_t(uint32_t(two >> (32 * half))));
+    return reinterpret_cast<const double*>(table + size_t(uint32_t(two >> (32 * half))));
   };
   const auto both = [](const double* p, const double* q) __attribute__((always_inline)) {
     return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
@@ -182,6 +190,14 @@ struct LinearKernel {
   }
 };
 
+// RoundToChannel for a value known to be finite and of magnitude below 2^31 that goes
+// straight to StoreGroup: the store clamps to 0..65535 as RoundToChannel would have, so only
+// the rounding is left (below 0 and above 65535 the two give the same stored code).
+template <class F, class I = IntsOf<F>>
+[[gnu::always_inline]] inline I RoundBounded(F value) {
+  return CastToInt(Add(value, Splat<F>(0.5f)));
+}
+
 // The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
 // (table look-ups one value at a time, the arithmetic in lanes).
 template <class F, class I = IntsOf<F>>
@@ -201,9 +217,9 @@ template <class F, class I = IntsOf<F>>
   const F position = Mul(linear, Splat<F>(float(kEncodeSegments)));
   const I i = CastToInt(position);  // 0..kEncodeSegments after the clamp
   const F f = Sub(position, ToFloat(i));
-  F lo, step;
-  LookPairs(s.encodeSteps, i, lo, step);
-  return RoundToChannel(Add(lo, Mul(step, f)));
+  F lo, hi;
+  LookNeighbours(s.encode, i, lo, hi);
+  return RoundBounded(Add(lo, Mul(Sub(hi, lo), f)));
 }
 
 template <class F, class I = IntsOf<F>>
@@ -245,7 +261,7 @@ struct XyzFromRgbKernel {
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
     NormXyzLanes(*s, in, xyz);
-    for (int k = 0; k < 3; ++k) out[k] = RoundToChannel(Mul(xyz[k], Splat<F>(65535.0f)));
+    for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
 

@@ -273,9 +273,8 @@ double SrgbEncode(double v) {
 }
 
 struct SrgbTables {
-  std::vector<float> decode;       // 16-bit code -> linear light 0..1
-  std::vector<float> encode;       // linear light at i / kEncodeSegments -> code in 0..65535 units
-  std::vector<float> encodeSteps;  // encode[i], encode[i + 1] - encode[i] side by side
+  std::vector<float> decode;  // 16-bit code -> linear light 0..1
+  std::vector<float> encode;  // linear light at i / kEncodeSegments -> code in 0..65535 units
   // Linear RGB to X/Xn, Y, Z/Zn (each 0..1 over the cube) and back.
   float toNormXyz[3][3];
   float fromNormXyz[3][3];
@@ -291,11 +290,6 @@ const SrgbTables& Srgb() {
       t.encode[size_t(i)] = float(SrgbEncode(double(i) / kEncodeSegments) * 65535.0);
     }
     t.encode[kEncodeSegments + 1] = t.encode[kEncodeSegments];
-    t.encodeSteps.resize(2 * size_t(kEncodeSegments + 1));
-    for (size_t i = 0; i <= size_t(kEncodeSegments); ++i) {
-      t.encodeSteps[2 * i] = t.encode[i];
-      t.encodeSteps[2 * i + 1] = t.encode[i + 1] - t.encode[i];
-    }
     double norm[3][3];
     for (int r = 0; r < 3; ++r) {
       const double white = kRgbToXyz[r][0] + kRgbToXyz[r][1] + kRgbToXyz[r][2];
@@ -509,10 +503,8 @@ struct ConvertRow {
 // The tables as the kernels see them.
 KernelTables Tables() {
   const SrgbTables& srgb = Srgb();
-  KernelTables k{Yuv(),
-                 Yiq(),
-                 {srgb.decode.data(), srgb.encode.data(), srgb.encodeSteps.data(), {}, {}},
-                 {CubeRoots().guess}};
+  KernelTables k{
+      Yuv(), Yiq(), {srgb.decode.data(), srgb.encode.data(), {}, {}}, {CubeRoots().guess}};
   std::memcpy(k.srgb.toNormXyz, srgb.toNormXyz, sizeof k.srgb.toNormXyz);
   std::memcpy(k.srgb.fromNormXyz, srgb.fromNormXyz, sizeof k.srgb.fromNormXyz);
   return k;
