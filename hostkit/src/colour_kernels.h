@@ -28,14 +28,12 @@ constexpr float kHueSteps = 65536.0f;
 constexpr int kEncodeSegments = 16384;
 
 // The tables of the sRGB spaces: decode[65536] (16-bit code to linear light 0..1),
-// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units),
-// the same with each entry's step to the next beside it (the difference the interpolation
-// computes, so the bits are the same)
-// and the matrices from linear RGB to X/Xn, Y, Z/Zn and back.
+// encode[kEncodeSegments + 2] (linear light at i / kEncodeSegments to a code in 0..65535 units;
+// the last entry repeats the one before, so that i + 1 is always inside), and the matrices
+// from linear RGB to X/Xn, Y, Z/Zn and back.
 struct SrgbView {
   const float* decode;
   const float* encode;
-  const float* encodeSteps;  // encode[i] and encode[i + 1] - encode[i] at 2i, 2i + 1
   float toNormXyz[3][3];
   float fromNormXyz[3][3];
 };
@@ -104,6 +102,59 @@ using namespace hostkit::lanes;
 }
 #endif
 
+// The tables' look-ups: the lane layer's, one value at a time; in the file built for AVX2 the
+// indexes are taken out of the register rather than stored and read back.
+template <class I>
+[[gnu::always_inline]] inline auto Look(const float* table, I index) {
+  return Gather(table, index);
+}
+// table[index] and table[index + 1] per lane (unaligned pairs: one 64-bit load each).
+[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x4 index, F32x4& first,
+                                                  F32x4& second) {
+  alignas(16) int32_t i[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(i), index.v);
+  const auto both = [ table, &i ](int a, int b) __attribute__((always_inline)) {
+    const double* p = reinterpret_cast<const double*>(table + ptrdiff_t(i[a]));
+    const double* q = reinterpret_cast<const double*>(table + ptrdiff_t(i[b]));
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  };
+  const __m128 p01 = both(0, 1), p23 = both(2, 3);
+  first = {_mm_shuffle_ps(p01, p23, 0x88)};
+  second = {_mm_shuffle_ps(p01, p23, 0xdd)};
+}
+#if defined(__AVX2__)
+[[gnu::always_inline]] inline F32x8 Look(const float* table, I32x8 index) {
+  const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
+  const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
+  const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
+  const auto at = [table](uint64_t pair, int half) __attribute__((always_inline)) {
+    return table[uint32_t(pair >> (32 * half))];
+  };
+  const __m128 l = _mm_setr_ps(at(a, 0), at(a, 1), at(b, 0), at(b, 1));
+  const __m128 h = _mm_setr_ps(at(c, 0), at(c, 1), at(d, 0), at(d, 1));
+  return {_mm256_insertf128_ps(_mm256_castps128_ps256(l), h, 1)};
+}
+[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x8 index, F32x8& first,
+                                                  F32x8& second) {
+  const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
+  const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
+  const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
+  const auto pair = [table](uint64_t two, int half) __attribute__((always_inline)) {
+    return reinterpret_cast<const double*>(table + size_t(uint32_t(two >> (32 * half))));
+  };
+  const auto both = [](const double* p, const double* q) __attribute__((always_inline)) {
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  };
+  // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(a, 0), pair(a, 1))),
+                                        both(pair(c, 0), pair(c, 1)), 1);
+  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(b, 0), pair(b, 1))),
+                                        both(pair(d, 0), pair(d, 1)), 1);
+  first = {_mm256_shuffle_ps(x, y, 0x88)};
+  second = {_mm256_shuffle_ps(x, y, 0xdd)};
+}
+#endif
+
 // RGB to or from YUV or YIQ: out = m · (in - a) + b per pixel, with exactly the operations and
 // order of LinearFromRgb / LinearToRgb (a is 0 going forward, b is 0 coming back).
 template <class F>
@@ -139,13 +190,21 @@ struct LinearKernel {
   }
 };
 
+// RoundToChannel for a value known to be finite and of magnitude below 2^31 that goes
+// straight to StoreGroup: the store clamps to 0..65535 as RoundToChannel would have, so only
+// the rounding is left (below 0 and above 65535 the two give the same stored code).
+template <class F, class I = IntsOf<F>>
+[[gnu::always_inline]] inline I RoundBounded(F value) {
+  return CastToInt(Add(value, Splat<F>(0.5f)));
+}
+
 // The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
 // (table look-ups one value at a time, the arithmetic in lanes).
 template <class F, class I = IntsOf<F>>
 [[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3]) {
-  const F r = Gather(s.decode, in[0]);
-  const F g = Gather(s.decode, in[1]);
-  const F b = Gather(s.decode, in[2]);
+  const F r = Look(s.decode, in[0]);
+  const F g = Look(s.decode, in[1]);
+  const F b = Look(s.decode, in[2]);
   for (int k = 0; k < 3; ++k) {
     const F v = Add(Mul(Splat<F>(s.toNormXyz[k][0]), r), Mul(Splat<F>(s.toNormXyz[k][1]), g));
     xyz[k] = Add(v, Mul(Splat<F>(s.toNormXyz[k][2]), b));
@@ -158,9 +217,9 @@ template <class F, class I = IntsOf<F>>
   const F position = Mul(linear, Splat<F>(float(kEncodeSegments)));
   const I i = CastToInt(position);  // 0..kEncodeSegments after the clamp
   const F f = Sub(position, ToFloat(i));
-  F lo, step;
-  GatherPairs(s.encodeSteps, i, lo, step);
-  return RoundToChannel(Add(lo, Mul(step, f)));
+  F lo, hi;
+  LookNeighbours(s.encode, i, lo, hi);
+  return RoundBounded(Add(lo, Mul(Sub(hi, lo), f)));
 }
 
 template <class F, class I = IntsOf<F>>
@@ -179,7 +238,7 @@ template <class F, class I = IntsOf<F>>
   const I top = Splat<I>(int32_t(kCubeRootBase + 1023u));
   // Signed compares are right: the cells are below 2^16.
   const I cell = Min(Max(ShiftRightLogical(BitsToInt(t), 16), base), top);
-  const F y = Gather(table.guess, Sub(cell, base));
+  const F y = Look(table.guess, Sub(cell, base));
   const F two = Splat<F>(2.0f);
   const F y3 = Mul(Mul(y, y), y);
   const F root = Div(Mul(y, Add(y3, Mul(two, t))), Add(Mul(two, y3), t));
@@ -202,7 +261,7 @@ struct XyzFromRgbKernel {
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
     NormXyzLanes(*s, in, xyz);
-    for (int k = 0; k < 3; ++k) out[k] = RoundToChannel(Mul(xyz[k], Splat<F>(65535.0f)));
+    for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "colour_kernels.h"
@@ -272,9 +273,8 @@ double SrgbEncode(double v) {
 }
 
 struct SrgbTables {
-  std::vector<float> decode;       // 16-bit code -> linear light 0..1
-  std::vector<float> encode;       // linear light at i / kEncodeSegments -> code in 0..65535 units
-  std::vector<float> encodeSteps;  // encode[i], encode[i + 1] - encode[i] side by side
+  std::vector<float> decode;  // 16-bit code -> linear light 0..1
+  std::vector<float> encode;  // linear light at i / kEncodeSegments -> code in 0..65535 units
   // Linear RGB to X/Xn, Y, Z/Zn (each 0..1 over the cube) and back.
   float toNormXyz[3][3];
   float fromNormXyz[3][3];
@@ -290,11 +290,6 @@ const SrgbTables& Srgb() {
       t.encode[size_t(i)] = float(SrgbEncode(double(i) / kEncodeSegments) * 65535.0);
     }
     t.encode[kEncodeSegments + 1] = t.encode[kEncodeSegments];
-    t.encodeSteps.resize(2 * size_t(kEncodeSegments + 1));
-    for (size_t i = 0; i <= size_t(kEncodeSegments); ++i) {
-      t.encodeSteps[2 * i] = t.encode[i];
-      t.encodeSteps[2 * i + 1] = t.encode[i + 1] - t.encode[i];
-    }
     double norm[3][3];
     for (int r = 0; r < 3; ++r) {
       const double white = kRgbToXyz[r][0] + kRgbToXyz[r][1] + kRgbToXyz[r][2];
@@ -508,59 +503,94 @@ struct ConvertRow {
 // The tables as the kernels see them.
 KernelTables Tables() {
   const SrgbTables& srgb = Srgb();
-  KernelTables k{Yuv(),
-                 Yiq(),
-                 {srgb.decode.data(), srgb.encode.data(), srgb.encodeSteps.data(), {}, {}},
-                 {CubeRoots().guess}};
+  KernelTables k{
+      Yuv(), Yiq(), {srgb.decode.data(), srgb.encode.data(), {}, {}}, {CubeRoots().guess}};
   std::memcpy(k.srgb.toNormXyz, srgb.toNormXyz, sizeof k.srgb.toNormXyz);
   std::memcpy(k.srgb.fromNormXyz, srgb.fromNormXyz, sizeof k.srgb.fromNormXyz);
   return k;
 }
 
+// What a CSRowConversion holds for one pair of spaces: the context, and for the pairs with a
+// kernel the row in the instantiation for the chosen instruction set, pointing at it (so the
+// state is made in place, never copied).
 template <int From, int To>
-void ConvertRows(Image& image) {
-  Context context{Tables(), &Srgb(), &CubeRoots(), nullptr, {}};
-  const hostkit::Isa isa = hostkit::ChosenIsa();
+struct RowState {
+  Context context;
+  hostkit::RowKernel<ConvertRow<From, To>> kernel;
+
+  RowState() : context{Tables(), &Srgb(), &CubeRoots(), nullptr, {}} {
+    const hostkit::Isa isa = hostkit::ChosenIsa();
 #if defined(__SSE2__)
-  if constexpr (Linear<From, To>())
-    context.row = MakeLinearRow<F32x4>(LinearOf<From, To>(context.k), From == CS_RGB);
+    if constexpr (Linear<From, To>())
+      context.row = MakeLinearRow<F32x4>(LinearOf<From, To>(context.k), From == CS_RGB);
 #endif
 #if defined(QUILLMERE_HAVE_AVX2_PATHS)
-  if (isa == hostkit::Isa::kAvx2) context.eight = EightLaneRowFor(From, To);
+    if (isa == hostkit::Isa::kAvx2) context.eight = EightLaneRowFor(From, To);
 #endif
-  const int32_t width = image.Width();
-  if constexpr (HasKernel<From, To>()) {
-    const hostkit::RowKernel<ConvertRow<From, To>> kernel(ConvertRow<From, To>{&context}, isa);
-    hostkit::ParallelFor(
-        image.Height(), [&image, &kernel, width](long y) { kernel(image.Row(int32_t(y)), width); });
+    kernel = hostkit::RowKernel<ConvertRow<From, To>>(ConvertRow<From, To>{&context}, isa);
+  }
+  RowState(const RowState&) = delete;
+  RowState& operator=(const RowState&) = delete;
+
+  static void Convert(const void* state, uint16_t* p, int32_t width) {
+    const RowState& s = *static_cast<const RowState*>(state);
+    if constexpr (HasKernel<From, To>()) {
+      s.kernel(p, width);
+    } else {
+      const Context c = s.context;
+      OnePixelAtATime<From, To>(c, p, 0, width);
+    }
+  }
+};
+
+struct Made {
+  void (*convert)(const void*, uint16_t*, int32_t) = nullptr;
+  std::shared_ptr<const void> state;
+};
+
+template <int From, int To>
+Made Make() {
+  if constexpr (From == To) {
+    return {};
   } else {
-    hostkit::ParallelFor(image.Height(), [&image, &context, width](long y) {
-      const Context c = context;
-      OnePixelAtATime<From, To>(c, image.Row(int32_t(y)), 0, width);
-    });
+    return {&RowState<From, To>::Convert, std::make_shared<const RowState<From, To>>()};
   }
 }
 
 template <int From, int To = 0>
-void DispatchTo(Image& image, int32_t to) {
+Made DispatchTo(int32_t to) {
   if constexpr (To < 8) {
-    if (to == To) return ConvertRows<From, To>(image);
-    DispatchTo<From, To + 1>(image, to);
+    if (to == To) return Make<From, To>();
+    return DispatchTo<From, To + 1>(to);
+  } else {
+    return {};
   }
 }
 
 template <int From = 0>
-void Dispatch(Image& image, int32_t from, int32_t to) {
+Made Dispatch(int32_t from, int32_t to) {
   if constexpr (From < 8) {
-    if (from == From) return DispatchTo<From>(image, to);
-    Dispatch<From + 1>(image, from, to);
+    if (from == From) return DispatchTo<From>(to);
+    return Dispatch<From + 1>(from, to);
+  } else {
+    return {};
   }
 }
 
 }  // namespace
 
+hostkit::CSRowConversion::CSRowConversion(int32_t from, int32_t to) {
+  if (from == to || from < CS_RGB || from > CS_LAB || to < CS_RGB || to > CS_LAB) return;
+  Made made = Dispatch(from, to);
+  m_convert = made.convert;
+  m_state = std::move(made.state);
+}
+
 void Image::CSConvert(int32_t from, int32_t to) {
   if (from == to || from < CS_RGB || from > CS_LAB || to < CS_RGB || to > CS_LAB) return;
   if (m_width == 0 || m_height == 0) return;
-  Dispatch(*this, from, to);
+  const hostkit::CSRowConversion rows(from, to);
+  const int32_t width = m_width;
+  hostkit::ParallelFor(m_height,
+                       [this, &rows, width](long y) { rows.Convert(Row(int32_t(y)), width); });
 }

@@ -418,3 +418,46 @@ TEST(CSConvert, OneThreadGivesTheSameBytesAsAll) {
   }
   hostkit::SetThreadCount(before);
 }
+
+// A row conversion gives CSConvert's bytes whatever spans of a row it is given: spans of one
+// pixel, of a partial group and of several groups, for every pair of codes (space to space
+// too), and changes nothing for equal or unknown codes.
+TEST(CSRowConversion, AnySpansOfARowGiveTheBytesOfCSConvert) {
+  std::vector<Rgb> colours = Random(6000, 31);
+  const auto grid = Grid(9);
+  colours.insert(colours.end(), grid.begin(), grid.end());
+  const auto source = ImageOf(colours, 301);
+  const int32_t spans[] = {1, 7, 8, 13, 3, 32, 4, 9, 1, 64, 5};
+  for (int from = CS_RGB; from <= CS_LAB; ++from) {
+    for (int to = CS_RGB; to <= CS_LAB; ++to) {
+      std::unique_ptr<Image> whole(source->CopyOfImage()), pieces(source->CopyOfImage());
+      whole->CSConvert(from, to);
+      const hostkit::CSRowConversion rows(from, to);
+      for (int32_t y = 0; y < pieces->Height(); ++y) {
+        int32_t x = 0;
+        for (size_t k = size_t(y) % std::size(spans); x < pieces->Width(); ++k) {
+          const int32_t n = std::min(spans[k % std::size(spans)], pieces->Width() - x);
+          rows.Convert(pieces->Row(y) + size_t(x) * Image::PixelStep(), n);
+          x += n;
+        }
+      }
+      for (int32_t y = 0; y < source->Height(); ++y)
+        ASSERT_EQ(0, std::memcmp(whole->Row(y), pieces->Row(y), size_t(source->Width()) * 8))
+            << from << " -> " << to << " row " << y;
+      if (from != to) {
+        bool changed = false;
+        for (int32_t y = 0; y < source->Height() && !changed; ++y)
+          changed = std::memcmp(whole->Row(y), source->Row(y), size_t(source->Width()) * 8) != 0;
+        EXPECT_TRUE(changed) << from << " -> " << to;
+      }
+    }
+  }
+  for (const auto& p : {std::array<int, 2>{-1, 0}, {0, 8}, {INT32_MIN, 7}, {4, 4}}) {
+    std::unique_ptr<Image> image(source->CopyOfImage());
+    const hostkit::CSRowConversion rows(p[0], p[1]);
+    for (int32_t y = 0; y < image->Height(); ++y) rows.Convert(image->Row(y), image->Width());
+    for (int32_t y = 0; y < image->Height(); ++y)
+      ASSERT_EQ(0, std::memcmp(image->Row(y), source->Row(y), size_t(image->Width()) * 8))
+          << p[0] << " -> " << p[1];
+  }
+}

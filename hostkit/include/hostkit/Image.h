@@ -181,6 +181,27 @@ class Image : public Parameter {
 namespace hostkit {
 /// Frees the image memory the host keeps for reuse.
 void TrimImageMemory();
+
+/// Image::CSConvert(from, to) for rows a tool's own row function holds, with the same bytes
+/// pixel for pixel: for a tool that converts a row, works on it and converts it back while it
+/// is still in cache, instead of passing over the whole image for each step. Made once per
+/// request (the tables and the instruction set are picked then); Convert may then run on any
+/// number of threads at once.
+class CSRowConversion {
+ public:
+  /// Equal codes, or a code outside 0..7, make a conversion that changes nothing.
+  CSRowConversion(int32_t from, int32_t to);
+  /// Converts the `width` pixels from `pixels` on (PixelStep() apart) in place; alpha is never
+  /// touched.
+  void Convert(uint16_t* pixels, int32_t width) const {
+    if (m_convert && width > 0) m_convert(m_state.get(), pixels, width);
+  }
+
+ private:
+  using RowFunction = void (*)(const void* state, uint16_t* pixels, int32_t width);
+  RowFunction m_convert = nullptr;
+  std::shared_ptr<const void> m_state;
+};
 }  // namespace hostkit
 
 /// Makes a new image from tags: IMG_Template (same size, aspect, attributes), IMG_Owner,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -295,6 +297,68 @@ TEST(ReplaceColorCorrection, OtherSpacesConvertAroundTheSelection) {
   tool->Set("CoRe", 0.2);
   tool->Set("SeTy", 0);
   EXPECT_EQ(testing_support::OneThreadVersusMany(*tool), "");
+}
+
+// Each output pixel is the source converted to the space, corrected there (clamped, or wrapped
+// for a hue), converted back and mixed with the source by the weight; unselected pixels stay the
+// source exactly. The weight is the one the tool shows as its alpha output; the colours come
+// from the host's whole-pixel conversions. The noise puts unselected runs of pixels beside
+// selected ones in every row, with row ends that are no whole group.
+TEST(ReplaceColorCorrection, EveryPixelIsConvertedCorrectedConvertedBackAndMixed) {
+  // Runs of 11 pixels close to the source colour between runs of noise.
+  const int32_t width = 45, height = 7;
+  auto source = MakeImage(width, height, [](int32_t x, int32_t y) {
+    const uint32_t n = (uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 40503u + 12345u);
+    const uint32_t m = n * 2246822519u;
+    if ((x + 3 * y) / 11 % 2 == 0)
+      return Rgb(30000 + int32_t(m % 3001), 35000 - int32_t((m >> 12) % 2001),
+                 32000 + int32_t((m >> 20) % 1501), int32_t(m >> 16));
+    return Rgb(int32_t(m & 0xffff), int32_t((m >> 7) & 0xffff), int32_t((m >> 16) & 0xffff),
+               int32_t(n & 0xffff));
+  });
+  const struct {
+    int space;
+    double range, softness;
+  } cases[] = {{1, 0.05, 0.05}, {6, 0.05, 0.05}, {7, 0.05, 0.05}};
+  for (const auto& [space, range, softness] : cases) {
+    auto tool = NewReplaceColor();
+    SetColour(*tool, kSource, Rgb(31500, 34000, 32750));
+    tool->Set("CoSp", space);
+    tool->Set("SeRR", range);
+    tool->Set("SeSo", softness);
+    tool->Set("CoRe", Unit(20000));
+    tool->Set("CoGr", -Unit(9000));
+    tool->Set("CoBl", Unit(3000));
+    tool->Set(kBoxes[3], 1);
+    tool->SetImage("Image", source);
+    tool->Set("SeAl", 1);
+    auto weights = tool->RunImage();
+    tool->Set("SeAl", 0);
+    auto out = tool->RunImage();
+    int unselected = 0, selected = 0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        Pixel s, w, got;
+        source->GetPixel(x, y, s);
+        weights->GetPixel(x, y, w);
+        out->GetPixel(x, y, got);
+        Pixel c = Convert(s, CS_RGB, space);
+        c.Red = space == 1 ? (c.Red + 20000) & 65535 : std::min(c.Red + 20000, 65535);
+        c.Green = std::max(c.Green - 9000, 0);
+        c.Blue = std::min(c.Blue + 3000, 65535);
+        c = Convert(c, space, CS_RGB);
+        const int64_t h = w.Alpha, g = 65535 - h;
+        const std::string at = "space " + std::to_string(space) + " pixel " + std::to_string(x) +
+                               "," + std::to_string(y);
+        ASSERT_EQ(got.Red, int32_t((h * c.Red + g * s.Red) / 65535)) << at;
+        ASSERT_EQ(got.Green, int32_t((h * c.Green + g * s.Green) / 65535)) << at;
+        ASSERT_EQ(got.Blue, int32_t((h * c.Blue + g * s.Blue) / 65535)) << at;
+        ASSERT_EQ(got.Alpha, int32_t((h * h + g * s.Alpha) / 65535)) << at;
+        (h == 0 ? unselected : selected) += 1;
+      }
+    EXPECT_GT(unselected, width) << "space " << space;
+    EXPECT_GT(selected, width) << "space " << space;
+  }
 }
 
 TEST(ReplaceColorCorrection, FusedRgbPassEqualsTwoPassesThroughAnIdentitySpace) {
@@ -632,5 +696,59 @@ TEST(ReplaceColorLanes, EveryInstructionSetGivesTheOnePixelBytes) {
     EXPECT_TRUE(none && full && ramped) << "space " << c.space;
     tool->Set("SeAl", c.selectionAlpha);
     EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "") << "space " << c.space;
+  }
+}
+
+// The vector rows work the selection out in lanes where every bound is within reach of 32-bit
+// arithmetic and read the one-pixel code's tables otherwise: both give the one-pixel bytes for
+// ranges typed far beyond the sliders (on either side of that reach), negative and zero
+// softness, and a free hue range across red in HLS, where the hue wraps.
+TEST(ReplaceColorLanes, BoundsFarOutsideTheSlidersGiveTheOnePixelBytes) {
+  const struct {
+    int space;
+    double low[3], high[3], softness;
+  } cases[] = {
+      {0, {-200.0, 0.2, 0.1}, {0.6, 0.7, 0.9}, 0.2},    // low beyond the lanes' reach
+      {0, {-50.0, 0.2, 0.1}, {0.6, 0.7, 0.9}, 0.2},     // far, but within it
+      {0, {0.3, 0.1, -0.4}, {100.0, 0.8, 0.6}, 0.15},   // high far above
+      {0, {0.3, 0.1, 0.2}, {0.7, 0.8, 0.6}, -0.3},      // negative softness
+      {0, {0.3, 0.1, 0.2}, {0.7, 0.8, 0.6}, 0.0},       // hard edges
+      {7, {0.2, 0.45, 0.4}, {0.8, 0.6, 0.65}, 400.0},   // softness beyond the reach
+      {1, {0.85, 0.1, 0.1}, {1.1, 0.9, 0.9}, 0.1},      // hue across red
+      {1, {-0.2, 0.1, 0.1}, {0.15, 0.9, 0.9}, 0.1},     // and from below
+      {1, {0.2, 0.1, 0.1}, {0.4, 0.9, 0.9}, -30000.0},  // softness far below
+  };
+  auto source = MakeNoise(61, 9, 23);
+  const char* const lows[] = {"SeRL", "SeGL", "SeBL"};
+  const char* const highs[] = {"SeRH", "SeGH", "SeBH"};
+  for (const auto& c : cases) {
+    auto tool = NewReplaceColor();
+    tool->Set("CoSp", c.space);
+    tool->Set("SeTy", 1);
+    for (int i = 0; i < 3; ++i) {
+      tool->Set(lows[i], c.low[i]);
+      tool->Set(highs[i], c.high[i]);
+    }
+    tool->Set("SeSo", c.softness);
+    tool->Set("CoRe", 0.3);
+    tool->Set("CoBl", -0.2);
+    tool->SetImage("Image", source);
+    tool->Set("SeAl", 1);
+    // The fixture gives weights that differ, so the selection is really worked out.
+    int32_t least = 65535, most = 0;
+    auto weights = tool->RunImage();
+    for (int32_t y = 0; y < 9; ++y)
+      for (int32_t x = 0; x < 61; ++x) {
+        Pixel p;
+        weights->GetPixel(x, y, p);
+        least = std::min(least, p.Alpha);
+        most = std::max(most, p.Alpha);
+      }
+    EXPECT_LT(least, most) << "space " << c.space << " low " << c.low[0];
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "")
+        << "space " << c.space << " low " << c.low[0];
+    tool->Set("SeAl", 0);
+    EXPECT_EQ(testing_support::EveryIsaVersusScalar(*tool), "")
+        << "space " << c.space << " low " << c.low[0];
   }
 }

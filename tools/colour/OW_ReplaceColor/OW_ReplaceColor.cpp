@@ -166,6 +166,10 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     }
     if (IsIdentity(p)) return p;
 
+    p.toSpace = hostkit::CSRowConversion(CS_RGB, p.space);
+    p.fromSpace = hostkit::CSRowConversion(p.space, CS_RGB);
+
+    replace_color::SetLaneBounds(p);
     p.steps.resize(size_t(3) * replace_color::kValues);
     DoMultiProcess(request, 3 * replace_color::kTableChunks,
                    [&](long chunk) { replace_color::FillSteps(p, int32_t(chunk)); });
@@ -177,19 +181,11 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
   }
 
   fw::OwnedImage Render(Request* request, const Params& p, const Image& source) {
-    if (p.space == CS_RGB) {
-      // With no conversion between them the two passes meet pixel by pixel: one pass over the
-      // source gives the same bytes, and every output pixel is written.
-      fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
-      RunPass(request, Pass::kFused, p, source, *result);
-      return result;
-    }
-    fw::OwnedImage result(source.CopyOfImage());
-    Image& work = *result;
-    work.CSConvert(CS_RGB, p.space);
-    RunPass(request, Pass::kSelect, p, work, work);
-    work.CSConvert(p.space, CS_RGB);
-    RunPass(request, Pass::kMix, p, source, work);
+    // In RGB the selection and the mix meet pixel by pixel; in another space each row is
+    // converted, selected, converted back and mixed in one go. Either way one pass over the
+    // source writes every output pixel.
+    fw::OwnedImage result(NewImage(IMG_Template, &source, TAG_DONE));
+    RunPass(request, p.space == CS_RGB ? Pass::kFused : Pass::kInSpace, p, source, *result);
     return result;
   }
 

@@ -36,17 +36,33 @@ struct Params {
   // gives the weight itself; channels 1 and 2 the distance into the softness (never
   // negative) or one of the marks kInside and kBeyond. A hue has its turn folded in.
   std::vector<float> steps;
+  // The same steps worked out in 32-bit lanes instead of read from the table, where every bound
+  // lies within ±kLaneBound (the ranges and softness of the sliders and far beyond): the
+  // distances then stay below 2^24, exact as int32 and as float. `rampLow` and `rampHigh` are
+  // where the softness starts and ends; the wrap bounds are clamped to just outside 0..65535,
+  // which keeps every comparison with a value.
+  struct LaneBounds {
+    int32_t low, high, rampLow, rampHigh, wrapLow, wrapHigh;
+  };
+  static constexpr int64_t kLaneBound = int64_t(1) << 23;
+  bool boundsInLanes = false;
+  LaneBounds bounds[3] = {};
+  // RGB to the chosen space and back, for the rows of Pass::kInSpace.
+  hostkit::CSRowConversion toSpace{CS_RGB, CS_RGB}, fromSpace{CS_RGB, CS_RGB};
 };
 
 // One of the 3 × kTableChunks blocks of Params::steps.
 void FillSteps(Params& p, int32_t chunk);
+// Params::bounds and boundsInLanes from Params::select.
+void SetLaneBounds(Params& p);
 
-// The passes over the rows:
-// - kSelect, in the chosen space, in place: the weight of the pixel's selection, the
-//   corrected channels, and the weight carried in alpha through the conversion back;
-// - kMix, in RGB: the corrected image in `out` and the source mixed by the weight;
-// - kFused, in RGB: both at once, every pixel of `out` written.
-enum class Pass { kSelect, kMix, kFused };
+// The passes over the rows, each writing every pixel of `out` from the same row of `source`:
+// - kFused, in RGB: the weight of the pixel's selection, the corrected channels and the mix
+//   with the source by the weight, at once;
+// - kInSpace, in the chosen space: the row converted to the space, the weight and the
+//   corrected channels worked out there (the weight carried in alpha), the corrected colours
+//   converted back and mixed with the source, all while the row is in cache.
+enum class Pass { kFused, kInSpace };
 
 // The row function of one pass, in the instantiation for the instruction set HostKit chose
 // (picked here, once for the request): call it for every row of `out`.
