@@ -788,14 +788,29 @@ template <Isa kIsa>
   for (int l = 0; l < L; ++l) keep[l] = flags.channel[l & 3] ? 0 : 0xffff;
   SweepScratch& scratch = ThreadSweepScratch(size_t(n) * L);
   uint16_t* band = scratch.band.data();
+  // Into a new image every band writes its own columns of every row: no row is cleared.
+  const auto target = [&](long y) __attribute__((always_inline)) {
+    return (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) + first;
+  };
+  // The band's rows are too far apart for the hardware prefetcher: the rows of the next chunk
+  // are fetched while this one is worked on, both cache lines of each, on the way down to be
+  // read and on the way back up to be written.
+  static_assert(L * sizeof(uint16_t) == 128, "a band row is two cache lines");
+  const auto fetch = [&](const uint16_t* p, bool write) __attribute__((always_inline)) {
+    if (write) {
+      __builtin_prefetch(p, 1);
+      __builtin_prefetch(p + L / 2, 1);
+    } else {
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + L / 2);
+    }
+  };
   const auto load = [&](long i0, long m, float* x, bool forward) __attribute__((always_inline)) {
     for (long j = 0; j < m; ++j) {
       uint16_t* b = band + (i0 + j) * L;
+      if (!forward && i0 >= kSweepChunk) fetch(target(i0 - kSweepChunk + j), true);
       if (forward) {
-        // The rows are too far apart for the hardware prefetcher: the next chunk's rows are
-        // fetched while this one is copied.
-        if (i0 + kSweepChunk + j < n)
-          __builtin_prefetch(in.Row(int32_t(i0 + kSweepChunk + j)) + first);
+        if (i0 + kSweepChunk + j < n) fetch(in.Row(int32_t(i0 + kSweepChunk + j)) + first, false);
         const uint16_t* p = in.Row(int32_t(i0 + j)) + first;
         if (used == L) {
           std::memcpy(b, p, sizeof(uint16_t) * L);
@@ -817,8 +832,7 @@ template <Isa kIsa>
     for (long j = 0; j < m; ++j) {
       const int32_t y = int32_t(i0 + j);
       const uint16_t* s = band + (i0 + j) * L;
-      // Into a new image every band writes its own columns of every row: no row is cleared.
-      uint16_t* p = (&out == &in ? out.Row(y) : out.OverwriteRow(y)) + first;
+      uint16_t* p = target(y);
       const float* d = values + j * L;
 #if defined(__SSE2__)
       if constexpr (kIsa != Isa::kScalar) {
