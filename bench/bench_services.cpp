@@ -38,7 +38,8 @@ void Copy(benchmark::State& state) {
   for (auto _ : state) bench::CopyImage(Source(), target);
   bench::CountPixels(state, kPixels);
 }
-BENCHMARK(Copy)->ArgsProduct({{0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Thread counts 1, 2, 4, 8 and all cores, for the scaling of the Gaussian below.
+BENCHMARK(Copy)->ArgsProduct({{0}, {1, 2, 4, 8, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A new image with the source's pixels: the part of every blur that does not filter.
 void CopyOfImage(benchmark::State& state) {
@@ -69,7 +70,26 @@ void SoftenHost(benchmark::State& state) { HostBlur(state, BLUR_Soften); }
 void BartlettHost(benchmark::State& state) { HostBlur(state, BLUR_Bartlett); }
 void SharpenHost(benchmark::State& state) { HostBlur(state, BLUR_Sharpen); }
 BENCHMARK(GaussianHost)
-    ->ArgsProduct({{5, 50}, {1, 0}})
+    ->ArgsProduct({{5, 50}, {1, 2, 4, 8, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One axis of the Gaussian alone: range(2) 0 blurs along rows, 1 along columns. The two passes'
+// shares of GaussianHost, and how each scales with the thread count.
+void GaussianAxisHost(benchmark::State& state) {
+  Threads(state);
+  const double size = double(state.range(0)) / kWidth;
+  const bool columns = state.range(2) != 0;
+  for (auto _ : state) {
+    Image* blurred = Source().BlurOfImage(BLUR_Gaussian, 1, 1, 1, 1, columns ? 0.0 : size,
+                                          columns ? size : 0.0, 1.0, 1.0);
+    benchmark::DoNotOptimize(blurred);
+    DeleteImage(blurred);
+  }
+  bench::CountPixels(state, kPixels);
+}
+BENCHMARK(GaussianAxisHost)
+    ->ArgsProduct({{5, 50}, {1, 2, 4, 8, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BoxHost)

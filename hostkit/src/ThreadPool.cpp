@@ -2,7 +2,9 @@
 //
 // Chunks are handed out one index at a time from an atomic counter, so rows of different cost
 // balance themselves; the calling thread takes chunks too. Workers spin briefly before sleeping
-// so that back-to-back passes (a tool's two passes, a chain of tools) do not pay a wake-up each.
+// so that back-to-back passes (a tool's two passes, a chain of tools) do not pay a wake-up each,
+// and a spinning worker joins a job without taking the pool's mutex: fourteen workers queueing
+// on it one after another took tens of microseconds to all start, a tenth of a short pass.
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -23,7 +25,6 @@ struct Job {
   void* context;
   long count;
   std::atomic<long> next{0};
-  std::atomic<int> refs{0};
   std::mutex errorMutex;
   std::exception_ptr error;
 };
@@ -87,18 +88,18 @@ class Pool {
       if (job.error) std::rethrow_exception(job.error);
       return;
     }
+    m_current.store(&job, std::memory_order_seq_cst);
     {
+      // Under the mutex, so that a worker about to sleep sees the change or is woken.
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_current = &job;
       m_generation.fetch_add(1, std::memory_order_release);
     }
     m_wake.notify_all();
     RunChunks(job);
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_current = nullptr;
-    }
-    while (job.refs.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+    // Once m_current is cleared no worker can take the job up; a worker counted in m_joining
+    // may still hold it (see Work), so the job lives until none is left.
+    m_current.store(nullptr, std::memory_order_seq_cst);
+    while (m_joining.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
     if (job.error) std::rethrow_exception(job.error);
   }
 
@@ -114,7 +115,7 @@ class Pool {
   // short of threads would go on slower without a word, and a worker left half-registered
   // would keep the caller waiting for it.
   void Start(int threads) {
-    m_stop = false;
+    m_stop.store(false);
     try {
       for (int i = 1; i < threads; ++i) m_workers.emplace_back([this] { Work(); });
     } catch (const std::system_error& e) {
@@ -134,7 +135,7 @@ class Pool {
     m_started.store(false, std::memory_order_release);
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_stop = true;
+      m_stop.store(true);
       m_generation.fetch_add(1, std::memory_order_release);
     }
     m_wake.notify_all();
@@ -151,31 +152,30 @@ class Pool {
         __builtin_ia32_pause();
 #endif
       }
-      Job* job = nullptr;
-      {
+      if (m_generation.load(std::memory_order_acquire) == seen) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [&] { return m_generation.load() != seen || m_stop; });
-        if (m_stop) return;
-        seen = m_generation.load();
-        job = m_current;
-        if (job) job->refs.fetch_add(1, std::memory_order_acq_rel);
+        m_wake.wait(lock, [&] { return m_generation.load() != seen || m_stop.load(); });
       }
-      if (job) {
-        RunChunks(*job);
-        job->refs.fetch_sub(1, std::memory_order_acq_rel);
-      }
+      if (m_stop.load()) return;
+      seen = m_generation.load(std::memory_order_acquire);
+      // Counted before looking, so that Run, which clears m_current before it waits for the
+      // count to fall to 0, either sees this worker counted or this worker sees no job.
+      m_joining.fetch_add(1, std::memory_order_seq_cst);
+      if (Job* job = m_current.load(std::memory_order_seq_cst)) RunChunks(*job);
+      m_joining.fetch_sub(1, std::memory_order_release);
     }
   }
 
   int m_threads = 1;
   std::atomic<bool> m_started{false};
-  bool m_stop = false;
+  std::atomic<bool> m_stop{false};
   std::vector<std::thread> m_workers;
   std::mutex m_submit;
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::atomic<uint64_t> m_generation{0};
-  Job* m_current = nullptr;
+  std::atomic<Job*> m_current{nullptr};
+  std::atomic<int> m_joining{0};  // workers taking up or running m_current's job
 };
 
 Pool& ThePool() {

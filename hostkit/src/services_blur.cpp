@@ -613,6 +613,245 @@ template <Isa kIsa>
   }
 }
 
+// ---- The Gaussian in one sweep per direction ------------------------------------------------
+// GaussLines needs the whole line of lanes gathered and a second line for its output, which for
+// a band of columns is more than a core's L2 holds, so that every value went out to the shared
+// cache and back three times; with all cores running, that traffic rather than the arithmetic
+// set the pace. GaussSweep gathers a few positions at a time into a buffer that stays in L1,
+// keeps only the causal sums for the whole line, and gathers again on the way back, where each
+// finished chunk is rounded and written at once. The arithmetic is GaussLines's, operation for
+// operation, so the bytes are the same.
+constexpr long kSweepChunk = 16;  // positions gathered at a time
+
+// `load(i0, m, x, forward)` fills x with positions [i0, i0 + m) (m <= kSweepChunk), `forward`
+// telling which way the sweep goes (for prefetching); `store(i0, m, values)` writes them out.
+// `line` holds n positions of L lanes.
+template <int L, class Load, class Store>
+[[gnu::always_inline]] inline void GaussSweep(long n, const GaussPlan& plan, float* line,
+                                              const Load& load, const Store& store) {
+  // Copies, so that the stores into the line cannot alias them and the lane loops vectorise.
+  const Pole P = plan.p[0];
+  const Pole Q = plan.p[1];
+  alignas(64) float x[kSweepChunk * L];
+  float pr[L], pi[L], qr[L], qi[L];
+  // Causal, started from the steady state of the first value repeated to the left.
+  for (long i0 = 0; i0 < n; i0 += kSweepChunk) {
+    const long m = std::min(kSweepChunk, n - i0);
+    load(i0, m, x, true);
+    long j = 0;
+    if (i0 == 0) {
+      for (int l = 0; l < L; ++l) {
+        pr[l] = P.causalR * x[l];
+        pi[l] = P.causalI * x[l];
+        qr[l] = Q.causalR * x[l];
+        qi[l] = Q.causalI * x[l];
+        line[l] = pr[l] + qr[l];
+      }
+      j = 1;
+    }
+    for (; j < m; ++j) {
+      const float* xj = x + j * L;
+      float* o = line + (i0 + j) * L;
+      for (int l = 0; l < L; ++l) {
+        const float r1 = P.br * pr[l] - P.bi * pi[l] + P.ar * xj[l];
+        const float i1 = P.br * pi[l] + P.bi * pr[l] + P.ai * xj[l];
+        const float r2 = Q.br * qr[l] - Q.bi * qi[l] + Q.ar * xj[l];
+        const float i2 = Q.br * qi[l] + Q.bi * qr[l] + Q.ai * xj[l];
+        pr[l] = r1;
+        pi[l] = i1;
+        qr[l] = r2;
+        qi[l] = i2;
+        o[l] = r1 + r2;
+      }
+    }
+  }
+  // Anti-causal, started from the steady state of the last value repeated to the right.
+  const long lastChunk = (n - 1) / kSweepChunk * kSweepChunk;
+  for (long i0 = lastChunk; i0 >= 0; i0 -= kSweepChunk) {
+    const long m = std::min(kSweepChunk, n - i0);
+    load(i0, m, x, false);
+    if (i0 == lastChunk) {
+      const float* tail = x + (m - 1) * L;
+      for (int l = 0; l < L; ++l) {
+        pr[l] = P.antiR * tail[l];
+        pi[l] = P.antiI * tail[l];
+        qr[l] = Q.antiR * tail[l];
+        qi[l] = Q.antiI * tail[l];
+      }
+    }
+    for (long j = m - 1; j >= 0; --j) {
+      float* o = line + (i0 + j) * L;
+      for (int l = 0; l < L; ++l) o[l] += pr[l] + qr[l];
+      if (i0 + j == 0) break;
+      const float* xj = x + j * L;  // v[i-1] = beta (v[i] + A x[i])
+      for (int l = 0; l < L; ++l) {
+        const float sr1 = pr[l] + P.ar * xj[l], si1 = pi[l] + P.ai * xj[l];
+        const float sr2 = qr[l] + Q.ar * xj[l], si2 = qi[l] + Q.ai * xj[l];
+        pr[l] = P.br * sr1 - P.bi * si1;
+        pi[l] = P.br * si1 + P.bi * sr1;
+        qr[l] = Q.br * sr2 - Q.bi * si2;
+        qi[l] = Q.br * si2 + Q.bi * sr2;
+      }
+    }
+    store(i0, m, line + i0 * L);
+  }
+}
+
+// Per thread, grown on demand and kept: the causal sums of one line of lanes, and (along
+// columns) the band's values packed.
+struct SweepScratch {
+  std::vector<float> line;
+  std::vector<uint16_t> band;
+};
+SweepScratch& ThreadSweepScratch(size_t values, bool withBand = true) {
+  thread_local SweepScratch scratch;
+  if (scratch.line.size() < values) scratch.line.resize(values);
+  if (withBand && scratch.band.size() < values) scratch.band.resize(values);
+  return scratch;
+}
+
+constexpr int kSweepRows = 8;          // Gaussian along rows: 8 rows × 4 channels
+constexpr int kSweepColumnLanes = 64;  // Gaussian along columns: 16 columns × 4 channels
+
+// The Gaussian along x over rows [y0, y0 + count) of `in` into `out` (which may be `in`);
+// channels not chosen are copied.
+template <Isa kIsa>
+[[gnu::always_inline]] inline void GaussRowBlock(const Image& in, Image& out, int32_t y0, int count,
+                                                 const GaussPlan& plan, const Flags& flags) {
+  constexpr int R = kSweepRows, L = R * 4;
+  const long n = in.Width();
+  const uint16_t* source[R];
+  uint16_t* target[R];
+  for (int r = 0; r < count; ++r) {
+    source[r] = in.Row(y0 + r);
+    target[r] = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
+  }
+  uint16_t keep[4];
+  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
+  const auto load = [&](long i0, long m, float* x, bool) __attribute__((always_inline)) {
+    for (int r = 0; r < R; ++r) {
+      float* d = x + r * 4;
+      if (r >= count) {
+        for (long j = 0; j < m; ++j)
+          for (int c = 0; c < 4; ++c) d[j * L + c] = 0.0f;
+        continue;
+      }
+      const uint16_t* p = source[r] + i0 * 4;
+      long j = 0;
+#if defined(__SSE2__)
+      if constexpr (kIsa != Isa::kScalar) {
+        for (; j + 2 <= m; j += 2) SpreadFloat(p + j * 4, d + j * L, d + (j + 1) * L);
+      }
+#endif
+      for (; j < m; ++j)
+        for (int c = 0; c < 4; ++c) d[j * L + c] = float(p[j * 4 + c]);
+    }
+  };
+  const auto store = [&](long i0, long m, const float* values) __attribute__((always_inline)) {
+    for (int r = 0; r < count; ++r) {
+      const uint16_t* s = source[r] + i0 * 4;
+      uint16_t* p = target[r] + i0 * 4;
+      const float* v = values + r * 4;
+      long j = 0;
+#if defined(__SSE2__)
+      if constexpr (kIsa != Isa::kScalar) {
+        const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+        for (; j + 2 <= m; j += 2)
+          BlendStore(p + j * 4, s + j * 4, RoundFloat(v + j * L, v + (j + 1) * L), keepMask);
+      }
+#endif
+      for (; j < m; ++j) {
+        int32_t blurred[4];
+        RoundLanes<kIsa>(v + j * L, blurred, 4);
+        for (int c = 0; c < 4; ++c)
+          p[j * 4 + c] = uint16_t((s[j * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
+      }
+    }
+  };
+  GaussSweep<L>(n, plan, ThreadSweepScratch(size_t(n) * L, false).line.data(), load, store);
+}
+
+// The Gaussian along y over columns [x0, x0 + count) of `in` into `out` (which may be `in`);
+// channels not chosen are copied. The causal sweep reads the band from the image once and
+// keeps a packed copy of it: the band's rows are a row stride apart, a multiple of 1 KiB for
+// most widths, so in the image they fall into a few cache sets and would not stay cached for
+// the way back.
+template <Isa kIsa>
+[[gnu::always_inline]] inline void GaussColumnBlock(const Image& in, Image& out, int32_t x0,
+                                                    int count, const GaussPlan& plan,
+                                                    const Flags& flags) {
+  constexpr int L = kSweepColumnLanes;
+  const long n = in.Height();
+  const int used = count * 4;
+  const size_t first = size_t(x0) * 4;
+  uint16_t keep[L];
+  for (int l = 0; l < L; ++l) keep[l] = flags.channel[l & 3] ? 0 : 0xffff;
+  SweepScratch& scratch = ThreadSweepScratch(size_t(n) * L);
+  uint16_t* band = scratch.band.data();
+  // Into a new image every band writes its own columns of every row: no row is cleared.
+  const auto target = [&](long y) __attribute__((always_inline)) {
+    return (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) + first;
+  };
+  // The band's rows are too far apart for the hardware prefetcher: the rows of the next chunk
+  // are fetched while this one is worked on, both cache lines of each, on the way down to be
+  // read and on the way back up to be written.
+  static_assert(L * sizeof(uint16_t) == 128, "a band row is two cache lines");
+  const auto fetch = [&](const uint16_t* p, bool write) __attribute__((always_inline)) {
+    if (write) {
+      __builtin_prefetch(p, 1);
+      __builtin_prefetch(p + L / 2, 1);
+    } else {
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + L / 2);
+    }
+  };
+  const auto load = [&](long i0, long m, float* x, bool forward) __attribute__((always_inline)) {
+    for (long j = 0; j < m; ++j) {
+      uint16_t* b = band + (i0 + j) * L;
+      if (!forward && i0 >= kSweepChunk) fetch(target(i0 - kSweepChunk + j), true);
+      if (forward) {
+        if (i0 + kSweepChunk + j < n) fetch(in.Row(int32_t(i0 + kSweepChunk + j)) + first, false);
+        const uint16_t* p = in.Row(int32_t(i0 + j)) + first;
+        if (used == L) {
+          std::memcpy(b, p, sizeof(uint16_t) * L);
+        } else {
+          for (int l = 0; l < L; ++l) b[l] = l < used ? p[l] : 0;
+        }
+      }
+      float* d = x + j * L;
+#if defined(__SSE2__)
+      if constexpr (kIsa != Isa::kScalar) {
+        for (int l = 0; l < L; l += 8) SpreadFloat(b + l, d + l, d + l + 4);
+        continue;
+      }
+#endif
+      for (int l = 0; l < L; ++l) d[l] = float(b[l]);
+    }
+  };
+  const auto store = [&](long i0, long m, const float* values) __attribute__((always_inline)) {
+    for (long j = 0; j < m; ++j) {
+      const int32_t y = int32_t(i0 + j);
+      const uint16_t* s = band + (i0 + j) * L;
+      uint16_t* p = target(y);
+      const float* d = values + j * L;
+#if defined(__SSE2__)
+      if constexpr (kIsa != Isa::kScalar) {
+        if (used == L) {
+          const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+          for (int l = 0; l < L; l += 8)
+            BlendStore(p + l, s + l, RoundFloat(d + l, d + l + 4), keepMask);
+          continue;
+        }
+      }
+#endif
+      int32_t blurred[L];
+      RoundLanes<kIsa>(d, blurred, used);
+      for (int l = 0; l < used; ++l) p[l] = uint16_t((s[l] & keep[l]) | (blurred[l] & ~keep[l]));
+    }
+  };
+  GaussSweep<L>(n, plan, scratch.line.data(), load, store);
+}
+
 // Runs the two axes from `source` into `result`, which the first pass run fills completely.
 template <typename T>
 void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const AxisPlan& yPlan,
@@ -620,7 +859,19 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
   const int32_t width = source.Width(), height = source.Height();
   const PassTarget target = ChosenTarget();
   const Image* from = &source;
-  if (xPlan.kind != AxisPlan::kNone) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (xPlan.kind == AxisPlan::kGauss) {
+      constexpr int rows = kSweepRows;
+      RunPass((height + rows - 1) / rows,
+              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
+                const int32_t y0 = int32_t(block * rows);
+                GaussRowBlock<kIsa>(source, result, y0, std::min(rows, height - y0), xPlan.gauss,
+                                    flags);
+              });
+      from = &result;
+    }
+  }
+  if (xPlan.kind != AxisPlan::kNone && from == &source) {
     constexpr int rows = kRowLanes / 4;
     RunPass((height + rows - 1) / rows,
             target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
@@ -638,6 +889,18 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
                 const int32_t x0 = int32_t(block * kStreamColumns);
                 VerticalStreamFixed<kIsa>(*from, result, x0, std::min(kStreamColumns, width - x0),
                                           yPlan.box, flags);
+              });
+      return;
+    }
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    if (yPlan.kind == AxisPlan::kGauss) {
+      constexpr int columns = kSweepColumnLanes / 4;
+      RunPass((width + columns - 1) / columns,
+              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
+                const int32_t x0 = int32_t(block * columns);
+                GaussColumnBlock<kIsa>(*from, result, x0, std::min(columns, width - x0),
+                                       yPlan.gauss, flags);
               });
       return;
     }

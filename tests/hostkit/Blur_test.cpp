@@ -1,5 +1,6 @@
-// BlurOfImage: flat images, symmetric edges, the Gaussian against the sampled Gaussian, exact
-// box weights, channel flags, one axis, the aspect correction, thin images and threads.
+// BlurOfImage: flat images, symmetric edges, the Gaussian against the sampled Gaussian and the
+// same at every position, exact box weights, channel flags, one axis, the aspect correction,
+// thin images and threads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +120,57 @@ TEST(BlurOfImage, GaussianOfABrightPixelFollowsTheSampledGaussian) {
       EXPECT_NEAR(Channel(*out, x, y, 3), peak * std::exp(-r2 / (2 * sigma * sigma)),
                   0.01 * peak + 0.5);
     }
+}
+
+// Along a line of zeros the Gaussian's response to one bright value is the same, to the bit,
+// wherever the value sits: the recursion before it runs on zeros, and after it repeats the same
+// operations. Each line below holds its bright value at a different offset from the start, so
+// the filter's blocks of lines and its runs of positions meet it at every phase; channels not
+// chosen (here holding noise) keep their bits.
+TEST(BlurOfImage, GaussianResponseIsTheSameAtEveryPosition) {
+  constexpr int32_t kLength = 300, kLines = 19, kReach = 45;
+  const auto at = [](int32_t line) { return 90 + 5 * line; };
+  for (bool alongRows : {true, false}) {
+    for (bool allChannels : {true, false}) {
+      std::mt19937 rng(alongRows ? 21 : 22);
+      const auto value = [&](int32_t position, int32_t line, int c) {
+        if (!allChannels && (c == 1 || c == 3)) return int32_t(rng() & 0xffff);
+        return position == at(line) ? 65535 : 0;
+      };
+      const auto source =
+          alongRows
+              ? Make(kLength, kLines,
+                     [&](int32_t x, int32_t y) {
+                       return Pixel{value(x, y, 0), value(x, y, 1), value(x, y, 2), value(x, y, 3)};
+                     })
+              : Make(kLines, kLength, [&](int32_t x, int32_t y) {
+                  return Pixel{value(y, x, 0), value(y, x, 1), value(y, x, 2), value(y, x, 3)};
+                });
+      const int flag = allChannels ? 1 : 0;
+      // The flags are red, green, blue, alpha; pixel order is blue, green, red, alpha.
+      auto out = alongRows ? Blur(*source, BLUR_Gaussian, 6.0, 0.0, 1, flag, 1, flag)
+                           : Blur(*source, BLUR_Gaussian, 0.0, 6.0, 1, flag, 1, flag);
+      const auto read = [&](const Image& image, int32_t position, int32_t line, int c) {
+        return alongRows ? Channel(image, position, line, c) : Channel(image, line, position, c);
+      };
+      EXPECT_GT(read(*out, at(0), 0, 0), 0);
+      EXPECT_LT(read(*out, at(0), 0, 0), 65535);
+      for (int32_t line = 0; line < kLines; ++line)
+        for (int c = 0; c < 4; ++c) {
+          const bool chosen = allChannels || c == 0 || c == 2;
+          for (int32_t d = -kReach; d <= kReach; ++d) {
+            const int32_t p = at(line) + d;
+            const int32_t want = chosen ? read(*out, at(0) + d, 0, 0) : read(*source, p, line, c);
+            ASSERT_EQ(read(*out, p, line, c), want)
+                << (alongRows ? "row " : "column ") << line << " channel " << c << " offset " << d;
+          }
+          if (!chosen) {
+            for (int32_t p = 0; p < kLength; ++p)
+              ASSERT_EQ(read(*out, p, line, c), read(*source, p, line, c)) << p;
+          }
+        }
+    }
+  }
 }
 
 TEST(BlurOfImage, BoxWeightsAndTheirFractionalBlend) {
