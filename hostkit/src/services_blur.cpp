@@ -615,12 +615,12 @@ template <Isa kIsa>
 
 // ---- The Gaussian in one sweep per direction ------------------------------------------------
 // GaussLines needs the whole line of lanes gathered and a second line for its output, which for
-// a band of columns is more than a core's L2 holds, so that every value went out to the shared
-// cache and back three times; with all cores running, that traffic rather than the arithmetic
-// set the pace. GaussSweep gathers a few positions at a time into a buffer that stays in L1,
-// keeps only the causal sums for the whole line, and gathers again on the way back, where each
-// finished chunk is rounded and written at once. The arithmetic is GaussLines's, operation for
-// operation, so the bytes are the same.
+// a band of columns (two of 1080 x 64 floats) is more than a core's L2 holds. GaussSweep
+// gathers a few positions at a time into a buffer that stays in L1, keeps only the causal sums
+// for the whole line, and gathers again on the way back, where each finished chunk is rounded
+// and written at once. The arithmetic is GaussLines's, operation for operation, so the bytes are
+// the same. Along columns it is faster at every thread count; along rows it was faster on one
+// thread but slower on 4 and 8 (1920 x 1080, bench_services), so rows keep HorizontalBlock.
 constexpr long kSweepChunk = 16;  // positions gathered at a time
 
 // `load(i0, m, x, forward)` fills x with positions [i0, i0 + m) (m <= kSweepChunk), `forward`
@@ -697,79 +697,20 @@ template <int L, class Load, class Store>
   }
 }
 
-// Per thread, grown on demand and kept: the causal sums of one line of lanes, and (along
-// columns) the band's values packed.
+// Per thread, grown on demand and kept: the causal sums of one line of lanes, and the band's
+// values packed.
 struct SweepScratch {
   std::vector<float> line;
   std::vector<uint16_t> band;
 };
-SweepScratch& ThreadSweepScratch(size_t values, bool withBand = true) {
+SweepScratch& ThreadSweepScratch(size_t values) {
   thread_local SweepScratch scratch;
   if (scratch.line.size() < values) scratch.line.resize(values);
-  if (withBand && scratch.band.size() < values) scratch.band.resize(values);
+  if (scratch.band.size() < values) scratch.band.resize(values);
   return scratch;
 }
 
-constexpr int kSweepRows = 8;          // Gaussian along rows: 8 rows × 4 channels
-constexpr int kSweepColumnLanes = 64;  // Gaussian along columns: 16 columns × 4 channels
-
-// The Gaussian along x over rows [y0, y0 + count) of `in` into `out` (which may be `in`);
-// channels not chosen are copied.
-template <Isa kIsa>
-[[gnu::always_inline]] inline void GaussRowBlock(const Image& in, Image& out, int32_t y0, int count,
-                                                 const GaussPlan& plan, const Flags& flags) {
-  constexpr int R = kSweepRows, L = R * 4;
-  const long n = in.Width();
-  const uint16_t* source[R];
-  uint16_t* target[R];
-  for (int r = 0; r < count; ++r) {
-    source[r] = in.Row(y0 + r);
-    target[r] = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
-  }
-  uint16_t keep[4];
-  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
-  const auto load = [&](long i0, long m, float* x, bool) __attribute__((always_inline)) {
-    for (int r = 0; r < R; ++r) {
-      float* d = x + r * 4;
-      if (r >= count) {
-        for (long j = 0; j < m; ++j)
-          for (int c = 0; c < 4; ++c) d[j * L + c] = 0.0f;
-        continue;
-      }
-      const uint16_t* p = source[r] + i0 * 4;
-      long j = 0;
-#if defined(__SSE2__)
-      if constexpr (kIsa != Isa::kScalar) {
-        for (; j + 2 <= m; j += 2) SpreadFloat(p + j * 4, d + j * L, d + (j + 1) * L);
-      }
-#endif
-      for (; j < m; ++j)
-        for (int c = 0; c < 4; ++c) d[j * L + c] = float(p[j * 4 + c]);
-    }
-  };
-  const auto store = [&](long i0, long m, const float* values) __attribute__((always_inline)) {
-    for (int r = 0; r < count; ++r) {
-      const uint16_t* s = source[r] + i0 * 4;
-      uint16_t* p = target[r] + i0 * 4;
-      const float* v = values + r * 4;
-      long j = 0;
-#if defined(__SSE2__)
-      if constexpr (kIsa != Isa::kScalar) {
-        const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
-        for (; j + 2 <= m; j += 2)
-          BlendStore(p + j * 4, s + j * 4, RoundFloat(v + j * L, v + (j + 1) * L), keepMask);
-      }
-#endif
-      for (; j < m; ++j) {
-        int32_t blurred[4];
-        RoundLanes<kIsa>(v + j * L, blurred, 4);
-        for (int c = 0; c < 4; ++c)
-          p[j * 4 + c] = uint16_t((s[j * 4 + c] & keep[c]) | (blurred[c] & ~keep[c]));
-      }
-    }
-  };
-  GaussSweep<L>(n, plan, ThreadSweepScratch(size_t(n) * L, false).line.data(), load, store);
-}
+constexpr int kSweepColumnLanes = 64;  // 16 columns × 4 channels
 
 // The Gaussian along y over columns [x0, x0 + count) of `in` into `out` (which may be `in`);
 // channels not chosen are copied. The causal sweep reads the band from the image once and
@@ -860,18 +801,8 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
   const PassTarget target = ChosenTarget();
   const Image* from = &source;
   if constexpr (std::is_same_v<T, float>) {
-    if (xPlan.kind == AxisPlan::kGauss) {
-      constexpr int rows = kSweepRows;
-      RunPass((height + rows - 1) / rows,
-              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
-                const int32_t y0 = int32_t(block * rows);
-                GaussRowBlock<kIsa>(source, result, y0, std::min(rows, height - y0), xPlan.gauss,
-                                    flags);
-              });
-      from = &result;
-    }
   }
-  if (xPlan.kind != AxisPlan::kNone && from == &source) {
+  if (xPlan.kind != AxisPlan::kNone) {
     constexpr int rows = kRowLanes / 4;
     RunPass((height + rows - 1) / rows,
             target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
