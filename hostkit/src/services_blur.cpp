@@ -23,6 +23,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -905,7 +906,10 @@ Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t bl
   if (xPlan.kind == AxisPlan::kNone && yPlan.kind == AxisPlan::kNone) return CopyOfImage();
 
   // Every pixel of the result is written by the first pass, on the row threads.
-  Image* result = NewImage(IMG_Template, this, TAG_DONE);
+  // Held until it is returned: a pass that throws (a thread's scratch buffer that cannot be
+  // had) frees it.
+  std::unique_ptr<Image, void (*)(Image*)> result(NewImage(IMG_Template, this, TAG_DONE),
+                                                  &DeleteImage);
   const auto fixed = [](const AxisPlan& plan) {
     return plan.kind != AxisPlan::kGauss && plan.box.k <= kMaxFixedHalfWidth;
   };
@@ -924,5 +928,5 @@ Image* Image::BlurOfImage(int32_t filter, int32_t red, int32_t green, int32_t bl
       }
     });
   }
-  return result;
+  return result.release();
 }
