@@ -167,6 +167,12 @@ void LoadImageModule() {
   if (!Codecs()) Module();
 }
 
+void PrepareImageModuleFor(const OutputSettings& settings) {
+  const bool plain = IsCodecFormat(settings.format) && settings.colorspace.empty() &&
+                     settings.alpha == AlphaMode::AsIs;
+  if (!plain || !Codecs()) Module();
+}
+
 bool ImageModuleLoaded() { return g_images.Loaded() != nullptr; }
 
 bool CodecModuleLoaded() { return g_codecs.Loaded() != nullptr; }

@@ -320,6 +320,14 @@ int Render(Flow& flow, const RenderOptions& options, std::ostream& out, std::ost
     return report.Failure(e.what(), e.ExitCode());
   }
 
+  try {
+    // The image libraries a Saver needs are mapped while the process has a single thread.
+    for (const auto& [frame, list] : plan.targets)
+      for (const RenderTarget& target : list) PrepareImageModuleFor(target.file.output);
+  } catch (const QuillError& e) {
+    return report.Failure(e.what(), e.ExitCode());
+  }
+
   for (const std::string& warning : plan.warnings) report.Note("warning: " + warning);
   for (const std::string& folder : plan.folders) {
     const std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder);

@@ -420,6 +420,11 @@ int Run(const RunArgs& args) {
                 args.quiet};
     batch.output.compression = args.compression;
     CheckBatch(batch);
+    for (const BatchFile& file : batch.files) {
+      OutputSettings settings = batch.output;
+      settings.format = OutputFormatFor(file.output, batch.output.format);
+      PrepareImageModuleFor(settings);
+    }
     g_mayHoldFiles.store(true);
     return RunBatch(batch, std::cout, std::cerr, g_stop);
   }
@@ -433,6 +438,7 @@ int Run(const RunArgs& args) {
   if (!args.output.empty()) {
     output.format = OutputFormatFor(args.output, args.outputSettings.format);
     CheckOutputSettings(args.output, output);
+    PrepareImageModuleFor(output);
     ResolveOutputPath(args.output);
     for (size_t i = 0; i < args.images.size() && !args.overwriteInputs; ++i)
       if (IsSameFile(args.images[i], args.output))

@@ -56,9 +56,14 @@ TEST(ImageModule, IsLoadedByTheFirstPictureNotByTheChecks) {
   EXPECT_FALSE(quill::ImageModuleLoaded());
   EXPECT_FALSE(Mapped("libOpenImageIO"));
 
-  // A format the codecs do not write loads the full module.
-  quill::WriteImageFile(*noise, folder / "n.dpx", {"dpx", 16});
+  // Preparing for an output the codecs write loads nothing more; for one they do not write
+  // (another format), the full module.
+  quill::PrepareImageModuleFor({"tiff", 32, "lzw"});
+  EXPECT_FALSE(quill::ImageModuleLoaded());
+  quill::PrepareImageModuleFor({"dpx", 16});
   EXPECT_TRUE(quill::ImageModuleLoaded());
+  EXPECT_TRUE(Mapped("libOpenImageIO"));
+  quill::WriteImageFile(*noise, folder / "n.dpx", {"dpx", 16});
   EXPECT_TRUE(Mapped("libOpenImageIO"));
   EXPECT_EQ(testing_support::FirstDifference(*quill::ReadImageFile(folder / "n.dpx"), *noise), "");
 }

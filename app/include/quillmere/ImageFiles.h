@@ -167,6 +167,11 @@ namespace quill {
 /// long. With the codec module in use only it is loaded here; the full module follows with the
 /// first file the codecs decline.
 void LoadImageModule();
+/// Loads the full image module now (QuillError, exit 1, when it cannot be loaded) if files
+/// written with `settings` are surely not the codec module's (another format, a colour-space or
+/// alpha conversion): a render or run calls it for its outputs before its threads start, as
+/// LoadImageModule says why.
+void PrepareImageModuleFor(const OutputSettings& settings);
 /// True once the full image module is loaded (for the tests that check which commands load it).
 bool ImageModuleLoaded();
 /// True once the codec module is loaded.
