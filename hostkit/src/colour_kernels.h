@@ -204,10 +204,30 @@ template <class F, class I = IntsOf<F>>
 // The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
 // (table look-ups one value at a time, the arithmetic in lanes).
 template <class F, class I = IntsOf<F>>
-[[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3]) {
-  const F r = Look(s.decode, in[0]);
-  const F g = Look(s.decode, in[1]);
-  const F b = Look(s.decode, in[2]);
+[[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3],
+                                                [[maybe_unused]] const uint16_t* pixels) {
+  F r, g, b;
+#if defined(__AVX2__)
+  if constexpr (sizeof(F) == 32) {
+    // The codes read again from the pixels (red at 2, green at 1, blue at 0 of each) rather
+    // than taken out of the lanes, in the lanes' order of pixels (0, 1, 4, 5, 2, 3, 6, 7: see
+    // LoadPixels8).
+    const auto channel = [&s, pixels ](int at) __attribute__((always_inline)) {
+      const float* t = s.decode;
+      const uint16_t* q = pixels + at;
+      return F32x8{_mm256_setr_ps(t[q[0]], t[q[4]], t[q[16]], t[q[20]], t[q[8]], t[q[12]], t[q[24]],
+                                  t[q[28]])};
+    };
+    r = channel(2);
+    g = channel(1);
+    b = channel(0);
+  } else
+#endif
+  {
+    r = Look(s.decode, in[0]);
+    g = Look(s.decode, in[1]);
+    b = Look(s.decode, in[2]);
+  }
   for (int k = 0; k < 3; ++k) {
     const F v = Add(Mul(Splat<F>(s.toNormXyz[k][0]), r), Mul(Splat<F>(s.toNormXyz[k][1]), g));
     xyz[k] = Add(v, Mul(Splat<F>(s.toNormXyz[k][2]), b));
@@ -261,9 +281,10 @@ struct XyzFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
   const SrgbView* s;
+  const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz);
+    NormXyzLanes(*s, in, xyz, pixels);
     for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
@@ -287,9 +308,10 @@ struct LabFromRgbKernel {
   using I = IntsOf<F>;
   const SrgbView* s;
   const CubeRootView* roots;
+  const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz);
+    NormXyzLanes(*s, in, xyz, pixels);
     const F fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
             fz = LabFLanes(*roots, xyz[2]);
     const F mid = Splat<F>(32768.0f), ab = Splat<F>(kLabScaleAB);
@@ -426,8 +448,7 @@ struct HlsToRgbKernel {
 // Runs `kernel` over the row a group of four or eight pixels at a time; alpha goes back as it was.
 // Returns the number of pixels done (a multiple of the group); the caller does the rest.
 template <typename Kernel>
-[[gnu::always_inline]] inline int32_t KernelPixels(const Kernel& kernel, uint16_t* p,
-                                                   int32_t width) {
+[[gnu::always_inline]] inline int32_t KernelPixels(Kernel kernel, uint16_t* p, int32_t width) {
   using I = typename Kernel::I;
   constexpr int32_t kGroup = int32_t(sizeof(I) / sizeof(int32_t));
   constexpr int32_t kPixelStep = 4;  // Image::PixelStep(): blue, green, red, alpha
@@ -436,6 +457,7 @@ template <typename Kernel>
     Channels<I> c = LoadGroup(p, I{});
     const I in[3] = {c.red, c.green, c.blue};
     I out[3];
+    if constexpr (requires { kernel.pixels; }) kernel.pixels = p;
     kernel(in, out);
     c.red = out[0];
     c.green = out[1];
