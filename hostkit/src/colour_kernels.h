@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "hostkit/Image.h"
 #include "hostkit/Lanes.h"
@@ -108,17 +109,22 @@ template <class I>
 [[gnu::always_inline]] inline auto Look(const float* table, I index) {
   return Gather(table, index);
 }
-// table[index] and table[index + 1] per lane (unaligned pairs: one 64-bit load each).
+// The two floats from p and the two from q in one register. A pair starts at any float, so it
+// is read as 8 unaligned bytes (a double load would need 8-byte alignment).
+[[gnu::always_inline]] inline __m128 TwoPairs(const float* p, const float* q) {
+  uint64_t a, b;
+  std::memcpy(&a, p, sizeof a);
+  std::memcpy(&b, q, sizeof b);
+  return _mm_castsi128_ps(_mm_set_epi64x(int64_t(b), int64_t(a)));
+}
+
+// table[index] and table[index + 1] per lane (one 64-bit load each).
 [[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x4 index, F32x4& first,
                                                   F32x4& second) {
   alignas(16) int32_t i[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(i), index.v);
-  const auto both = [ table, &i ](int a, int b) __attribute__((always_inline)) {
-    const double* p = reinterpret_cast<const double*>(table + ptrdiff_t(i[a]));
-    const double* q = reinterpret_cast<const double*>(table + ptrdiff_t(i[b]));
-    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
-  };
-  const __m128 p01 = both(0, 1), p23 = both(2, 3);
+  const __m128 p01 = TwoPairs(table + i[0], table + i[1]);
+  const __m128 p23 = TwoPairs(table + i[2], table + i[3]);
   first = {_mm_shuffle_ps(p01, p23, 0x88)};
   second = {_mm_shuffle_ps(p01, p23, 0xdd)};
 }
@@ -139,17 +145,14 @@ template <class I>
   const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
   const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
   const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
-  const auto pair = [table](uint64_t two, int half) __attribute__((always_inline)) {
-    return reinterpret_cast<const double*>(table + size_t(uint32_t(two >> (32 * half))));
-  };
-  const auto both = [](const double* p, const double* q) __attribute__((always_inline)) {
-    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(p), q));
+  const auto at = [table](uint64_t two, int half) __attribute__((always_inline)) {
+    return table + size_t(uint32_t(two >> (32 * half)));
   };
   // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
-  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(a, 0), pair(a, 1))),
-                                        both(pair(c, 0), pair(c, 1)), 1);
-  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(both(pair(b, 0), pair(b, 1))),
-                                        both(pair(d, 0), pair(d, 1)), 1);
+  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(TwoPairs(at(a, 0), at(a, 1))),
+                                        TwoPairs(at(c, 0), at(c, 1)), 1);
+  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(TwoPairs(at(b, 0), at(b, 1))),
+                                        TwoPairs(at(d, 0), at(d, 1)), 1);
   first = {_mm256_shuffle_ps(x, y, 0x88)};
   second = {_mm256_shuffle_ps(x, y, 0xdd)};
 }
@@ -201,10 +204,30 @@ template <class F, class I = IntsOf<F>>
 // The sRGB spaces, step for step as NormXyzFromRgb, RgbFromNormXyz, LabF and LabFInverse above
 // (table look-ups one value at a time, the arithmetic in lanes).
 template <class F, class I = IntsOf<F>>
-[[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3]) {
-  const F r = Look(s.decode, in[0]);
-  const F g = Look(s.decode, in[1]);
-  const F b = Look(s.decode, in[2]);
+[[gnu::always_inline]] inline void NormXyzLanes(const SrgbView& s, const I in[3], F xyz[3],
+                                                [[maybe_unused]] const uint16_t* pixels) {
+  F r, g, b;
+#if defined(__AVX2__)
+  if constexpr (sizeof(F) == 32) {
+    // The codes read again from the pixels (red at 2, green at 1, blue at 0 of each) rather
+    // than taken out of the lanes, in the lanes' order of pixels (0, 1, 4, 5, 2, 3, 6, 7: see
+    // LoadPixels8).
+    const auto channel = [&s, pixels ](int at) __attribute__((always_inline)) {
+      const float* t = s.decode;
+      const uint16_t* q = pixels + at;
+      return F32x8{_mm256_setr_ps(t[q[0]], t[q[4]], t[q[16]], t[q[20]], t[q[8]], t[q[12]], t[q[24]],
+                                  t[q[28]])};
+    };
+    r = channel(2);
+    g = channel(1);
+    b = channel(0);
+  } else
+#endif
+  {
+    r = Look(s.decode, in[0]);
+    g = Look(s.decode, in[1]);
+    b = Look(s.decode, in[2]);
+  }
   for (int k = 0; k < 3; ++k) {
     const F v = Add(Mul(Splat<F>(s.toNormXyz[k][0]), r), Mul(Splat<F>(s.toNormXyz[k][1]), g));
     xyz[k] = Add(v, Mul(Splat<F>(s.toNormXyz[k][2]), b));
@@ -258,9 +281,10 @@ struct XyzFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
   const SrgbView* s;
+  const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz);
+    NormXyzLanes(*s, in, xyz, pixels);
     for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
@@ -284,9 +308,10 @@ struct LabFromRgbKernel {
   using I = IntsOf<F>;
   const SrgbView* s;
   const CubeRootView* roots;
+  const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz);
+    NormXyzLanes(*s, in, xyz, pixels);
     const F fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
             fz = LabFLanes(*roots, xyz[2]);
     const F mid = Splat<F>(32768.0f), ab = Splat<F>(kLabScaleAB);
@@ -423,8 +448,7 @@ struct HlsToRgbKernel {
 // Runs `kernel` over the row a group of four or eight pixels at a time; alpha goes back as it was.
 // Returns the number of pixels done (a multiple of the group); the caller does the rest.
 template <typename Kernel>
-[[gnu::always_inline]] inline int32_t KernelPixels(const Kernel& kernel, uint16_t* p,
-                                                   int32_t width) {
+[[gnu::always_inline]] inline int32_t KernelPixels(Kernel kernel, uint16_t* p, int32_t width) {
   using I = typename Kernel::I;
   constexpr int32_t kGroup = int32_t(sizeof(I) / sizeof(int32_t));
   constexpr int32_t kPixelStep = 4;  // Image::PixelStep(): blue, green, red, alpha
@@ -433,6 +457,7 @@ template <typename Kernel>
     Channels<I> c = LoadGroup(p, I{});
     const I in[3] = {c.red, c.green, c.blue};
     I out[3];
+    if constexpr (requires { kernel.pixels; }) kernel.pixels = p;
     kernel(in, out);
     c.red = out[0];
     c.green = out[1];
