@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ClipCounter.h"
 #include "ImageEncoding.h"
 #include "ImageModule.h"
 #include "hostkit/Convert.h"
@@ -288,32 +289,6 @@ uint16_t NearestChannel(float unit) {
   if (unit >= 1.0f) return 65535;
   return uint16_t(std::floor(double(unit) * 65535.0 + 0.5));
 }
-
-// Follows one pixel's channels into the report of what is clipped.
-class ClipCounter {
- public:
-  void Pixel(const float* values, int count) {
-    bool outside = false, nan = false;
-    for (int i = 0; i < count; ++i) {
-      const float v = values[i];
-      if (std::isnan(v)) {
-        nan = true;
-        continue;
-      }
-      if (!m_seen || v > m_report.largest) m_report.largest = v;
-      if (!m_seen || v < m_report.smallest) m_report.smallest = v;
-      m_seen = true;
-      outside = outside || v < 0.0f || v > 1.0f;
-    }
-    if (outside || nan) ++m_report.pixels;
-    if (nan) ++m_report.notANumber;
-  }
-  const ClipReport& Report() const { return m_report; }
-
- private:
-  ClipReport m_report;
-  bool m_seen = false;
-};
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "../ClipCounter.h"
 #include "CodecSupport.h"
 #include "Codecs.h"
 #include "hostkit/Convert.h"
@@ -87,45 +88,6 @@ bool IsPlainAttribute(const std::string& name) {
     if (name == p) return true;
   return false;
 }
-
-// Follows one pixel's channels into the report of what is clipped, as the image module does:
-// NaN counts apart and takes no part in the largest and smallest value.
-class ClipCounter {
- public:
-  void Pixel(const float* values, int count) {
-    bool outside = false, nan = false;
-    for (int i = 0; i < count; ++i) {
-      const float v = values[i];
-      if (std::isnan(v)) {
-        nan = true;
-        continue;
-      }
-      if (!m_seen || v > m_report.largest) m_report.largest = v;
-      if (!m_seen || v < m_report.smallest) m_report.smallest = v;
-      m_seen = true;
-      outside = outside || v < 0.0f || v > 1.0f;
-    }
-    if (outside || nan) ++m_report.pixels;
-    if (nan) ++m_report.notANumber;
-  }
-  // Follows `later`, which saw the pixels after these, as if this counter had seen them too.
-  void Append(const ClipCounter& later) {
-    if (later.m_seen) {
-      if (!m_seen || later.m_report.largest > m_report.largest)
-        m_report.largest = later.m_report.largest;
-      if (!m_seen || later.m_report.smallest < m_report.smallest)
-        m_report.smallest = later.m_report.smallest;
-      m_seen = true;
-    }
-    m_report.pixels += later.m_report.pixels;
-    m_report.notANumber += later.m_report.notANumber;
-  }
-  const ClipReport& Report() const { return m_report; }
-
- private:
-  ClipReport m_report;
-  bool m_seen = false;
-};
 
 // The library's worker threads (0 when it works on the calling thread alone).
 int PoolThreads() { return IlmThread::ThreadPool::globalThreadPool().numThreads(); }

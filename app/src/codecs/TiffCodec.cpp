@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "../ClipCounter.h"
 #include "../ImageEncoding.h"
 #include "CodecSupport.h"
 #include "Codecs.h"
@@ -180,32 +181,6 @@ bool TakesLayout(TIFF* tif, TiffLayout& layout) {
   layout = {width, height, int(bits), int(samples), isFloat, namesOrientation};
   return true;
 }
-
-// Follows one pixel's channels into the report of what is clipped, as the full module does.
-class ClipCounter {
- public:
-  void Pixel(const float* values, int count) {
-    bool outside = false, nan = false;
-    for (int i = 0; i < count; ++i) {
-      const float v = values[i];
-      if (std::isnan(v)) {
-        nan = true;
-        continue;
-      }
-      if (!m_seen || v > m_report.largest) m_report.largest = v;
-      if (!m_seen || v < m_report.smallest) m_report.smallest = v;
-      m_seen = true;
-      outside = outside || v < 0.0f || v > 1.0f;
-    }
-    if (outside || nan) ++m_report.pixels;
-    if (nan) ++m_report.notANumber;
-  }
-  const ClipReport& Report() const { return m_report; }
-
- private:
-  ClipReport m_report;
-  bool m_seen = false;
-};
 
 // A float sample as a channel: clamped to 0..1 (NaN is 0), scaled by 65535 and truncated.
 uint16_t FloatChannel(float v) {
