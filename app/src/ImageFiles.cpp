@@ -23,6 +23,7 @@
 #include "ClipCounter.h"
 #include "ImageEncoding.h"
 #include "ImageModule.h"
+#include "TextCase.h"
 #include "hostkit/Convert.h"
 #include "quillmere/Errors.h"
 
@@ -40,15 +41,8 @@ constexpr size_t kEncodeBlockAlign = 256;
 // counts for more than size.
 constexpr int kPreviewPngCompressionLevel = 1;
 // Where each channel sits in a pixel of an Image (blue, green, red, alpha).
-constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 // The JPEG library's largest side.
 constexpr int32_t kMaxJpegDimension = 65500;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 int FindChannel(const OIIO::ImageSpec& spec, const char* name) {
   for (int c = 0; c < spec.nchannels; ++c)
@@ -147,8 +141,6 @@ const ColorSetup& Colors() {
   static const ColorSetup setup;
   return setup;
 }
-
-bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 OIIO::ColorProcessorHandle Converter(const std::string& from, const std::string& to,
                                      const std::string& what) {
@@ -520,20 +512,7 @@ std::vector<uint8_t> images::EncodeFile(const Image& image, const ImageMetadata*
   const bool convertColour =
       !settings.colorspace.empty() && !SameName(settings.colorspace, kWorkingColorSpace);
 
-  // Grey and RGB sources stay so while nothing needs the alpha channel (and grey while the
-  // picture is); the check reads every pixel once, far less than the encoding costs.
-  int channels = jpeg ? 3 : 4;
-  if (metadata && !metadata->hasAlpha && settings.channels != 4) {
-    bool opaque = true, grey = metadata->colourChannels == 1;
-    for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
-      const uint16_t* in = image.Row(y);
-      for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
-        opaque = opaque && in[kAlphaAt] == 65535;
-        grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
-      }
-    }
-    if (opaque || jpeg) channels = grey ? 1 : 3;
-  }
+  const int channels = ChannelsToWrite(image, metadata, settings, !jpeg);
 
   // The file is made in memory and written by the caller, who checks every byte: a full disk
   // then never reaches a library (the JPEG library would end the process). Declared before the

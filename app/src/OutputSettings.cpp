@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "ImageEncoding.h"
+#include "TextCase.h"
 #include "quillmere/Errors.h"
 #include "quillmere/ImageFiles.h"
 
 namespace quill {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 // libpng's row filter bits (png.h): one filter for every row, or all of them for its adaptive
 // choice row by row.
@@ -190,6 +185,22 @@ std::string ClipText(const ClipReport& clipped) {
   if (clipped.notANumber > 0) text << "; " << clipped.notANumber << " not a number, read as 0";
   text << ")";
   return text.str();
+}
+
+int ChannelsToWrite(const Image& image, const ImageMetadata* metadata,
+                    const OutputSettings& settings, bool holdsAlpha) {
+  if (!metadata || metadata->hasAlpha || settings.channels == 4) return holdsAlpha ? 4 : 3;
+  // Every pixel is read once at most, far less than the encoding costs.
+  bool opaque = true, grey = metadata->colourChannels == 1;
+  for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
+    const uint16_t* in = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
+      opaque = opaque && in[kAlphaAt] == 65535;
+      grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
+    }
+  }
+  if (!opaque && holdsAlpha) return 4;
+  return grey ? 1 : 3;
 }
 
 }  // namespace quill

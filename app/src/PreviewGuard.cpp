@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "TextCase.h"
 #include "quillmere/Errors.h"
 
 namespace quill {
@@ -28,31 +29,19 @@ bool SameToken(std::string_view given, std::string_view token) {
   return CRYPTO_memcmp(given.data(), token.data(), token.size()) == 0;
 }
 
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool IsLoopbackHost(std::string_view host, int port) {
   const std::string suffix = ":" + std::to_string(port);
   if (host.size() <= suffix.size() || host.substr(host.size() - suffix.size()) != suffix)
     return false;
   const std::string_view name = host.substr(0, host.size() - suffix.size());
-  return name == "127.0.0.1" || name == "[::1]" || EqualsIgnoringCase(name, "localhost");
+  return name == "127.0.0.1" || name == "[::1]" || SameName(name, "localhost");
 }
 
 bool IsLoopbackOrigin(std::string_view origin, int port) {
   constexpr std::string_view kScheme = "http://";
-  if (origin.size() <= kScheme.size() ||
-      !EqualsIgnoringCase(origin.substr(0, kScheme.size()), kScheme))
+  if (origin.size() <= kScheme.size() || !SameName(origin.substr(0, kScheme.size()), kScheme))
     return false;
   return IsLoopbackHost(origin.substr(kScheme.size()), port);
 }

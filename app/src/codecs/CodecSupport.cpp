@@ -4,17 +4,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "../TextCase.h"
+
 namespace quill::codecs {
 namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 template <typename Sample>
 void ToImage(const Sample* s, int channels, int32_t width, uint16_t* out) {
@@ -100,21 +93,6 @@ bool IsPlainWrite(const Image& image, const ImageMetadata* metadata, const Outpu
   for (const ImageMetadata::Attribute& a : metadata->attributes)
     if (!(a == orientation)) return false;
   return tagless || metadata->colorSpace.empty() || SameName(metadata->colorSpace, assumed);
-}
-
-int ChannelsToWrite(const Image& image, const ImageMetadata* metadata,
-                    const OutputSettings& settings) {
-  if (!metadata || metadata->hasAlpha || settings.channels == 4) return 4;
-  bool opaque = true, grey = metadata->colourChannels == 1;
-  for (int32_t y = 0; y < image.Height() && (opaque || grey); ++y) {
-    const uint16_t* in = image.Row(y);
-    for (int32_t x = 0; x < image.Width(); ++x, in += Image::PixelStep()) {
-      opaque = opaque && in[kAlphaAt] == 65535;
-      grey = grey && in[kRedAt] == in[kGreenAt] && in[kGreenAt] == in[kBlueAt];
-    }
-  }
-  if (!opaque) return 4;
-  return grey ? 1 : 3;
 }
 
 ImageMetadata PlainMetadata(int fileChannels, std::string colorSpace) {

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../ImageEncoding.h"
 #include "quillmere/ImageFiles.h"
 
 namespace quill::codecs {
-
-// Where each channel sits in a pixel of an Image.
-constexpr int kBlueAt = 0, kGreenAt = 1, kRedAt = 2, kAlphaAt = 3;
 
 // Default read settings: the values as stored, no conversion.
 inline bool IsPlainRead(const InputSettings& settings) {
@@ -34,11 +32,6 @@ bool IsPlainWrite(const Image& image, const ImageMetadata* metadata, const Outpu
 
 // The orientation attribute the full module reports for a TIFF file of orientation 1.
 ImageMetadata::Attribute DefaultOrientation();
-
-// The channels the full module writes: 1 (grey), 3 (RGB) or 4 (RGBA). A grey or RGB source
-// stays so while its alpha is opaque (and, for grey, the picture is grey).
-int ChannelsToWrite(const Image& image, const ImageMetadata* metadata,
-                    const OutputSettings& settings);
 
 // The metadata the full module reports for a file with no attribute the host keeps.
 ImageMetadata PlainMetadata(int fileChannels, std::string colorSpace);

@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "../ClipCounter.h"
+#include "../TextCase.h"
 #include "CodecSupport.h"
 #include "Codecs.h"
 #include "hostkit/Convert.h"
@@ -45,12 +46,6 @@ constexpr const char* kColorSpaceAttribute = "oiio:ColorSpace";
 // An orientation the image module reads and writes as the host's Orientation attribute: a
 // picture from a TIFF file of orientation 1 carries it, and its EXR file holds it.
 constexpr const char* kOrientationAttribute = "Orientation";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 // The library's worker pool, one per core until the host sets it.
 std::mutex g_threadsMutex;
