@@ -230,49 +230,37 @@ template <int L>
   }
 }
 
+// The Gaussian's two complex first-order recursions over L lanes: the starts and the steps of
+// both directions, shared by GaussLines and GaussSweep so that the two give the same bytes.
 template <int L>
-[[gnu::always_inline]] inline void GaussLines(const float* in, float* out, long n,
-                                              const GaussPlan& plan) {
-  const Pole& P = plan.p[0];
-  const Pole& Q = plan.p[1];
+struct PolePair {
   float pr[L], pi[L], qr[L], qi[L];
-  // Causal, started from the steady state of the first value repeated to the left.
-  for (int l = 0; l < L; ++l) {
-    pr[l] = P.causalR * in[l];
-    pi[l] = P.causalI * in[l];
-    qr[l] = Q.causalR * in[l];
-    qi[l] = Q.causalI * in[l];
-  }
-  for (long i = 0; i < n; ++i) {
-    const float* x = in + i * L;
-    float* o = out + i * L;
-    if (i > 0) {
-      for (int l = 0; l < L; ++l) {
-        const float r1 = P.br * pr[l] - P.bi * pi[l] + P.ar * x[l];
-        const float i1 = P.br * pi[l] + P.bi * pr[l] + P.ai * x[l];
-        const float r2 = Q.br * qr[l] - Q.bi * qi[l] + Q.ar * x[l];
-        const float i2 = Q.br * qi[l] + Q.bi * qr[l] + Q.ai * x[l];
-        pr[l] = r1;
-        pi[l] = i1;
-        qr[l] = r2;
-        qi[l] = i2;
-      }
+  // The steady state of x repeated to the left (causal) or to the right (anti-causal).
+  [[gnu::always_inline]] void Start(const Pole& P, const Pole& Q, const float* x, bool causal) {
+    const float pR = causal ? P.causalR : P.antiR, pI = causal ? P.causalI : P.antiI;
+    const float qR = causal ? Q.causalR : Q.antiR, qI = causal ? Q.causalI : Q.antiI;
+    for (int l = 0; l < L; ++l) {
+      pr[l] = pR * x[l];
+      pi[l] = pI * x[l];
+      qr[l] = qR * x[l];
+      qi[l] = qI * x[l];
     }
-    for (int l = 0; l < L; ++l) o[l] = pr[l] + qr[l];
   }
-  // Anti-causal, started from the steady state of the last value repeated to the right.
-  const float* tail = in + (n - 1) * L;
-  for (int l = 0; l < L; ++l) {
-    pr[l] = P.antiR * tail[l];
-    pi[l] = P.antiI * tail[l];
-    qr[l] = Q.antiR * tail[l];
-    qi[l] = Q.antiI * tail[l];
+  // v[i] = beta v[i-1] + A x[i]
+  [[gnu::always_inline]] void Causal(const Pole& P, const Pole& Q, const float* x) {
+    for (int l = 0; l < L; ++l) {
+      const float r1 = P.br * pr[l] - P.bi * pi[l] + P.ar * x[l];
+      const float i1 = P.br * pi[l] + P.bi * pr[l] + P.ai * x[l];
+      const float r2 = Q.br * qr[l] - Q.bi * qi[l] + Q.ar * x[l];
+      const float i2 = Q.br * qi[l] + Q.bi * qr[l] + Q.ai * x[l];
+      pr[l] = r1;
+      pi[l] = i1;
+      qr[l] = r2;
+      qi[l] = i2;
+    }
   }
-  for (long i = n - 1; i >= 0; --i) {
-    float* o = out + i * L;
-    for (int l = 0; l < L; ++l) o[l] += pr[l] + qr[l];
-    if (i == 0) break;
-    const float* x = in + i * L;  // v[i-1] = beta (v[i] + A x[i])
+  // v[i-1] = beta (v[i] + A x[i])
+  [[gnu::always_inline]] void Anti(const Pole& P, const Pole& Q, const float* x) {
     for (int l = 0; l < L; ++l) {
       const float sr1 = pr[l] + P.ar * x[l], si1 = pi[l] + P.ai * x[l];
       const float sr2 = qr[l] + Q.ar * x[l], si2 = qi[l] + Q.ai * x[l];
@@ -281,6 +269,29 @@ template <int L>
       qr[l] = Q.br * sr2 - Q.bi * si2;
       qi[l] = Q.br * si2 + Q.bi * sr2;
     }
+  }
+};
+
+template <int L>
+[[gnu::always_inline]] inline void GaussLines(const float* in, float* out, long n,
+                                              const GaussPlan& plan) {
+  const Pole& P = plan.p[0];
+  const Pole& Q = plan.p[1];
+  PolePair<L> v;
+  // Causal, started from the steady state of the first value repeated to the left.
+  v.Start(P, Q, in, true);
+  for (long i = 0; i < n; ++i) {
+    float* o = out + i * L;
+    if (i > 0) v.Causal(P, Q, in + i * L);
+    for (int l = 0; l < L; ++l) o[l] = v.pr[l] + v.qr[l];
+  }
+  // Anti-causal, started from the steady state of the last value repeated to the right.
+  v.Start(P, Q, in + (n - 1) * L, false);
+  for (long i = n - 1; i >= 0; --i) {
+    float* o = out + i * L;
+    for (int l = 0; l < L; ++l) o[l] += v.pr[l] + v.qr[l];
+    if (i == 0) break;
+    v.Anti(P, Q, in + i * L);
   }
 }
 
@@ -634,36 +645,21 @@ template <int L, class Load, class Store>
   const Pole P = plan.p[0];
   const Pole Q = plan.p[1];
   alignas(64) float x[kSweepChunk * L];
-  float pr[L], pi[L], qr[L], qi[L];
+  PolePair<L> v;
   // Causal, started from the steady state of the first value repeated to the left.
   for (long i0 = 0; i0 < n; i0 += kSweepChunk) {
     const long m = std::min(kSweepChunk, n - i0);
     load(i0, m, x, true);
     long j = 0;
     if (i0 == 0) {
-      for (int l = 0; l < L; ++l) {
-        pr[l] = P.causalR * x[l];
-        pi[l] = P.causalI * x[l];
-        qr[l] = Q.causalR * x[l];
-        qi[l] = Q.causalI * x[l];
-        line[l] = pr[l] + qr[l];
-      }
+      v.Start(P, Q, x, true);
+      for (int l = 0; l < L; ++l) line[l] = v.pr[l] + v.qr[l];
       j = 1;
     }
     for (; j < m; ++j) {
-      const float* xj = x + j * L;
       float* o = line + (i0 + j) * L;
-      for (int l = 0; l < L; ++l) {
-        const float r1 = P.br * pr[l] - P.bi * pi[l] + P.ar * xj[l];
-        const float i1 = P.br * pi[l] + P.bi * pr[l] + P.ai * xj[l];
-        const float r2 = Q.br * qr[l] - Q.bi * qi[l] + Q.ar * xj[l];
-        const float i2 = Q.br * qi[l] + Q.bi * qr[l] + Q.ai * xj[l];
-        pr[l] = r1;
-        pi[l] = i1;
-        qr[l] = r2;
-        qi[l] = i2;
-        o[l] = r1 + r2;
-      }
+      v.Causal(P, Q, x + j * L);
+      for (int l = 0; l < L; ++l) o[l] = v.pr[l] + v.qr[l];
     }
   }
   // Anti-causal, started from the steady state of the last value repeated to the right.
@@ -671,28 +667,12 @@ template <int L, class Load, class Store>
   for (long i0 = lastChunk; i0 >= 0; i0 -= kSweepChunk) {
     const long m = std::min(kSweepChunk, n - i0);
     load(i0, m, x, false);
-    if (i0 == lastChunk) {
-      const float* tail = x + (m - 1) * L;
-      for (int l = 0; l < L; ++l) {
-        pr[l] = P.antiR * tail[l];
-        pi[l] = P.antiI * tail[l];
-        qr[l] = Q.antiR * tail[l];
-        qi[l] = Q.antiI * tail[l];
-      }
-    }
+    if (i0 == lastChunk) v.Start(P, Q, x + (m - 1) * L, false);
     for (long j = m - 1; j >= 0; --j) {
       float* o = line + (i0 + j) * L;
-      for (int l = 0; l < L; ++l) o[l] += pr[l] + qr[l];
+      for (int l = 0; l < L; ++l) o[l] += v.pr[l] + v.qr[l];
       if (i0 + j == 0) break;
-      const float* xj = x + j * L;  // v[i-1] = beta (v[i] + A x[i])
-      for (int l = 0; l < L; ++l) {
-        const float sr1 = pr[l] + P.ar * xj[l], si1 = pi[l] + P.ai * xj[l];
-        const float sr2 = qr[l] + Q.ar * xj[l], si2 = qi[l] + Q.ai * xj[l];
-        pr[l] = P.br * sr1 - P.bi * si1;
-        pi[l] = P.br * si1 + P.bi * sr1;
-        qr[l] = Q.br * sr2 - Q.bi * si2;
-        qi[l] = Q.br * si2 + Q.bi * sr2;
-      }
+      v.Anti(P, Q, x + j * L);
     }
     store(i0, m, line + i0 * L);
   }
