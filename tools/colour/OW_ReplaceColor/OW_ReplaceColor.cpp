@@ -170,9 +170,13 @@ class OW_ReplaceColor : public fw::ImageTool<OW_ReplaceColor, Params> {
     p.fromSpace = hostkit::CSRowConversion(p.space, CS_RGB);
 
     replace_color::SetLaneBounds(p);
-    p.steps.resize(size_t(3) * replace_color::kValues);
-    DoMultiProcess(request, 3 * replace_color::kTableChunks,
-                   [&](long chunk) { replace_color::FillSteps(p, int32_t(chunk)); });
+    const hostkit::Isa isa = hostkit::ChosenIsa();
+    p.isa = hostkit::IsaSupported(isa) ? isa : hostkit::Isa::kScalar;
+    if (replace_color::NeedsTables(p)) {
+      p.steps.resize(size_t(3) * replace_color::kValues);
+      DoMultiProcess(request, 3 * replace_color::kTableChunks,
+                     [&](long chunk) { replace_color::FillSteps(p, int32_t(chunk)); });
+    }
     return p;
   }
 

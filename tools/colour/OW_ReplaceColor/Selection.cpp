@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "hostkit/Lanes.h"
+#include "SelectionLanes.h"
 
 namespace replace_color {
 namespace {
-
-// Table entries of channels 1 and 2 that are no distance: the value lies inside the range
-// (the weight stays), or beyond the softness (the weight becomes 0).
-constexpr float kInside = -1.0f, kBeyond = -2.0f;
 
 // What Select does with one channel's value, worked out for every value (see Params::steps).
 template <bool kCyclic>
@@ -79,172 +75,36 @@ void Mix(const Params& p, const Pixel& s, Pixel& o) {
     o.Alpha = s.Alpha;
 }
 
-#if defined(__SSE2__)
-using F32x4 = hostkit::lanes::F32x4;
-using I32x4 = hostkit::lanes::I32x4;
-using Channels = hostkit::lanes::Channels<I32x4>;
-
-// StorePixels for lanes that hold 0..65535, as every lane the passes store does: the layer's
-// pack without its clamp below 0, which costs this loop about a tenth of its time.
-[[gnu::always_inline]] inline void StoreInRange(uint16_t* out, const Channels& c) {
-  using namespace hostkit::lanes;
-  const __m128i bg = PackNonNegative(c.blue, c.green).v, ra = PackNonNegative(c.red, c.alpha).v;
-  const __m128i br = _mm_unpacklo_epi16(bg, ra), ga = _mm_unpackhi_epi16(bg, ra);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(br, ga));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(br, ga));
-}
-
-[[gnu::always_inline]] inline I32x4 Limit(I32x4 v) {
-  using namespace hostkit::lanes;
-  return Min(And(v, CmpGt(v, Zero<I32x4>())), Splat<I32x4>(65535));
-}
-
-// Select for four pixels: each channel's step from the tables or, with kInLanes, worked out
-// from the lane bounds (the same values: see Params::bounds), then Select's float operations
-// on the weight; the corrected channels in 32-bit lanes (with Params::shift). Alpha gets the
-// weight.
-template <bool kCyclic, bool kInLanes>
-[[gnu::always_inline]] inline Channels SelectLanes(const Params& p, const uint16_t* in) {
-  using namespace hostkit::lanes;
-  F32x4 w;
-  if constexpr (kInLanes) {
-    const Channels v = LoadPixels(in);
-    // For each channel: outside the range, beyond the softness, and the distance into it.
-    auto ramp = [&p](I32x4 value, int i, I32x4& outside, I32x4& beyond)
-        __attribute__((always_inline)) {
-      const Params::LaneBounds& b = p.bounds[i];
-      if (kCyclic && i == 0) {
-        // The two tests exclude each other (wrapLow < wrapHigh).
-        const I32x4 turn = Splat<I32x4>(65535);
-        const I32x4 up = And(CmpGt(Splat<I32x4>(b.wrapLow), value), turn);
-        const I32x4 down = And(CmpGt(value, Splat<I32x4>(b.wrapHigh)), turn);
-        value = Sub(Add(value, up), down);
-      }
-      const I32x4 below = CmpGt(Splat<I32x4>(b.low), value);
-      const I32x4 above = CmpGt(value, Splat<I32x4>(b.high));
-      const I32x4 d =
-          Pick(below, Sub(value, Splat<I32x4>(b.rampLow)), Sub(Splat<I32x4>(b.rampHigh), value));
-      outside = Or(below, above);
-      beyond = And(outside, CmpGt(Zero<I32x4>(), d));
-      return ToFloat(d);
-    };
-    // As with the tables, the divisions are skipped where no lane is on a ramp; and once
-    // every weight is 0 the other channels cannot change it (a ramp lane gives d × (0 / k),
-    // +0 as well).
-    I32x4 outside, beyond;
-    const F32x4 d0 = ramp(v.red, 0, outside, beyond);
-    const F32x4 one = Splat<F32x4>(1.0f);
-    if (EveryLane(Or(Xor(outside, Splat<I32x4>(-1)), beyond))) {
-      w = AndNot(BitsToFloat(outside), one);
-    } else {
-      const F32x4 k0 = Splat<F32x4>(float(p.select[0].softness));
-      w = Pick(BitsToFloat(outside), AndNot(BitsToFloat(beyond), Div(d0, k0)), one);
-    }
-    const I32x4 values[3] = {v.red, v.green, v.blue};
-    for (int i = 1; i < 3 && !NoLane(CmpNe(w, Zero<F32x4>())); ++i) {
-      const F32x4 d = ramp(values[i], i, outside, beyond);
-      if (EveryLane(Or(Xor(outside, Splat<I32x4>(-1)), beyond))) {
-        w = AndNot(BitsToFloat(beyond), w);
-        continue;
-      }
-      const F32x4 r = Mul(d, Div(w, Splat<F32x4>(float(p.select[i].softness))));
-      w = Pick(BitsToFloat(outside), AndNot(BitsToFloat(beyond), r), w);
-    }
-  } else {
-    const float* t0 = p.steps.data();
-    const float* t1 = t0 + kValues;
-    const float* t2 = t1 + kValues;
-    w = SetFloats(t0[in[2]], t0[in[6]], t0[in[10]], t0[in[14]]);
-    auto step = [&](const float* t, int at, float k) __attribute__((always_inline)) {
-      const F32x4 f = SetFloats(t[in[at]], t[in[at + 4]], t[in[at + 8]], t[in[at + 12]]);
-      const F32x4 inside = CmpEq(f, Splat<F32x4>(kInside));
-      const F32x4 beyond = CmpEq(f, Splat<F32x4>(kBeyond));
-      // Most pixels lie inside the range or beyond the softness: then the division is not
-      // needed, and its latency stays off the weight's chain (the marks give w or 0 alike).
-      if (EveryLane(Or(inside, beyond))) {
-        w = And(inside, w);
-        return;
-      }
-      const F32x4 ramp = Mul(f, Div(w, Splat<F32x4>(k)));
-      w = Pick(inside, w, AndNot(beyond, ramp));
-    };
-    step(t1, 1, float(p.select[1].softness));
-    step(t2, 0, float(p.select[2].softness));
-  }
-  if (p.invert) w = Sub(Splat<F32x4>(1.0f), w);
-  // double(w) × 65535 truncated, as Select takes it. The weight never exceeds 1 by more than a
-  // rounding, so the plain conversion (which the layer leaves to the intrinsic) stays in range.
-  const auto scale = Splat<F64x2>(65535.0);
-  const __m128i low = _mm_cvttpd_epi32(Mul(WidenLow(w), scale).v);
-  const __m128i high = _mm_cvttpd_epi32(Mul(WidenHigh(w), scale).v);
-  Channels c = LoadPixels(in);
-  c.alpha = Limit(I32x4{_mm_unpacklo_epi64(low, high)});
-  if (p.channels.red) {
-    c.red = Add(c.red, Splat<I32x4>(p.shift[0]));
-    c.red = kCyclic ? And(c.red, Splat<I32x4>(65535)) : Limit(c.red);
-  }
-  if (p.channels.green) c.green = Limit(Add(c.green, Splat<I32x4>(p.shift[1])));
-  if (p.channels.blue) c.blue = Limit(Add(c.blue, Splat<I32x4>(p.shift[2])));
-  return c;
-}
-
-// Mix for four pixels: o holds the corrected colour and the weight in alpha.
-[[gnu::always_inline]] inline void MixLanes(const Params& p, const uint16_t* source,
-                                            const Channels& o, uint16_t* out) {
-  using namespace hostkit::lanes;
-  const Channels s = LoadPixels(source);
-  const I32x4 h = o.alpha, g = Sub(Splat<I32x4>(65535), h);
-  auto mix = [&](I32x4 corrected, I32x4 original) __attribute__((always_inline)) {
-    return Div65535(Add(MulU16(h, corrected), MulU16(g, original)));
-  };
-  Channels mixed{mix(o.blue, s.blue), mix(o.green, s.green), mix(o.red, s.red), s.alpha};
-  if (p.selectionAlpha)
-    mixed.alpha = h;
-  else if (p.channels.alpha)
-    mixed.alpha = mix(h, s.alpha);
-  StoreInRange(out, mixed);
-}
-#endif
-
-// What the row functions do to a span of pixels:
-// - kSelect, in the chosen space, in place: the weight of the selection, the corrected
-//   channels, and the weight in alpha;
-// - kMix, in RGB: the corrected colours in `to` (weight in alpha) mixed with the source;
-// - kFused, in RGB: both at once.
-enum class Step { kSelect, kMix, kFused };
-
-// One step over `width` pixels, four pixels at a time in lanes (the vector sets) and the rest,
-// or every pixel (scalar), one by one.
+// One step over `width` pixels: groups of eight under avx2, then of four in the lanes (the
+// vector sets), and the rest, or every pixel (scalar), one by one.
 template <Step kStep, bool kCyclic, bool kInLanes, hostkit::Isa kIsa>
 [[gnu::always_inline]] inline void StepPixels(const Params& p, const uint16_t* in, uint16_t* to,
                                               int32_t width) {
   int32_t x = 0;
 #if defined(__SSE2__)
   if constexpr (kIsa != hostkit::Isa::kScalar) {
-    // Eight pixels a step where the weight is worked out: the two groups' chains of
-    // divisions overlap. Both are read before either is stored (in place, `in` is `to`).
-    constexpr int32_t kGroup = 4 * Image::PixelStep();
-    for (; kStep != Step::kMix && x + 8 <= width; x += 8, in += 2 * kGroup, to += 2 * kGroup) {
-      const Channels a = SelectLanes<kCyclic, kInLanes>(p, in),
-                     b = SelectLanes<kCyclic, kInLanes>(p, in + kGroup);
-      if constexpr (kStep == Step::kSelect) {
-        StoreInRange(to, a);
-        StoreInRange(to + kGroup, b);
-      } else {
-        MixLanes(p, in, a, to);
-        MixLanes(p, in + kGroup, b, to + kGroup);
+#if defined(QUILLMERE_TOOL_AVX2)
+    if constexpr (kIsa == hostkit::Isa::kAvx2)
+      x = StepAvx2(kStep, kCyclic, kInLanes, p, in, to, width);
+#endif
+    x += lanes_of::StepLanes<kStep, kCyclic, kInLanes, hostkit::lanes::F32x4>(
+        p, in + size_t(x) * Image::PixelStep(), to + size_t(x) * Image::PixelStep(), width - x);
+    in += size_t(x) * Image::PixelStep();
+    to += size_t(x) * Image::PixelStep();
+    if constexpr (kInLanes && kStep != Step::kMix) {
+      // The last pixels (fewer than four) as one group of four, padded: the lanes need no
+      // tables, which a request that works its selection out in lanes does not fill.
+      if (x < width) {
+        constexpr int32_t kGroup = 4 * Image::PixelStep();
+        const size_t used = size_t(width - x) * Image::PixelStep();
+        uint16_t from[kGroup] = {}, into[kGroup] = {};
+        std::memcpy(from, in, used * sizeof(uint16_t));
+        std::memcpy(into, to, used * sizeof(uint16_t));
+        lanes_of::StepLanes<kStep, kCyclic, true, hostkit::lanes::F32x4>(p, from,
+                                                                         in == to ? from : into, 4);
+        std::memcpy(to, in == to ? from : into, used * sizeof(uint16_t));
       }
-    }
-    for (; x + 4 <= width; x += 4, in += kGroup, to += kGroup) {
-      Channels c;
-      if constexpr (kStep == Step::kMix)
-        c = hostkit::lanes::LoadPixels(to);
-      else
-        c = SelectLanes<kCyclic, kInLanes>(p, in);
-      if constexpr (kStep == Step::kSelect)
-        StoreInRange(to, c);
-      else
-        MixLanes(p, in, c, to);
+      return;
     }
   }
 #endif
@@ -316,7 +176,7 @@ struct PassRow {
 
 template <Pass kPass, bool kCyclic, bool kInLanes>
 std::function<void(int32_t)> RowsOf(const Params& p, const Image& source, Image& out) {
-  return [row = hostkit::RowKernel(PassRow<kPass, kCyclic, kInLanes>{&p, &source, &out})](
+  return [row = hostkit::RowKernel(PassRow<kPass, kCyclic, kInLanes>{&p, &source, &out}, p.isa)](
              int32_t y) { row(y); };
 }
 
@@ -330,6 +190,14 @@ std::function<void(int32_t)> RowsOf(const Params& p, const Image& source, Image&
 
 void FillSteps(Params& p, int32_t chunk) {
   p.cyclicHue ? FillStepsOf<true>(p, chunk) : FillStepsOf<false>(p, chunk);
+}
+
+bool NeedsTables(const Params& p) {
+#if defined(__SSE2__)
+  return !p.boundsInLanes || p.isa == hostkit::Isa::kScalar;
+#else
+  return true;
+#endif
 }
 
 void SetLaneBounds(Params& p) {

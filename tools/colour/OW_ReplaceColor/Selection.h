@@ -32,8 +32,8 @@ struct Params {
   bool anyCorrection = false;
   bool invert = false;
   bool selectionAlpha = false;  // "Alpha output": the weight instead of the processed alpha
-  // 3 × 65536: the per-channel steps of the weight, indexed by the stored value. Channel 0
-  // gives the weight itself; channels 1 and 2 the distance into the softness (never
+  // 3 × 65536 (when NeedsTables): the per-channel steps of the weight, indexed by the stored value.
+  // Channel 0 gives the weight itself; channels 1 and 2 the distance into the softness (never
   // negative) or one of the marks kInside and kBeyond. A hue has its turn folded in.
   std::vector<float> steps;
   // The same steps worked out in 32-bit lanes instead of read from the table, where every bound
@@ -47,6 +47,9 @@ struct Params {
   static constexpr int64_t kLaneBound = int64_t(1) << 23;
   bool boundsInLanes = false;
   LaneBounds bounds[3] = {};
+  // The instruction set the rows run in, chosen once for the request (a set the processor
+  // lacks is already replaced by kScalar): the scalar rows read the tables.
+  hostkit::Isa isa = hostkit::Isa::kScalar;
   // RGB to the chosen space and back, for the rows of Pass::kInSpace.
   hostkit::CSRowConversion toSpace{CS_RGB, CS_RGB}, fromSpace{CS_RGB, CS_RGB};
 };
@@ -55,6 +58,9 @@ struct Params {
 void FillSteps(Params& p, int32_t chunk);
 // Params::bounds and boundsInLanes from Params::select.
 void SetLaneBounds(Params& p);
+// Whether the rows read Params::steps: the scalar rows do, and the vector rows where the bounds
+// are beyond the lanes' reach. Otherwise the tables are left empty.
+bool NeedsTables(const Params& p);
 
 // The passes over the rows, each writing every pixel of `out` from the same row of `source`:
 // - kFused, in RGB: the weight of the pixel's selection, the corrected channels and the mix
