@@ -111,14 +111,13 @@ template <class F>
   if constexpr (!kEight<F>) return hostkit::lanes::SetFloats(t[q[0]], t[q[4]], t[q[8]], t[q[12]]);
 }
 
-// x × y for lanes holding 0..65535, as uint32 (see the layer's four-lane MulU16), and the exact
-// division of such sums by 65535.
+// x × y for lanes holding 0..65535, as uint32 (see the layer's four-lane MulU16; eight lanes
+// have the 32-bit multiply, whose low half is that product), and the exact division of such
+// sums by 65535.
 template <class I>
 [[gnu::always_inline]] inline I MulU16(I x, I y) {
 #if defined(__AVX2__)
-  if constexpr (!std::is_same_v<I, I32x4>)
-    return {_mm256_or_si256(_mm256_mullo_epi16(x.v, y.v),
-                            _mm256_slli_epi32(_mm256_mulhi_epu16(x.v, y.v), 16))};
+  if constexpr (!std::is_same_v<I, I32x4>) return {_mm256_mullo_epi32(x.v, y.v)};
 #endif
   if constexpr (std::is_same_v<I, I32x4>) return hostkit::lanes::MulU16(x, y);
 }
