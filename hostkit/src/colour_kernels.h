@@ -588,6 +588,9 @@ template <class F, int From, int To>
   } else if constexpr (From == CS_RGB && To == CS_LAB) {
     return KernelPixels(LabFromRgbKernel<F>{&t.srgb, &t.roots}, p, width);
   } else if constexpr (From == CS_LAB && To == CS_RGB) {
+#if defined(__AVX2__)
+    if constexpr (sizeof(F) == 32) return EncodingPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
+#endif
     return KernelPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_HSV) {
     return KernelPixels(HsvFromRgbKernel<F>{}, p, width);
