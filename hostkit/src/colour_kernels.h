@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -507,14 +508,25 @@ template <typename Kernel>
 // gives them: the segments read back from memory rather than taken out of a register.
 [[gnu::always_inline]] inline void LookNeighboursAt(const float* table, const int32_t* i,
                                                     F32x8& first, F32x8& second) {
-  // Each pair straight into its half of the register (8 unaligned bytes each).
-  const auto pairs = [ table, i ](int a, int b) __attribute__((always_inline)) {
-    const __m128 low =
-        _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(table + i[a])));
-    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(table + i[b]));
+  // The segments read two at a time (lanes 0, 1 | 2, 3 | ...) and split in the general
+  // registers, which is cheaper than one load each; each pair then straight into its half of
+  // a register (8 unaligned bytes each).
+  const auto at = [ table, i ](int a) __attribute__((always_inline)) {
+    uint64_t two;
+    std::memcpy(&two, i + a, sizeof two);
+    return std::array<const float*, 2>{table + size_t(uint32_t(two)),
+                                       table + size_t(uint32_t(two >> 32))};
   };
-  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(0, 1)), pairs(4, 5), 1);
-  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(2, 3)), pairs(6, 7), 1);
+  const std::array<const float*, 2> q01 = at(0), q23 = at(2), q45 = at(4), q67 = at(6);
+  const auto pairs = [](const float* p, const float* q) __attribute__((always_inline)) {
+    const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(q));
+  };
+  // Lanes 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q01[0], q01[1])), pairs(q45[0], q45[1]), 1);
+  const __m256 y =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q23[0], q23[1])), pairs(q67[0], q67[1]), 1);
   first = {_mm256_shuffle_ps(x, y, 0x88)};
   second = {_mm256_shuffle_ps(x, y, 0xdd)};
 }
