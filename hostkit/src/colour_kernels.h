@@ -305,11 +305,13 @@ template <class F>
 struct XyzFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
-  const SrgbView* s;
+  // A copy, not a pointer: the pixel stores may alias any memory, so a matrix read through a
+  // pointer would be loaded again for every group, where a copy's stays in registers.
+  SrgbView s;
   const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz, pixels);
+    NormXyzLanes(s, in, xyz, pixels);
     for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
@@ -338,12 +340,12 @@ template <class F>
 struct LabFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
-  const SrgbView* s;
+  SrgbView s;  // a copy, as in XyzFromRgbKernel
   const CubeRootView* roots;
   const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz, pixels);
+    NormXyzLanes(s, in, xyz, pixels);
     const F fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
             fz = LabFLanes(*roots, xyz[2]);
     const F mid = Splat<F>(32768.0f), ab = Splat<F>(kLabScaleAB);
@@ -591,14 +593,14 @@ template <class F, int From, int To>
   if constexpr (Linear<From, To>()) {
     return KernelPixels(LinearKernel<F>{row}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_XYZ) {
-    return KernelPixels(XyzFromRgbKernel<F>{&t.srgb}, p, width);
+    return KernelPixels(XyzFromRgbKernel<F>{t.srgb}, p, width);
   } else if constexpr (From == CS_XYZ && To == CS_RGB) {
 #if defined(__AVX2__)
     if constexpr (sizeof(F) == 32) return EncodingPixels(XyzToRgbKernel<F>{&t.srgb}, p, width);
 #endif
     return KernelPixels(XyzToRgbKernel<F>{&t.srgb}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_LAB) {
-    return KernelPixels(LabFromRgbKernel<F>{&t.srgb, &t.roots}, p, width);
+    return KernelPixels(LabFromRgbKernel<F>{t.srgb, &t.roots}, p, width);
   } else if constexpr (From == CS_LAB && To == CS_RGB) {
 #if defined(__AVX2__)
     if constexpr (sizeof(F) == 32) return EncodingPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
