@@ -340,12 +340,12 @@ template <class F>
 struct LabFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
-  SrgbView s;  // a copy, as in XyzFromRgbKernel
+  const SrgbView* s;
   const CubeRootView* roots;
   const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(s, in, xyz, pixels);
+    NormXyzLanes(*s, in, xyz, pixels);
     const F fx = LabFLanes(*roots, xyz[0]), fy = LabFLanes(*roots, xyz[1]),
             fz = LabFLanes(*roots, xyz[2]);
     const F mid = Splat<F>(32768.0f), ab = Splat<F>(kLabScaleAB);
@@ -600,7 +600,7 @@ template <class F, int From, int To>
 #endif
     return KernelPixels(XyzToRgbKernel<F>{&t.srgb}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_LAB) {
-    return KernelPixels(LabFromRgbKernel<F>{t.srgb, &t.roots}, p, width);
+    return KernelPixels(LabFromRgbKernel<F>{&t.srgb, &t.roots}, p, width);
   } else if constexpr (From == CS_LAB && To == CS_RGB) {
 #if defined(__AVX2__)
     if constexpr (sizeof(F) == 32) return EncodingPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
