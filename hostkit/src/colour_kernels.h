@@ -7,6 +7,8 @@
 // tables (no member functions, nothing a non-AVX2 file could pick up from the AVX2 one).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -234,25 +236,48 @@ template <class F, class I = IntsOf<F>>
   }
 }
 
+// The encode in two steps, so that a row can do the arithmetic of many groups before their
+// look-ups: where linear light falls in the table (segment and fraction), then the
+// interpolation between the segment's ends, rounded.
 template <class F, class I = IntsOf<F>>
-[[gnu::always_inline]] inline I EncodeLanes(const SrgbView& s, F linear) {
+[[gnu::always_inline]] inline void EncodePosition(F linear, I& segment, F& fraction) {
   linear = Min(Max(linear, Zero<F>()), Splat<F>(1.0f));
   const F position = Mul(linear, Splat<F>(float(kEncodeSegments)));
-  const I i = CastToInt(position);  // 0..kEncodeSegments after the clamp
-  const F f = Sub(position, ToFloat(i));
-  F lo, hi;
+  segment = CastToInt(position);  // 0..kEncodeSegments after the clamp
+  fraction = Sub(position, ToFloat(segment));
+}
+
+template <class F, class I = IntsOf<F>>
+[[gnu::always_inline]] inline I EncodeBetween(F lo, F hi, F fraction) {
+  return RoundBounded(Add(lo, Mul(Sub(hi, lo), fraction)));
+}
+
+template <class F, class I = IntsOf<F>>
+[[gnu::always_inline]] inline I EncodeLanes(const SrgbView& s, F linear) {
+  I i;
+  F f, lo, hi;
+  EncodePosition(linear, i, f);
   LookNeighbours(s.encode, i, lo, hi);
-  return RoundBounded(Add(lo, Mul(Sub(hi, lo), f)));
+  return EncodeBetween(lo, hi, f);
+}
+
+// Linear RGB (before the encode's clamp) from X/Xn, Y, Z/Zn.
+template <class F>
+[[gnu::always_inline]] inline void LinearRgbFromNormXyzLanes(const SrgbView& s, const F xyz[3],
+                                                             F linear[3]) {
+  for (int k = 0; k < 3; ++k) {
+    const F v =
+        Add(Mul(Splat<F>(s.fromNormXyz[k][0]), xyz[0]), Mul(Splat<F>(s.fromNormXyz[k][1]), xyz[1]));
+    linear[k] = Add(v, Mul(Splat<F>(s.fromNormXyz[k][2]), xyz[2]));
+  }
 }
 
 template <class F, class I = IntsOf<F>>
 [[gnu::always_inline]] inline void RgbFromNormXyzLanes(const SrgbView& s, const F xyz[3],
                                                        I out[3]) {
-  for (int k = 0; k < 3; ++k) {
-    const F v =
-        Add(Mul(Splat<F>(s.fromNormXyz[k][0]), xyz[0]), Mul(Splat<F>(s.fromNormXyz[k][1]), xyz[1]));
-    out[k] = EncodeLanes(s, Add(v, Mul(Splat<F>(s.fromNormXyz[k][2]), xyz[2])));
-  }
+  F linear[3];
+  LinearRgbFromNormXyzLanes(s, xyz, linear);
+  for (int k = 0; k < 3; ++k) out[k] = EncodeLanes(s, linear[k]);
 }
 
 template <class F, class I = IntsOf<F>>
@@ -280,25 +305,34 @@ template <class F>
 struct XyzFromRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
-  const SrgbView* s;
+  // A copy, not a pointer: the pixel stores may alias any memory, so a matrix read through a
+  // pointer would be loaded again for every group, where a copy's stays in registers.
+  SrgbView s;
   const uint16_t* pixels = nullptr;  // the group's pixels, set by KernelPixels
   [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
     F xyz[3];
-    NormXyzLanes(*s, in, xyz, pixels);
+    NormXyzLanes(s, in, xyz, pixels);
     for (int k = 0; k < 3; ++k) out[k] = RoundBounded(Mul(xyz[k], Splat<F>(65535.0f)));
   }
 };
 
+// The kernels that end in the sRGB encode give their linear RGB through Linear as well, for
+// EncodingPixels.
 template <class F>
 struct XyzToRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
   const SrgbView* s;
-  [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
+  [[gnu::always_inline]] void Linear(const I in[3], F linear[3]) const {
     const F unit = Splat<F>(1.0f / 65535.0f);
     const F xyz[3] = {Mul(ToFloat(in[0]), unit), Mul(ToFloat(in[1]), unit),
                       Mul(ToFloat(in[2]), unit)};
-    RgbFromNormXyzLanes(*s, xyz, out);
+    LinearRgbFromNormXyzLanes(*s, xyz, linear);
+  }
+  [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
+    F linear[3];
+    Linear(in, linear);
+    for (int k = 0; k < 3; ++k) out[k] = EncodeLanes(*s, linear[k]);
   }
 };
 
@@ -327,7 +361,7 @@ struct LabToRgbKernel {
   using Lanes = F;
   using I = IntsOf<F>;
   const SrgbView* s;
-  [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
+  [[gnu::always_inline]] void Linear(const I in[3], F linear[3]) const {
     const F mid = Splat<F>(32768.0f);
     const F l = Mul(ToFloat(in[0]), Splat<F>(1.0f / kLabScaleL));
     const F a = Mul(Sub(ToFloat(in[1]), mid), Splat<F>(1.0f / kLabScaleAB));
@@ -336,7 +370,12 @@ struct LabToRgbKernel {
     const F xyz[3] = {LabFInverseLanes(Add(fy, Mul(a, Splat<F>(1.0f / 500.0f)))),
                       LabFInverseLanes(fy),
                       LabFInverseLanes(Sub(fy, Mul(b, Splat<F>(1.0f / 200.0f))))};
-    RgbFromNormXyzLanes(*s, xyz, out);
+    LinearRgbFromNormXyzLanes(*s, xyz, linear);
+  }
+  [[gnu::always_inline]] void operator()(const I in[3], I out[3]) const {
+    F linear[3];
+    Linear(in, linear);
+    for (int k = 0; k < 3; ++k) out[k] = EncodeLanes(*s, linear[k]);
   }
 };
 
@@ -466,6 +505,86 @@ template <typename Kernel>
   }
   return x;
 }
+#if defined(__AVX2__)
+// The eight table pairs at the segments i[0..7] (lanes in register order), as LookNeighbours
+// gives them: the segments read back from memory rather than taken out of a register.
+[[gnu::always_inline]] inline void LookNeighboursAt(const float* table, const int32_t* i,
+                                                    F32x8& first, F32x8& second) {
+  // The segments read two at a time (lanes 0, 1 | 2, 3 | ...) and split in the general
+  // registers, which is cheaper than one load each; each pair then straight into its half of
+  // a register (8 unaligned bytes each).
+  const auto at = [ table, i ](int a) __attribute__((always_inline)) {
+    uint64_t two;
+    std::memcpy(&two, i + a, sizeof two);
+    return std::array<const float*, 2>{table + size_t(uint32_t(two)),
+                                       table + size_t(uint32_t(two >> 32))};
+  };
+  const std::array<const float*, 2> q01 = at(0), q23 = at(2), q45 = at(4), q67 = at(6);
+  const auto pairs = [](const float* p, const float* q) __attribute__((always_inline)) {
+    const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(q));
+  };
+  // Lanes 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q01[0], q01[1])), pairs(q45[0], q45[1]), 1);
+  const __m256 y =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q23[0], q23[1])), pairs(q67[0], q67[1]), 1);
+  first = {_mm256_shuffle_ps(x, y, 0x88)};
+  second = {_mm256_shuffle_ps(x, y, 0xdd)};
+}
+
+// KernelPixels for the eight-lane kernels that end in the sRGB encode, a run of groups at a
+// time in two sweeps: the arithmetic up to the table positions of every group into a small
+// buffer, then the look-ups and the interpolation. Each sweep has a short chain of dependent
+// steps per group, so many groups are in flight at once, where one sweep doing both would
+// wait on the whole chain of every group; and the segments are read back from memory long
+// after they were stored, which is cheaper than taking them out of the registers.
+template <typename Kernel>
+[[gnu::always_inline]] inline int32_t EncodingPixels(Kernel kernel, uint16_t* p, int32_t width) {
+  constexpr int32_t kGroup = 8, kPixelStep = 4, kRun = 16;  // groups per run
+  struct alignas(32) Run {
+    int32_t segment[kRun][3][kGroup];
+    float fraction[kRun][3][kGroup];
+    int32_t alpha[kRun][kGroup];
+  } run;
+  const float* table = kernel.s->encode;
+  int32_t x = 0;
+  while (x + kGroup <= width) {
+    const int32_t groups = std::min(kRun, (width - x) / kGroup);
+    uint16_t* const start = p + size_t(x) * kPixelStep;
+    for (int32_t g = 0; g < groups; ++g) {
+      const Channels<I32x8> c = LoadGroup(start + g * kGroup * kPixelStep, I32x8{});
+      const I32x8 in[3] = {c.red, c.green, c.blue};
+      F32x8 linear[3];
+      kernel.Linear(in, linear);
+      for (int k = 0; k < 3; ++k) {
+        I32x8 i;
+        F32x8 f;
+        EncodePosition(linear[k], i, f);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(run.segment[g][k]), i.v);
+        _mm256_store_ps(run.fraction[g][k], f.v);
+      }
+      _mm256_store_si256(reinterpret_cast<__m256i*>(run.alpha[g]), c.alpha.v);
+    }
+    for (int32_t g = 0; g < groups; ++g) {
+      I32x8 out[3];
+      for (int k = 0; k < 3; ++k) {
+        F32x8 lo, hi;
+        LookNeighboursAt(table, run.segment[g][k], lo, hi);
+        out[k] = EncodeBetween(lo, hi, F32x8{_mm256_load_ps(run.fraction[g][k])});
+      }
+      const Channels<I32x8> c{out[2],
+                              out[1],
+                              out[0],
+                              {_mm256_load_si256(reinterpret_cast<const __m256i*>(run.alpha[g]))}};
+      StoreGroup(start + g * kGroup * kPixelStep, c);
+    }
+    x += groups * kGroup;
+  }
+  return x;
+}
+#endif
+
 // The kernel's part of one row converted from `From` to `To`; `row` holds the linear kernel's
 // coefficients (YUV and YIQ), made once per conversion.
 template <class F, int From, int To>
@@ -474,12 +593,18 @@ template <class F, int From, int To>
   if constexpr (Linear<From, To>()) {
     return KernelPixels(LinearKernel<F>{row}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_XYZ) {
-    return KernelPixels(XyzFromRgbKernel<F>{&t.srgb}, p, width);
+    return KernelPixels(XyzFromRgbKernel<F>{t.srgb}, p, width);
   } else if constexpr (From == CS_XYZ && To == CS_RGB) {
+#if defined(__AVX2__)
+    if constexpr (sizeof(F) == 32) return EncodingPixels(XyzToRgbKernel<F>{&t.srgb}, p, width);
+#endif
     return KernelPixels(XyzToRgbKernel<F>{&t.srgb}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_LAB) {
     return KernelPixels(LabFromRgbKernel<F>{&t.srgb, &t.roots}, p, width);
   } else if constexpr (From == CS_LAB && To == CS_RGB) {
+#if defined(__AVX2__)
+    if constexpr (sizeof(F) == 32) return EncodingPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
+#endif
     return KernelPixels(LabToRgbKernel<F>{&t.srgb}, p, width);
   } else if constexpr (From == CS_RGB && To == CS_HSV) {
     return KernelPixels(HsvFromRgbKernel<F>{}, p, width);

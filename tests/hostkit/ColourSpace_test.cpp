@@ -420,14 +420,15 @@ TEST(CSConvert, OneThreadGivesTheSameBytesAsAll) {
 }
 
 // A row conversion gives CSConvert's bytes whatever spans of a row it is given: spans of one
-// pixel, of a partial group and of several groups, for every pair of codes (space to space
+// pixel, of a partial group, of several groups and of more than the 128 pixels the eight-lane
+// rows work through at a time, for every pair of codes (space to space
 // too), and changes nothing for equal or unknown codes.
 TEST(CSRowConversion, AnySpansOfARowGiveTheBytesOfCSConvert) {
   std::vector<Rgb> colours = Random(6000, 31);
   const auto grid = Grid(9);
   colours.insert(colours.end(), grid.begin(), grid.end());
   const auto source = ImageOf(colours, 301);
-  const int32_t spans[] = {1, 7, 8, 13, 3, 32, 4, 9, 1, 64, 5};
+  const int32_t spans[] = {1, 7, 8, 13, 3, 32, 4, 9, 1, 64, 5, 128, 2, 136, 255};
   for (int from = CS_RGB; from <= CS_LAB; ++from) {
     for (int to = CS_RGB; to <= CS_LAB; ++to) {
       std::unique_ptr<Image> whole(source->CopyOfImage()), pieces(source->CopyOfImage());
