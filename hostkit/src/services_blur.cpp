@@ -3,10 +3,11 @@
 // Every filter is a chain of one-dimensional passes along rows and then along columns. A pass
 // works on a block of lines at once, gathered into a thread's scratch buffer as "lanes": for the
 // horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
-// band of sixteen columns × four channels at each y. The inner loops then run over independent
-// lanes, which the compiler vectorises (and which keep the recursive filter's chains apart), and
-// one kernel serves both directions. A single fixed-point box along columns instead streams the
-// rows in memory order through a small ring (VerticalStreamFixed), with the same arithmetic.
+// band of sixteen columns × four channels at each y (eight in the Gaussian's last bands). The inner
+// loops then run over independent lanes, which the compiler vectorises (and which keep the
+// recursive filter's chains apart), and one kernel serves both directions. A single fixed-point box
+// along columns instead streams the rows in memory order through a small ring
+// (VerticalStreamFixed), with the same arithmetic.
 //
 // The passes are built for each instruction set and run in the one hostkit::ChosenIsa names:
 // kScalar without the lane code, kSse2 with it, and kVex compiled for AVX2 where the processor
@@ -698,11 +699,10 @@ constexpr int kSweepColumnLanes = 64;  // 16 columns × 4 channels
 // keeps a packed copy of it: the band's rows are a row stride apart, a multiple of 1 KiB for
 // most widths, so in the image they fall into a few cache sets and would not stay cached for
 // the way back.
-template <Isa kIsa>
+template <Isa kIsa, int L>
 [[gnu::always_inline]] inline void GaussColumnBlock(const Image& in, Image& out, int32_t x0,
                                                     int count, const GaussPlan& plan,
                                                     const Flags& flags) {
-  constexpr int L = kSweepColumnLanes;
   const long n = in.Height();
   const int used = count * 4;
   const size_t first = size_t(x0) * 4;
@@ -715,16 +715,15 @@ template <Isa kIsa>
     return (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) + first;
   };
   // The band's rows are too far apart for the hardware prefetcher: the rows of the next chunk
-  // are fetched while this one is worked on, both cache lines of each, on the way down to be
+  // are fetched while this one is worked on, every cache line of each, on the way down to be
   // read and on the way back up to be written.
-  static_assert(L * sizeof(uint16_t) == 128, "a band row is two cache lines");
+  static_assert(L % 32 == 0, "a band row is whole cache lines");
   const auto fetch = [&](const uint16_t* p, bool write) __attribute__((always_inline)) {
-    if (write) {
-      __builtin_prefetch(p, 1);
-      __builtin_prefetch(p + L / 2, 1);
-    } else {
-      __builtin_prefetch(p);
-      __builtin_prefetch(p + L / 2);
+    for (int l = 0; l < L; l += 32) {
+      if (write)
+        __builtin_prefetch(p + l, 1);
+      else
+        __builtin_prefetch(p + l);
     }
   };
   const auto load = [&](long i0, long m, float* x, bool forward) __attribute__((always_inline)) {
@@ -807,13 +806,28 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
   }
   if constexpr (std::is_same_v<T, float>) {
     if (yPlan.kind == AxisPlan::kGauss) {
-      constexpr int columns = kSweepColumnLanes / 4;
-      RunPass((width + columns - 1) / columns,
-              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
-                const int32_t x0 = int32_t(block * columns);
-                GaussColumnBlock<kIsa>(*from, result, x0, std::min(columns, width - x0),
-                                       yPlan.gauss, flags);
-              });
+      // Bands are handed out left to right, so the last ones are what the threads finish on.
+      // The columns of as many wide bands as there are threads go in bands of half the width
+      // (which cost the same per column), so that the threads finish within half a wide
+      // band of each other rather than a whole one: at 15 threads a thread that is held up
+      // no longer leaves the others a whole band to wait for.
+      constexpr int wide = kSweepColumnLanes / 4, narrow = wide / 2;
+      const int32_t narrowColumns = hostkit::ThreadCount() * wide;
+      const int32_t narrowFrom = std::max(0, width - narrowColumns) / wide * wide;
+      const long wideBands = narrowFrom / wide;
+      const long bands = wideBands + (width - narrowFrom + narrow - 1) / narrow;
+      RunPass(
+          bands, target, [&]<Isa kIsa>(long band) __attribute__((always_inline)) {
+            if (band < wideBands) {
+              const int32_t x0 = int32_t(band * wide);
+              GaussColumnBlock<kIsa, kSweepColumnLanes>(*from, result, x0, wide, yPlan.gauss,
+                                                        flags);
+            } else {
+              const int32_t x0 = narrowFrom + int32_t(band - wideBands) * narrow;
+              GaussColumnBlock<kIsa, kSweepColumnLanes / 2>(
+                  *from, result, x0, std::min(narrow, width - x0), yPlan.gauss, flags);
+            }
+          });
       return;
     }
   }
