@@ -469,16 +469,25 @@ template <typename T, Isa kIsa>
   // Channels not chosen keep their bits: a mask blend, so the loop stays branch-free.
   uint16_t keep[4];
   for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
+  // With every channel chosen the source is not read again: its rows have left the cache by
+  // now, and at 15 threads reading them back cost more than the blend.
+  [[maybe_unused]] const bool every =
+      flags.channel[0] && flags.channel[1] && flags.channel[2] && flags.channel[3];
   for (int r = 0; r < count; ++r) {
     const uint16_t* source = in.Row(y0 + r);
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
     long x = 0;
 #if defined(__SSE2__)
     if constexpr (kLaneMoves<T, kIsa>) {
-      const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
-      for (; x + 2 <= n; x += 2) {
-        BlendStore(row + x * 4, source + x * 4,
-                   Round(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+      if (every) {
+        for (; x + 2 <= n; x += 2)
+          StoreChannels(row + x * 4, Round(result + x * L + r * 4, result + (x + 1) * L + r * 4));
+      } else {
+        const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+        for (; x + 2 <= n; x += 2) {
+          BlendStore(row + x * 4, source + x * 4,
+                     Round(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+        }
       }
     }
 #endif
