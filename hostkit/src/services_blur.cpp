@@ -273,9 +273,11 @@ struct PolePair {
   }
 };
 
-template <int L>
+// `finished(i, o)` is called with each position i once the way back has finished it (o its
+// L values), from the last position to the first.
+template <int L, class Finished>
 [[gnu::always_inline]] inline void GaussLines(const float* in, float* out, long n,
-                                              const GaussPlan& plan) {
+                                              const GaussPlan& plan, const Finished& finished) {
   const Pole& P = plan.p[0];
   const Pole& Q = plan.p[1];
   PolePair<L> v;
@@ -291,6 +293,7 @@ template <int L>
   for (long i = n - 1; i >= 0; --i) {
     float* o = out + i * L;
     for (int l = 0; l < L; ++l) o[l] += v.pr[l] + v.qr[l];
+    finished(i, o);
     if (i == 0) break;
     v.Anti(P, Q, in + i * L);
   }
@@ -330,7 +333,7 @@ template <int L>
 [[gnu::always_inline]] inline const float* RunPlan(const AxisPlan& plan, float* a, float* b,
                                                    long n) {
   if (plan.kind == AxisPlan::kGauss) {
-    GaussLines<L>(a, b, n, plan.gauss);
+    GaussLines<L>(a, b, n, plan.gauss, [](long, const float*) __attribute__((always_inline)){});
     return b;
   }
   for (int pass = 0; pass < plan.passes; ++pass) {
@@ -465,14 +468,41 @@ template <typename T, Isa kIsa>
       }
     }
   }
-  const T* result = RunPlan<L>(plan, a, s.b.data(), n);
-  // Channels not chosen keep their bits: a mask blend, so the loop stays branch-free.
-  uint16_t keep[4];
-  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
   // With every channel chosen the source is not read again: its rows have left the cache by
   // now, and at 15 threads reading them back cost more than the blend.
   [[maybe_unused]] const bool every =
       flags.channel[0] && flags.channel[1] && flags.channel[2] && flags.channel[3];
+#if defined(__SSE2__)
+  if constexpr (kLaneMoves<T, kIsa> && std::is_same_v<T, float>) {
+    if (every && plan.kind == AxisPlan::kGauss) {
+      // Each pair of positions is rounded and written as soon as the way back has finished
+      // it, while it is still in L1, rather than in a pass over the whole line afterwards:
+      // the same values and rounding as the write-back below.
+      uint16_t* rows[L / 4];
+      for (int r = 0; r < count; ++r)
+        rows[r] = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
+      const auto write = [&](long x, const float* o) __attribute__((always_inline)) {
+        if (x % 2 == 0 && x + 1 < n) {
+          for (int r = 0; r < count; ++r)
+            StoreChannels(rows[r] + x * 4, Round(o + r * 4, o + L + r * 4));
+        } else if (x == n - 1 && n % 2 == 1) {
+          // The last position of an odd width, alone.
+          for (int r = 0; r < count; ++r) {
+            int32_t blurred[4];
+            RoundLanes<kIsa>(o + r * 4, blurred, 4);
+            for (int c = 0; c < 4; ++c) rows[r][x * 4 + c] = uint16_t(blurred[c]);
+          }
+        }
+      };
+      GaussLines<L>(a, s.b.data(), n, plan.gauss, write);
+      return;
+    }
+  }
+#endif
+  const T* result = RunPlan<L>(plan, a, s.b.data(), n);
+  // Channels not chosen keep their bits: a mask blend, so the loop stays branch-free.
+  uint16_t keep[4];
+  for (int c = 0; c < 4; ++c) keep[c] = flags.channel[c] ? 0 : 0xffff;
   for (int r = 0; r < count; ++r) {
     const uint16_t* source = in.Row(y0 + r);
     uint16_t* row = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
