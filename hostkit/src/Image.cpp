@@ -42,8 +42,9 @@ struct Buffer {
 // transparent huge pages where the kernel offers them (where it does not, they are ordinary
 // pages). A pass down the columns of a full-HD image touches a new 4 KiB page at every row;
 // with huge pages its reads and writes stop missing the TLB, which made the Gaussian of
-// bench_services 7-8 % faster on one thread and on fifteen alike. The rounding costs address
-// space only: pages past the image are never touched.
+// bench_services 2-8 % faster on one thread and on fifteen alike (its pass down the columns
+// alone about 10 % on fifteen). The rounding costs address space only: pages past the image
+// are never touched.
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kHugeFrom = size_t(4) << 20;
 
