@@ -3,10 +3,11 @@
 // Every filter is a chain of one-dimensional passes along rows and then along columns. A pass
 // works on a block of lines at once, gathered into a thread's scratch buffer as "lanes": for the
 // horizontal pass eight rows × four channels side by side at each x, for the vertical pass a
-// band of sixteen columns × four channels at each y. The inner loops then run over independent
-// lanes, which the compiler vectorises (and which keep the recursive filter's chains apart), and
-// one kernel serves both directions. A single fixed-point box along columns instead streams the
-// rows in memory order through a small ring (VerticalStreamFixed), with the same arithmetic.
+// band of sixteen columns × four channels at each y (eight in the Gaussian's last bands). The inner
+// loops then run over independent lanes, which the compiler vectorises (and which keep the
+// recursive filter's chains apart), and one kernel serves both directions. A single fixed-point box
+// along columns instead streams the rows in memory order through a small ring
+// (VerticalStreamFixed), with the same arithmetic.
 //
 // The passes are built for each instruction set and run in the one hostkit::ChosenIsa names:
 // kScalar without the lane code, kSse2 with it, and kVex compiled for AVX2 where the processor
@@ -272,9 +273,11 @@ struct PolePair {
   }
 };
 
-template <int L>
+// `finished(i, o)` is called with each position i once the way back has finished it (o its
+// L values), from the last position to the first.
+template <int L, class Finished>
 [[gnu::always_inline]] inline void GaussLines(const float* in, float* out, long n,
-                                              const GaussPlan& plan) {
+                                              const GaussPlan& plan, const Finished& finished) {
   const Pole& P = plan.p[0];
   const Pole& Q = plan.p[1];
   PolePair<L> v;
@@ -290,6 +293,7 @@ template <int L>
   for (long i = n - 1; i >= 0; --i) {
     float* o = out + i * L;
     for (int l = 0; l < L; ++l) o[l] += v.pr[l] + v.qr[l];
+    finished(i, o);
     if (i == 0) break;
     v.Anti(P, Q, in + i * L);
   }
@@ -329,7 +333,7 @@ template <int L>
 [[gnu::always_inline]] inline const float* RunPlan(const AxisPlan& plan, float* a, float* b,
                                                    long n) {
   if (plan.kind == AxisPlan::kGauss) {
-    GaussLines<L>(a, b, n, plan.gauss);
+    GaussLines<L>(a, b, n, plan.gauss, [](long, const float*) __attribute__((always_inline)){});
     return b;
   }
   for (int pass = 0; pass < plan.passes; ++pass) {
@@ -464,6 +468,37 @@ template <typename T, Isa kIsa>
       }
     }
   }
+  // With every channel chosen the source is not read again: its rows have left the cache by
+  // now, and at 15 threads reading them back cost more than the blend.
+  [[maybe_unused]] const bool every =
+      flags.channel[0] && flags.channel[1] && flags.channel[2] && flags.channel[3];
+#if defined(__SSE2__)
+  if constexpr (kLaneMoves<T, kIsa> && std::is_same_v<T, float>) {
+    if (every && plan.kind == AxisPlan::kGauss) {
+      // Each pair of positions is rounded and written as soon as the way back has finished
+      // it, while it is still in L1, rather than in a pass over the whole line afterwards:
+      // the same values and rounding as the write-back below.
+      uint16_t* rows[L / 4];
+      for (int r = 0; r < count; ++r)
+        rows[r] = &out == &in ? out.Row(y0 + r) : out.OverwriteRow(y0 + r);
+      const auto write = [&](long x, const float* o) __attribute__((always_inline)) {
+        if (x % 2 == 0 && x + 1 < n) {
+          for (int r = 0; r < count; ++r)
+            StoreChannels(rows[r] + x * 4, Round(o + r * 4, o + L + r * 4));
+        } else if (x == n - 1 && n % 2 == 1) {
+          // The last position of an odd width, alone.
+          for (int r = 0; r < count; ++r) {
+            int32_t blurred[4];
+            RoundLanes<kIsa>(o + r * 4, blurred, 4);
+            for (int c = 0; c < 4; ++c) rows[r][x * 4 + c] = uint16_t(blurred[c]);
+          }
+        }
+      };
+      GaussLines<L>(a, s.b.data(), n, plan.gauss, write);
+      return;
+    }
+  }
+#endif
   const T* result = RunPlan<L>(plan, a, s.b.data(), n);
   // Channels not chosen keep their bits: a mask blend, so the loop stays branch-free.
   uint16_t keep[4];
@@ -474,10 +509,15 @@ template <typename T, Isa kIsa>
     long x = 0;
 #if defined(__SSE2__)
     if constexpr (kLaneMoves<T, kIsa>) {
-      const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
-      for (; x + 2 <= n; x += 2) {
-        BlendStore(row + x * 4, source + x * 4,
-                   Round(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+      if (every) {
+        for (; x + 2 <= n; x += 2)
+          StoreChannels(row + x * 4, Round(result + x * L + r * 4, result + (x + 1) * L + r * 4));
+      } else {
+        const U16x8 keepMask = ChannelMask<U16x8>(keep[0], keep[1], keep[2], keep[3]);
+        for (; x + 2 <= n; x += 2) {
+          BlendStore(row + x * 4, source + x * 4,
+                     Round(result + x * L + r * 4, result + (x + 1) * L + r * 4), keepMask);
+        }
       }
     }
 #endif
@@ -698,11 +738,10 @@ constexpr int kSweepColumnLanes = 64;  // 16 columns × 4 channels
 // keeps a packed copy of it: the band's rows are a row stride apart, a multiple of 1 KiB for
 // most widths, so in the image they fall into a few cache sets and would not stay cached for
 // the way back.
-template <Isa kIsa>
+template <Isa kIsa, int L>
 [[gnu::always_inline]] inline void GaussColumnBlock(const Image& in, Image& out, int32_t x0,
                                                     int count, const GaussPlan& plan,
                                                     const Flags& flags) {
-  constexpr int L = kSweepColumnLanes;
   const long n = in.Height();
   const int used = count * 4;
   const size_t first = size_t(x0) * 4;
@@ -715,16 +754,15 @@ template <Isa kIsa>
     return (&out == &in ? out.Row(int32_t(y)) : out.OverwriteRow(int32_t(y))) + first;
   };
   // The band's rows are too far apart for the hardware prefetcher: the rows of the next chunk
-  // are fetched while this one is worked on, both cache lines of each, on the way down to be
+  // are fetched while this one is worked on, every cache line of each, on the way down to be
   // read and on the way back up to be written.
-  static_assert(L * sizeof(uint16_t) == 128, "a band row is two cache lines");
+  static_assert(L % 32 == 0, "a band row is whole cache lines");
   const auto fetch = [&](const uint16_t* p, bool write) __attribute__((always_inline)) {
-    if (write) {
-      __builtin_prefetch(p, 1);
-      __builtin_prefetch(p + L / 2, 1);
-    } else {
-      __builtin_prefetch(p);
-      __builtin_prefetch(p + L / 2);
+    for (int l = 0; l < L; l += 32) {
+      if (write)
+        __builtin_prefetch(p + l, 1);
+      else
+        __builtin_prefetch(p + l);
     }
   };
   const auto load = [&](long i0, long m, float* x, bool forward) __attribute__((always_inline)) {
@@ -807,13 +845,28 @@ void RunAxes(const Image& source, Image& result, const AxisPlan& xPlan, const Ax
   }
   if constexpr (std::is_same_v<T, float>) {
     if (yPlan.kind == AxisPlan::kGauss) {
-      constexpr int columns = kSweepColumnLanes / 4;
-      RunPass((width + columns - 1) / columns,
-              target, [&]<Isa kIsa>(long block) __attribute__((always_inline)) {
-                const int32_t x0 = int32_t(block * columns);
-                GaussColumnBlock<kIsa>(*from, result, x0, std::min(columns, width - x0),
-                                       yPlan.gauss, flags);
-              });
+      // Bands are handed out left to right, so the last ones are what the threads finish on.
+      // The columns of as many wide bands as there are threads go in bands of half the width
+      // (which cost the same per column), so that the threads finish within half a wide
+      // band of each other rather than a whole one: at 15 threads a thread that is held up
+      // no longer leaves the others a whole band to wait for.
+      constexpr int wide = kSweepColumnLanes / 4, narrow = wide / 2;
+      const int32_t narrowColumns = hostkit::ThreadCount() * wide;
+      const int32_t narrowFrom = std::max(0, width - narrowColumns) / wide * wide;
+      const long wideBands = narrowFrom / wide;
+      const long bands = wideBands + (width - narrowFrom + narrow - 1) / narrow;
+      RunPass(
+          bands, target, [&]<Isa kIsa>(long band) __attribute__((always_inline)) {
+            if (band < wideBands) {
+              const int32_t x0 = int32_t(band * wide);
+              GaussColumnBlock<kIsa, kSweepColumnLanes>(*from, result, x0, wide, yPlan.gauss,
+                                                        flags);
+            } else {
+              const int32_t x0 = narrowFrom + int32_t(band - wideBands) * narrow;
+              GaussColumnBlock<kIsa, kSweepColumnLanes / 2>(
+                  *from, result, x0, std::min(narrow, width - x0), yPlan.gauss, flags);
+            }
+          });
       return;
     }
   }

@@ -347,8 +347,11 @@ TEST(BlurOfImage, EveryInstructionSetGivesTheBytesOfTheScalarCode) {
       {wide.get(), BLUR_Box, 1100.0, 2.0, 1, 1, 1, 1},
       {tall.get(), BLUR_Box, 3.0, 1100.0, 1, 1, 0, 1},
       {tall.get(), BLUR_Gaussian, 0.0, 30.0, 1, 1, 1, 1},
-      // The float lanes' gather and write-back with channels kept, on an odd width.
+      // The float lanes' gather and write-back with channels kept, on an odd width, and with
+      // every channel chosen, where the rows are written on the way back (the last position
+      // of an odd width alone).
       {wide.get(), BLUR_Gaussian, 7.5, 3.0, 0, 1, 1, 1},
+      {wide.get(), BLUR_Gaussian, 7.5, 3.0, 1, 1, 1, 1},
       {square.get(), BLUR_Gaussian, 4.0, 4.0, 1, 0, 0, 1},
   };
   for (const Case& c : cases) {

@@ -88,22 +88,32 @@ TEST(Image, SizesBeyondTheLimitAreRefusedAndEmptyImagesAreAllowed) {
 }
 
 TEST(Image, ReusedMemoryStillStartsAtZero) {
-  // Large enough to come from the reuse pool; each round leaves garbage behind for the next.
-  for (int round = 0; round < 3; ++round) {
-    std::unique_ptr<Image> image(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
-    for (int32_t y = 0; y < 300; ++y) {
-      const uint16_t* row = image->Row(y);
-      for (int32_t i = 0; i < 512 * 4; ++i)
-        ASSERT_EQ(row[i], 0) << "round " << round << " row " << y;
+  // Sizes large enough to come from the reuse pool: 1.2 MB in ordinary pages, and 6.3 MB and
+  // 16.6 MB (full HD) on huge-page boundaries, neither a whole number of 2 MiB, so the last
+  // row ends inside the last huge page. Each round leaves garbage behind for the next, and
+  // every byte of the last row is written and read back.
+  const struct { int32_t width, height; } sizes[] = {{512, 300}, {1100, 719}, {1920, 1080}};
+  for (const auto& size : sizes) {
+    const int32_t w = size.width, h = size.height;
+    for (int round = 0; round < 3; ++round) {
+      std::unique_ptr<Image> image(NewImage(IMG_Width, w, IMG_Height, h, TAG_DONE));
+      for (int32_t y = 0; y < h; ++y) {
+        const uint16_t* row = image->Row(y);
+        for (int32_t i = 0; i < w * 4; ++i)
+          ASSERT_EQ(row[i], 0) << w << " x " << h << " round " << round << " row " << y;
+      }
+      image->Fill(1, 2, 3, 4);
+      Pixel corner;
+      image->GetPixel(w - 1, h - 1, corner);
+      EXPECT_EQ(corner.Alpha, 4);
+      std::unique_ptr<Image> overwritten(NewImage(IMG_Width, w, IMG_Height, h, TAG_DONE));
+      overwritten->OverwriteRow(0)[0] = 7;
+      EXPECT_EQ(overwritten->Row(0)[0], 7);  // an overwritten row is not cleared behind the writer
+      Pixel p;
+      overwritten->GetPixel(5, 1, p);
+      EXPECT_EQ(p.Red, 0);
+      overwritten->Fill(9, 9, 9, 9);
     }
-    image->Fill(1, 2, 3, 4);
-    std::unique_ptr<Image> overwritten(NewImage(IMG_Width, 512, IMG_Height, 300, TAG_DONE));
-    overwritten->OverwriteRow(0)[0] = 7;
-    EXPECT_EQ(overwritten->Row(0)[0], 7);  // an overwritten row is not cleared behind the writer
-    Pixel p;
-    overwritten->GetPixel(5, 1, p);
-    EXPECT_EQ(p.Red, 0);
-    overwritten->Fill(9, 9, 9, 9);
   }
   hostkit::TrimImageMemory();
 }
