@@ -47,4 +47,12 @@ void CopyImage(const Image& source, Image& target) {
   });
 }
 
+void TimeCopy(benchmark::State& state, int32_t width, int32_t height, int threads) {
+  UseThreads(state, threads);
+  auto source = NaturalImage(width, height);
+  Image target(width, height);
+  for (auto _ : state) CopyImage(*source, target);
+  CountPixels(state, int64_t(width) * height);
+}
+
 }  // namespace bench

@@ -22,6 +22,9 @@ void UseThreads(benchmark::State& state, int threads);
 void CountPixels(benchmark::State& state, int64_t pixels);
 /// The plain copy every figure is compared with: one row memcpy per row, threaded like a tool.
 void CopyImage(const Image& source, Image& target);
+/// The body of every file's Copy benchmark: CopyImage of a natural image of this size on
+/// `threads` row threads, timed per iteration.
+void TimeCopy(benchmark::State& state, int32_t width, int32_t height, int threads);
 
 }  // namespace bench
 

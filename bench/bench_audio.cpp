@@ -60,13 +60,7 @@ const std::string& SoundFile() {
   return path;
 }
 
-void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(0)));
-  auto source = bench::NaturalImage(kWidth, kHeight);
-  Image target(kWidth, kHeight);
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, kPixels);
-}
+void Copy(benchmark::State& state) { bench::TimeCopy(state, kWidth, kHeight, int(state.range(0))); }
 
 void Audio(benchmark::State& state) {
   bench::LoadPlugins();

@@ -30,13 +30,7 @@ double CopySeconds(const Image& source) {
   return times[7];
 }
 
-void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(1)));
-  auto source = bench::NaturalImage(kWidth, kHeight);
-  Image target(kWidth, kHeight);
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, int64_t(kWidth) * kHeight);
-}
+void Copy(benchmark::State& state) { bench::TimeCopy(state, kWidth, kHeight, int(state.range(1))); }
 
 void RunTool(benchmark::State& state, const char* tool,
              const std::function<void(hostkit::ToolDriver&)>& settings) {

@@ -12,12 +12,8 @@ namespace {
 int32_t HeightFor(int64_t width) { return int32_t(width * 9 / 16); }
 
 void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(1)));
   const int32_t width = int32_t(state.range(0));
-  auto source = bench::NaturalImage(width, HeightFor(width));
-  Image target(width, HeightFor(width));
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, int64_t(width) * HeightFor(width));
+  bench::TimeCopy(state, width, HeightFor(width), int(state.range(1)));
 }
 QUILLMERE_IMAGE_BENCH(Copy);
 

@@ -25,13 +25,7 @@ void UseLibraryThreads(benchmark::State& state) {
 
 const char* PathName(benchmark::State& state) { return state.range(2) ? "codec" : "image module"; }
 
-void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(1)));
-  auto source = bench::NaturalImage(kWidth, kHeight);
-  Image target(kWidth, kHeight);
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, int64_t(kWidth) * kHeight);
-}
+void Copy(benchmark::State& state) { bench::TimeCopy(state, kWidth, kHeight, int(state.range(1))); }
 
 void ReadExr(benchmark::State& state) {
   UseLibraryThreads(state);

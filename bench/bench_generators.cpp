@@ -11,13 +11,7 @@ constexpr int32_t kWidth = 1920;
 constexpr int32_t kHeight = 1080;
 constexpr int64_t kPixels = int64_t(kWidth) * kHeight;
 
-void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(0)));
-  auto source = bench::NaturalImage(kWidth, kHeight);
-  Image target(kWidth, kHeight);
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, kPixels);
-}
+void Copy(benchmark::State& state) { bench::TimeCopy(state, kWidth, kHeight, int(state.range(0))); }
 
 // Argument 1: 0 Linear, 1 Radial, 2 Light.
 void Gradient(benchmark::State& state) {

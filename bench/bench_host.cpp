@@ -33,12 +33,8 @@ quill::Flow DemoFlow() {
 }
 
 void Copy(benchmark::State& state) {
-  bench::UseThreads(state, int(state.range(1)));
-  const int32_t width = int32_t(state.range(0)), height = width * 9 / 16;
-  auto source = bench::NaturalImage(width, height);
-  Image target(width, height);
-  for (auto _ : state) bench::CopyImage(*source, target);
-  bench::CountPixels(state, int64_t(width) * height);
+  const int32_t width = int32_t(state.range(0));
+  bench::TimeCopy(state, width, width * 9 / 16, int(state.range(1)));
 }
 
 // Argument 0 is the width; the height is 9/16 of it.
