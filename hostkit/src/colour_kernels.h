@@ -142,21 +142,37 @@ template <class I>
   const __m128 h = _mm_setr_ps(at(c, 0), at(c, 1), at(d, 0), at(d, 1));
   return {_mm256_insertf128_ps(_mm256_castps128_ps256(l), h, 1)};
 }
-[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x8 index, F32x8& first,
-                                                  F32x8& second) {
-  const __m128i lo = _mm256_castsi256_si128(index.v), hi = _mm256_extracti128_si256(index.v, 1);
-  const uint64_t a = uint64_t(_mm_cvtsi128_si64(lo)), b = uint64_t(_mm_extract_epi64(lo, 1));
-  const uint64_t c = uint64_t(_mm_cvtsi128_si64(hi)), d = uint64_t(_mm_extract_epi64(hi, 1));
-  const auto at = [table](uint64_t two, int half) __attribute__((always_inline)) {
-    return table + size_t(uint32_t(two >> (32 * half)));
+// The eight table pairs at the segments i[0..7] (lanes in register order), as LookNeighbours
+// below gives them: the segments read back from memory rather than taken out of a register.
+[[gnu::always_inline]] inline void LookNeighboursAt(const float* table, const int32_t* i,
+                                                    F32x8& first, F32x8& second) {
+  // The segments read two at a time (lanes 0, 1 | 2, 3 | ...) and split in the general
+  // registers, which is cheaper than one load each; each pair then straight into its half of
+  // a register (8 unaligned bytes each).
+  const auto at = [ table, i ](int a) __attribute__((always_inline)) {
+    uint64_t two;
+    std::memcpy(&two, i + a, sizeof two);
+    return std::array<const float*, 2>{table + size_t(uint32_t(two)),
+                                       table + size_t(uint32_t(two >> 32))};
   };
-  // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
-  const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(TwoPairs(at(a, 0), at(a, 1))),
-                                        TwoPairs(at(c, 0), at(c, 1)), 1);
-  const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(TwoPairs(at(b, 0), at(b, 1))),
-                                        TwoPairs(at(d, 0), at(d, 1)), 1);
+  const std::array<const float*, 2> q01 = at(0), q23 = at(2), q45 = at(4), q67 = at(6);
+  const auto pairs = [](const float* p, const float* q) __attribute__((always_inline)) {
+    const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(q));
+  };
+  // Lanes 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
+  const __m256 x =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q01[0], q01[1])), pairs(q45[0], q45[1]), 1);
+  const __m256 y =
+      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q23[0], q23[1])), pairs(q67[0], q67[1]), 1);
   first = {_mm256_shuffle_ps(x, y, 0x88)};
   second = {_mm256_shuffle_ps(x, y, 0xdd)};
+}
+[[gnu::always_inline]] inline void LookNeighbours(const float* table, I32x8 index, F32x8& first,
+                                                  F32x8& second) {
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), index.v);
+  LookNeighboursAt(table, i, first, second);
 }
 #endif
 
@@ -506,32 +522,6 @@ template <typename Kernel>
   return x;
 }
 #if defined(__AVX2__)
-// The eight table pairs at the segments i[0..7] (lanes in register order), as LookNeighbours
-// gives them: the segments read back from memory rather than taken out of a register.
-[[gnu::always_inline]] inline void LookNeighboursAt(const float* table, const int32_t* i,
-                                                    F32x8& first, F32x8& second) {
-  // The segments read two at a time (lanes 0, 1 | 2, 3 | ...) and split in the general
-  // registers, which is cheaper than one load each; each pair then straight into its half of
-  // a register (8 unaligned bytes each).
-  const auto at = [ table, i ](int a) __attribute__((always_inline)) {
-    uint64_t two;
-    std::memcpy(&two, i + a, sizeof two);
-    return std::array<const float*, 2>{table + size_t(uint32_t(two)),
-                                       table + size_t(uint32_t(two >> 32))};
-  };
-  const std::array<const float*, 2> q01 = at(0), q23 = at(2), q45 = at(4), q67 = at(6);
-  const auto pairs = [](const float* p, const float* q) __attribute__((always_inline)) {
-    const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(q));
-  };
-  // Lanes 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the shuffles put every lane back in its place.
-  const __m256 x =
-      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q01[0], q01[1])), pairs(q45[0], q45[1]), 1);
-  const __m256 y =
-      _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(q23[0], q23[1])), pairs(q67[0], q67[1]), 1);
-  first = {_mm256_shuffle_ps(x, y, 0x88)};
-  second = {_mm256_shuffle_ps(x, y, 0xdd)};
-}
 
 // KernelPixels for the eight-lane kernels that end in the sRGB encode, a run of groups at a
 // time in two sweeps: the arithmetic up to the table positions of every group into a small
